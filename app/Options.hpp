@@ -1,0 +1,36 @@
+#pragma once
+// The command line of skyfang.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace skyfang {
+
+struct Options {
+    std::filesystem::path dataDir;
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    bool fixedDt = false;
+    uint64_t seed = 1;
+    bool seedGiven = false;
+    std::string scene;            // name or build index; empty: the first scene
+    bool autoplay = false;
+    std::string ads = "manual";   // manual | reward | fail
+    std::optional<int> deviceMemoryMb;
+    std::optional<bool> network;
+    std::filesystem::path screenshot;
+    double screenshotAt = 0;
+    int windowWidth = 1280, windowHeight = 720;
+    bool fullscreen = false;
+};
+
+// Parses argv. Returns the exit code to stop with (0 after --help, 2 on a bad command
+// line, with the usage printed), or nullopt to run.
+std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+
+// $XDG_DATA_HOME/skyfang, else ~/.local/share/skyfang.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace skyfang

@@ -1,0 +1,19 @@
+#include "app/Runtime.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Subsystem.hpp"
+
+namespace skyfang {
+
+Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
+    // Each room adds its subsystem here, in frame order.
+    for (auto& r : rooms) engine.AddSubsystem(r.get());
+}
+
+Runtime::~Runtime() {
+    for (auto& r : rooms) engine.RemoveSubsystem(r.get());
+}
+
+void Runtime::AfterFrame() {}
+
+}  // namespace skyfang

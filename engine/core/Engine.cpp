@@ -1,0 +1,268 @@
+#include "engine/core/Engine.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Subsystem.hpp"
+
+namespace sf {
+
+Engine::Engine(EngineConfig cfg)
+    : config(std::move(cfg)), rng(config.seed),
+      resourceStore(config.assetsDir.empty() ? Resources::FindRoot() : config.assetsDir) {
+    clock.fixedDeltaTime = config.fixedDeltaTime;
+    clock.maximumDeltaTime = config.maximumDeltaTime;
+    if (!config.dataDir.empty()) {
+        preferences = Prefs(config.dataDir / "prefs.json");
+        preferences.Load();
+    }
+}
+
+Engine::~Engine() {
+    // Objects die with their scenes; their OnDestroy hooks run while the engine is whole.
+    sceneManager.UnloadAll();
+    subsystems.clear();
+}
+
+GameObject* Engine::Instantiate(const std::string& name, Transform* parent) {
+    return templateTable.Instantiate(name, parent ? parent->gameObject().scene() : ActiveScene(), parent);
+}
+
+void Engine::AddSubsystem(Subsystem* s) { subsystems.push_back(s); }
+void Engine::RemoveSubsystem(Subsystem* s) { std::erase(subsystems, s); }
+
+void Engine::Register(Component& c) { live.push_back(&c); }
+
+void Engine::Activate(Component& c) {
+    if (c.destroyPending) return;
+    if (constructionDepth > 0) {
+        constructionQueue.push_back(&c);
+        return;
+    }
+    if (!c.owner->ActiveInHierarchy()) return;
+    if (!c.created) {
+        c.created = true;
+        c.OnCreate();
+    }
+    if (c.enabled && !c.enabledCalled && c.owner->ActiveInHierarchy() && !c.destroyPending) {
+        c.enabledCalled = true;
+        c.OnEnable();
+        if (!c.started && !c.inStartQueue) {
+            c.inStartQueue = true;
+            startQueue.push_back(&c);
+        }
+    }
+}
+
+void Engine::Deactivate(Component& c) {
+    scheduler.StopAll(&c);
+    if (c.enabledCalled) {
+        c.enabledCalled = false;
+        c.OnDisable();
+    }
+}
+
+void Engine::EndConstruction() {
+    if (--constructionDepth > 0) return;
+    // Hooks may build more objects: take the queue as it grows.
+    for (size_t i = 0; i < constructionQueue.size(); ++i) {
+        Component* c = constructionQueue[i];
+        if (c->life->alive) Activate(*c);
+    }
+    constructionQueue.clear();
+}
+
+void Engine::RunStarts() {
+    for (int pass = 0; pass < 8 && !startQueue.empty(); ++pass) {
+        auto queue = std::move(startQueue);
+        startQueue.clear();
+        for (Component* c : queue) {
+            c->inStartQueue = false;
+            if (!c->life->alive || c->started || c->destroyPending) continue;
+            if (!c->IsActiveAndEnabled()) { c->inStartQueue = true; startQueue.push_back(c); continue; }
+            c->started = true;
+            c->OnStart();
+        }
+        // Components that stay disabled wait in the queue; do not spin on them.
+        if (std::all_of(startQueue.begin(), startQueue.end(), [](Component* c) { return !c->IsActiveAndEnabled(); }))
+            break;
+    }
+}
+
+void Engine::Step(float dt) {
+    if (quitDone) return;
+    dt = std::clamp(dt, 0.0f, clock.maximumDeltaTime);
+    ++clock.frameCount;
+    clock.unscaledDeltaTime = dt;
+    clock.deltaTime = dt * clock.timeScale;
+    clock.unscaledTime += dt;
+    clock.time += clock.deltaTime;
+
+    for (auto* s : subsystems) s->BeginFrame(*this);
+    RunStarts();
+
+    accumulator += clock.deltaTime;
+    const float fixedDt = clock.fixedDeltaTime;
+    float frameDelta = clock.deltaTime;
+    while (accumulator >= fixedDt - 1e-7) {
+        accumulator -= fixedDt;
+        clock.fixedTime += fixedDt;
+        clock.inFixedStep = true;
+        clock.deltaTime = fixedDt;
+        const size_t n = live.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = live[i];
+            if (c->started && c->enabledCalled && !c->destroyPending) c->PhysicsStep();
+        }
+        for (auto* s : subsystems) s->FixedStep(*this, fixedDt);
+        clock.inFixedStep = false;
+        clock.deltaTime = frameDelta;
+    }
+    RunStarts();
+
+    {
+        const size_t n = live.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = live[i];
+            if (c->started && c->enabledCalled && !c->destroyPending) c->Update();
+        }
+    }
+    for (auto* s : subsystems) s->Update(*this, clock.deltaTime);
+    scheduler.ResumeFrame();
+    {
+        const size_t n = live.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = live[i];
+            if (c->started && c->enabledCalled && !c->destroyPending) c->AfterUpdate();
+        }
+    }
+    for (auto* s : subsystems) s->AfterUpdate(*this);
+    for (auto* s : subsystems) s->Render(*this);
+
+    scheduler.ResumeEndOfFrame();
+    for (size_t i = 0; i < delayed.size();) {
+        if (clock.time >= delayed[i].at) {
+            if (auto* o = delayed[i].obj.Get()) Destroy(*o);
+            delayed.erase(delayed.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    FlushDestroys();
+    sceneManager.EndOfFrame();
+    for (auto* s : subsystems) s->EndFrame(*this);
+    if (quitRequested) Quit();
+}
+
+void Engine::Destroy(GameObject& obj, float delay) {
+    if (obj.destroyPending) return;
+    if (delay > 0) {
+        delayed.push_back({clock.time + delay, Handle<GameObject>(obj)});
+        return;
+    }
+    obj.destroyPending = true;
+    destroyQueue.emplace_back(obj);
+}
+
+void Engine::Destroy(Component& c) {
+    if (c.destroyPending) return;
+    componentDestroyQueue.emplace_back(c);
+}
+
+void Engine::FlushDestroys() {
+    // Destroy hooks may destroy more: loop until nothing is queued.
+    while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
+        auto comps = std::move(componentDestroyQueue);
+        componentDestroyQueue.clear();
+        for (auto& h : comps)
+            if (auto* c = h.Get()) DestroyComponentNow(*c);
+        auto objs = std::move(destroyQueue);
+        destroyQueue.clear();
+        for (auto& h : objs)
+            if (auto* o = h.Get()) DestroyNow(*o);
+    }
+    if (dirty) Compact();
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+    c.destroyPending = true;
+    Deactivate(c);
+    if (c.created) c.OnDestroy();
+    c.life->alive = false;
+    GameObject& owner = *c.owner;
+    dirty = true;
+    // Keep the memory until Compact() has dropped it from the live list.
+    auto it = std::find_if(owner.components.begin(), owner.components.end(),
+                           [&](auto& p) { return p.get() == &c; });
+    if (it != owner.components.end()) {
+        graveyard.push_back(std::move(*it));
+        owner.components.erase(it);
+    }
+}
+
+void Engine::DestroyNow(GameObject& obj) {
+    // Children first, so a parent's OnDestroy still sees a whole hierarchy above it.
+    std::vector<GameObject*> tree{&obj};
+    for (size_t i = 0; i < tree.size(); ++i)
+        for (auto* ch : tree[i]->transform().Children()) tree.push_back(&ch->gameObject());
+    for (auto* g : tree) g->destroyPending = true;
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        for (auto& c : (*it)->components) {
+            c->destroyPending = true;
+            Deactivate(*c);
+        }
+    }
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        for (size_t i = 0; i < (*it)->components.size(); ++i) {
+            Component& c = *(*it)->components[i];
+            if (c.created) c.OnDestroy();
+            c.life->alive = false;
+        }
+        (*it)->life->alive = false;
+    }
+    Transform& t = obj.transform();
+    if (t.parent) {
+        auto& s = t.parent->children;
+        s.erase(std::find(s.begin(), s.end(), &t));
+        t.parent = nullptr;
+    }
+    for (auto* g : tree) {
+        g->transform().children.clear();
+        g->transform().parent = nullptr;
+        graveyardObjects.push_back(g->scene().Take(*g));
+    }
+    dirty = true;
+}
+
+void Engine::Compact() {
+    std::erase_if(live, [](Component* c) { return !c->life->alive; });
+    std::erase_if(startQueue, [](Component* c) { return !c->life->alive; });
+    std::erase_if(constructionQueue, [](Component* c) { return !c->life->alive; });
+    graveyard.clear();
+    graveyardObjects.clear();
+    dirty = false;
+}
+
+void Engine::SetAppPaused(bool value) {
+    if (paused == value) return;
+    paused = value;
+    const size_t n = live.size();
+    for (size_t i = 0; i < n; ++i)
+        if (live[i]->created && !live[i]->destroyPending) live[i]->OnAppPause(value);
+    for (auto* s : subsystems) s->AppPause(*this, value);
+    if (value) preferences.Save();
+}
+
+void Engine::Quit() {
+    if (quitDone) return;
+    quitDone = true;
+    quitRequested = true;
+    const size_t n = live.size();
+    for (size_t i = 0; i < n; ++i)
+        if (live[i]->created && !live[i]->destroyPending) live[i]->OnQuit();
+    for (auto* s : subsystems) s->Quit(*this);
+    preferences.Save();
+    Log::Info("engine: quit after {} frames, {:.2f} s", clock.frameCount, clock.time);
+}
+
+}  // namespace sf

@@ -1,0 +1,36 @@
+#pragma once
+// The engine's key-value preferences store: int, float and string values, kept as a
+// JSON file in the data folder and written on Save() (the engine saves on pause and
+// quit). A damaged file is logged, kept aside as "<file>.unreadable" and replaced.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace sf {
+
+class Prefs {
+public:
+    Prefs() = default;
+    explicit Prefs(std::filesystem::path file);
+    void Load();
+    bool Save() const;  // false (and logged) when the file cannot be written
+
+    int GetInt(const std::string& key, int def = 0) const;
+    float GetFloat(const std::string& key, float def = 0) const;
+    std::string GetString(const std::string& key, const std::string& def = "") const;
+    void SetInt(const std::string& key, int v) { values[key] = v; }
+    void SetFloat(const std::string& key, float v) { values[key] = v; }
+    void SetString(const std::string& key, std::string v) { values[key] = std::move(v); }
+    bool HasKey(const std::string& key) const { return values.count(key) != 0; }
+    void DeleteKey(const std::string& key) { values.erase(key); }
+    void DeleteAll() { values.clear(); }
+    const std::filesystem::path& File() const { return file; }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    std::filesystem::path file;
+    std::map<std::string, Value> values;
+};
+
+}  // namespace sf

@@ -1,0 +1,63 @@
+#include "engine/core/Resources.hpp"
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FileIO.hpp"
+
+namespace sf {
+
+std::filesystem::path Resources::PathOf(const std::string& resource, const char* ext) const {
+    return root / (resource + ext);
+}
+
+bool Resources::Exists(const std::string& resource, const char* ext) const {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(PathOf(resource, ext), ec);
+}
+
+void Resources::ReadJsonFile(const std::filesystem::path& file, const std::function<void(AssetReader&)>& fn) {
+    std::string text;
+    if (!ReadTextFile(file, text)) throw AssetError(file.string(), "", "cannot read the file");
+    nlohmann::ordered_json j;
+    try {
+        j = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw AssetError(file.string(), "", std::string("not valid JSON: ") + e.what());
+    }
+    AssetReader r(&j, file.string(), "");
+    fn(r);
+}
+
+void Resources::ReadJson(const std::string& resource, const std::function<void(AssetReader&)>& fn) const {
+    ReadJsonFile(PathOf(resource, ".json"), fn);
+}
+
+const std::string& Resources::LoadText(const std::string& resource) {
+    auto it = texts.find(resource);
+    if (it != texts.end()) return it->second;
+    std::string text;
+    auto file = PathOf(resource, ".txt");
+    if (!ReadTextFile(file, text)) throw AssetError(file.string(), "", "cannot read the file");
+    return texts[resource] = std::move(text);
+}
+
+std::filesystem::path Resources::FindRoot() {
+    if (const char* env = std::getenv("SKYFANG_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+            if (std::filesystem::is_directory(dir / "assets" / "Static", ec)) return dir / "assets";
+            if (std::filesystem::is_directory(dir / "share" / "skyfang" / "assets", ec)) return dir / "share" / "skyfang" / "assets";
+        }
+    }
+#ifdef SKYFANG_SOURCE_ASSETS
+    return SKYFANG_SOURCE_ASSETS;
+#else
+    return "assets";
+#endif
+}
+
+}  // namespace sf

@@ -1,0 +1,59 @@
+#include "engine/core/Templates.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+
+namespace sf {
+
+void Templates::Register(const std::string& name, TemplateFactory factory) { table[name] = std::move(factory); }
+
+GameObject* Templates::Instantiate(const std::string& name, Scene& scene, Transform* parent) const {
+    auto it = table.find(name);
+    if (it == table.end()) {
+        Log::Error("template '{}' is not registered", name);
+        return nullptr;
+    }
+    Engine& e = scene.engine();
+    e.BeginConstruction();
+    GameObject* obj = nullptr;
+    try {
+        obj = &it->second(scene, parent);
+        obj->name = name;
+    } catch (...) {
+        e.EndConstruction();
+        throw;
+    }
+    e.EndConstruction();
+    return obj;
+}
+
+GameObject* Templates::Instantiate(const std::string& name, Scene& scene, Vec3 position, Quat rotation,
+                                   Transform* parent) const {
+    auto it = table.find(name);
+    if (it == table.end()) {
+        Log::Error("template '{}' is not registered", name);
+        return nullptr;
+    }
+    Engine& e = scene.engine();
+    e.BeginConstruction();
+    GameObject* obj = nullptr;
+    try {
+        obj = &it->second(scene, parent);
+        obj->name = name;
+        obj->transform().SetPosition(position);
+        obj->transform().SetRotation(rotation);
+    } catch (...) {
+        e.EndConstruction();
+        throw;
+    }
+    e.EndConstruction();
+    return obj;
+}
+
+std::vector<std::string> Templates::Names() const {
+    std::vector<std::string> out;
+    for (auto& [k, v] : table) out.push_back(k);
+    return out;
+}
+
+}  // namespace sf
