@@ -48,6 +48,7 @@ int Run(const Options& o) {
     cfg.dataDir = o.dataDir;
     cfg.seed = o.seed;
     cfg.headless = o.headless;
+    cfg.autoplay = o.autoplay;
     auto engine = std::make_unique<sf::Engine>(cfg);
     RegisterScenes(*engine);
 
