@@ -1,0 +1,62 @@
+#pragma once
+// Fonts by name. "Default" covers Latin, Cyrillic and Simplified Chinese; the
+// localisation room may register one font per language and make it the default.
+// A Font opens its face lazily per pixel size (and bold/outline variant) and keeps
+// it; it needs SDL_ttf initialised, which Graphics does.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+struct _TTF_Font;
+
+namespace sf {
+
+class Font {
+public:
+    // Opens the face once to check it; throws AssetError naming the file if it is
+    // missing or unreadable.
+    Font(std::string name, std::filesystem::path file, int faceIndex = 0);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const std::string& Name() const { return name; }
+    const std::filesystem::path& File() const { return file; }
+    int FaceIndex() const { return faceIndex; }
+    // Whether the face has a real glyph (not the missing-glyph box) for a code point.
+    bool HasGlyph(char32_t codePoint) const;
+    // Every code point of a UTF-8 text has a glyph (spaces and line breaks excepted).
+    bool Covers(std::string_view utf8) const;
+
+    // The SDL_ttf face at a pixel size; outline > 0 gives the outline-only face.
+    _TTF_Font* Face(int pixelSize, bool bold = false, int outline = 0) const;
+
+private:
+    std::string name;
+    std::filesystem::path file;
+    int faceIndex;
+    mutable std::map<std::tuple<int, bool, int>, _TTF_Font*> faces;
+};
+
+class FontRegistry {
+public:
+    // Loads a font by name; throws AssetError like Font's constructor. Loading a name
+    // again returns the font already loaded (pointers to fonts never dangle).
+    const Font& Load(const std::string& name, const std::filesystem::path& file, int faceIndex = 0);
+    const Font* Find(const std::string& name) const;
+    std::vector<std::string> Names() const;
+    // The font used by texts whose style names none; "Default" unless set.
+    const Font* Default() const { return current; }
+    void SetDefault(const Font* f) { current = f; }
+
+private:
+    std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts;
+    const Font* current = nullptr;
+};
+
+}  // namespace sf

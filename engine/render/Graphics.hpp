@@ -1,0 +1,126 @@
+#pragma once
+// The drawing room: a window (SDL_Renderer on a resizable, HiDPI-aware window) or,
+// headless, a software renderer on an in-memory surface. Both draw the very same
+// DrawList through one code path, so a headless PNG shows what the window shows.
+//
+// Register with engine.services().Add<Graphics>(&g) (the constructor does it) and
+// engine.AddSubsystem(&g). Each frame, in Render: cameras that film into sprites
+// draw first, then the layers in ascending DrawOrder (the world pass seen by the
+// main camera is order 0), then the backend shows the frame. In window mode
+// BeginFrame pumps SDL events into Input (add Graphics before Input so they reach
+// the same frame), pauses the app when the window loses focus or is minimised, and
+// asks the engine to quit when the window closes. F11 / Alt+Enter toggle fullscreen,
+// F12 writes a dated PNG into config.screenshotDir.
+//
+// Construction throws AssetError when the default font or an image under
+// <assets>/Sprites cannot be read, and std::runtime_error when SDL cannot start.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/core/Subsystem.hpp"
+#include "engine/render/Bitmap.hpp"
+#include "engine/render/DrawLayer.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/Font.hpp"
+#include "engine/render/Sprite.hpp"
+
+namespace sf {
+
+class Camera;
+class Engine;
+class Renderer;
+class Painter;
+class WorldDrawable;
+class WorldLayer;
+
+struct GraphicsConfig {
+    bool headless = true;
+    int width = 1280, height = 720;    // window size (points) or headless surface size (pixels)
+    bool fullscreen = false;
+    bool vsync = true;
+    std::string title = "Sky Fang Clash";
+    std::filesystem::path screenshotDir;  // F12 screenshots go here; empty: F12 does nothing
+    // Sprites/ (every image) and Fonts/Fonts.json are read from here; empty: the
+    // engine's resources root. A missing Sprites/ folder is fine.
+    std::filesystem::path assetsDir;
+    bool loadAssets = true;
+};
+
+class Graphics : public Subsystem {
+public:
+    explicit Graphics(Engine& engine, GraphicsConfig config = {});
+    ~Graphics() override;
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    // Drawable pixels (on a HiDPI screen more than the window's points).
+    Vec2 ScreenSize() const;
+    bool Headless() const { return config.headless; }
+    void AddLayer(DrawLayer* layer);
+    void RemoveLayer(DrawLayer* layer);
+
+    SpriteRegistry& Sprites() { return sprites; }
+    FontRegistry& Fonts() { return fonts; }
+    // Size in pixels of a text laid out with style (wrapWidth > 0 wraps at that width,
+    // as DrawList::Text does with style.wrap and its box width).
+    Vec2 MeasureText(std::string_view utf8, const TextStyle& style, float wrapWidth = 0) const;
+
+    // The first enabled camera tagged "MainCamera" that films the screen, else the
+    // first enabled camera that films the screen; null when there is none.
+    Camera* MainCamera() const;
+    const std::vector<Camera*>& Cameras() const { return cameras; }
+    // Background when no camera films the screen.
+    Color clearColor = Color::Black();
+
+    // Draws one frame now (Render calls it once per engine frame).
+    void RenderFrame();
+    // The draw list of the last frame (what the layers submitted).
+    const DrawList& LastDrawList() const { return list; }
+    uint64_t FramesRendered() const { return framesRendered; }
+    // The pixels of the last frame drawn.
+    Bitmap CaptureFrame() const;
+    // Writes the last frame as PNG; false (and a log line) when it cannot.
+    bool SavePng(const std::filesystem::path& file) const;
+    // The F12 action: a dated PNG in the screenshot folder; returns its path or empty.
+    std::filesystem::path SaveDatedScreenshot() const;
+
+    // Window: resizes the window (points); headless: the surface (pixels).
+    void SetScreenSize(int width, int height);
+    void SetFullscreen(bool on);
+    bool Fullscreen() const { return fullscreen; }
+
+    // World drawing components and cameras register themselves while enabled.
+    void AddDrawable(WorldDrawable* d);
+    void RemoveDrawable(WorldDrawable* d);
+    const std::vector<WorldDrawable*>& Drawables() const { return drawables; }
+    void AddCamera(Camera* c);
+    void RemoveCamera(Camera* c);
+
+    void BeginFrame(Engine&) override;
+    void Render(Engine&) override;
+
+private:
+    void LoadAssets();
+    void RenderCameraTargets();
+    void HandleHotkeys();
+
+    Engine& engine;
+    GraphicsConfig config;
+    SpriteRegistry sprites;
+    FontRegistry fonts;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Painter> painter;
+    std::unique_ptr<WorldLayer> world;
+    std::vector<DrawLayer*> layers;
+    std::vector<WorldDrawable*> drawables;
+    std::vector<Camera*> cameras;
+    DrawList list;
+    uint64_t framesRendered = 0;
+    bool fullscreen = false;
+};
+
+}  // namespace sf

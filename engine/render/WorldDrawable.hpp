@@ -1,0 +1,32 @@
+#pragma once
+// Base of the components that draw in the world (SpriteRenderer, ShapeRenderer,
+// WorldText, ParticleSystem). While enabled and active they are registered with
+// Graphics; each frame the world pass asks every one to project itself through the
+// camera into depth-tagged items (WorldPass::Begin/End), sorts all items back to
+// front and appends them to the frame. Objects on a layer the camera culls are
+// skipped before Collect is called.
+#include "engine/core/Component.hpp"
+
+namespace sf {
+
+class Animator;
+class Camera;
+class WorldPass;
+
+class WorldDrawable : public Component {
+public:
+    // Items of a higher order draw over those of a lower one whatever their depth
+    // (ground marks use a negative order, labels a positive one).
+    int sortingOrder = 0;
+
+    virtual void Collect(WorldPass& pass) = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    // The Animator on this object or a parent, if any.
+    const Animator* FindAnimator() const;
+};
+
+}  // namespace sf
