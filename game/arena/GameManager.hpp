@@ -1,0 +1,54 @@
+#pragma once
+// The one match manager of an arena scene: the match state, the movement switch
+// refreshTime (0 frozen, 1 running) and the panels shown per state.
+//
+// SetState(state) hides every panel (the old state is still current meanwhile), stores
+// the state, shows the first panel whose object name contains the state's name, then
+// raises UpdGameState. The state methods (StartState ... SettingsState) store
+// refreshTime only after SetState returns, so UpdGameState subscribers still read the
+// previous refreshTime.
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
+#include "game/arena/GameState.hpp"
+
+namespace skyfang {
+
+class Panel;
+
+class GameManager : public sf::Component {
+public:
+    // In switching order; set by the scene builder.
+    std::vector<sf::Handle<Panel>> panels;
+
+    sf::Event<GameState> UpdGameState;
+
+    GameState State() const { return gameState; }
+    int RefreshTime() const { return refreshTime; }
+
+    void StartState();     // Start, refreshTime 0
+    void TutorialState();  // Tutorial, 1
+    void GameSetState();   // Game, 1
+    void WinState();       // Win, 0
+    void LoseState();      // Lose, 0
+    void SettingsState();  // Settings, 0
+    void SetState(GameState state);
+    void SetRefreshTime(int time) { refreshTime = time; }
+
+    // Loads the hangar (build index 1) at the end of this frame.
+    void Restart();
+    // Loads the hangar asynchronously and waits for it.
+    void MainMenu();
+
+    // Applies the device's frame rate and, on a low-memory device, quality 0 and the
+    // 0.019 s physics step.
+    void OnCreate() override;
+    void Update() override;
+
+private:
+    GameState gameState = GameState::None;
+    int refreshTime = 0;
+};
+
+}  // namespace skyfang

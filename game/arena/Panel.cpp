@@ -1,0 +1,15 @@
+#include "game/arena/Panel.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "game/arena/GameManager.hpp"
+
+namespace skyfang {
+
+void Panel::Initialization() { gameManager = engine().FindObjectOfType<GameManager>(true); }
+
+void Panel::IsActivePanel(bool active) {
+    for (auto& p : panels)
+        if (p) p->SetActive(active);
+}
+
+}  // namespace skyfang
