@@ -2,11 +2,13 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Subsystem.hpp"
+#include "engine/tween/Tweens.hpp"
 
 namespace skyfang {
 
 Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
     // Each room adds its subsystem here, in frame order.
+    rooms.push_back(std::make_unique<sf::Tweens>(engine));
     for (auto& r : rooms) engine.AddSubsystem(r.get());
 }
 
