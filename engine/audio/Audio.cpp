@@ -1,0 +1,219 @@
+#include "engine/audio/Audio.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioMixer.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/AssetReader.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+
+namespace sf {
+namespace {
+
+constexpr int FirstChannels = 32;
+constexpr int MaxChannels = 256;
+
+bool TryOpen(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+float ChunkSeconds(const Mix_Chunk* chunk) {
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!chunk || !Mix_QuerySpec(&freq, &format, &channels) || freq <= 0 || channels <= 0) return 0;
+    const int bytes = SDL_AUDIO_BITSIZE(format) / 8;
+    return static_cast<float>(chunk->alen) / static_cast<float>(freq * channels * std::max(bytes, 1));
+}
+
+}  // namespace
+
+Audio::Audio(Engine& e, AudioConfig c) : engine(e), config(std::move(c)) {
+    if (config.soundsDir.empty()) config.soundsDir = engine.resources().Root() / "Sounds";
+    OpenDevice();
+    engine.services().Add<Audio>(this);
+}
+
+Audio::~Audio() {
+    engine.services().Remove<Audio>(this);
+    voices.clear();
+    if (open) Mix_HaltChannel(-1);
+    for (auto& [name, clip] : clips)
+        if (clip && clip->chunk) Mix_FreeChunk(clip->chunk);
+    clips.clear();
+    if (open) {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void Audio::OpenDevice() {
+    if (!config.enabled) {
+        Log::Info("sound: switched off, running silent");
+        return;
+    }
+    std::string error;
+    if (TryOpen(error)) {
+        driver = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
+    } else {
+        const char* wanted = std::getenv("SDL_AUDIODRIVER");
+        std::string retryError;
+        if (wanted && std::strcmp(wanted, "dummy") == 0) {
+            Log::Warn("sound: cannot open the audio device ({}); running silent", error);
+            return;
+        }
+        // No sound card: SDL's dummy driver keeps channels and timing working unheard.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!TryOpen(retryError)) {
+            Log::Warn("sound: no audio device ({}) and no dummy driver ({}); running silent", error, retryError);
+            return;
+        }
+        driver = "dummy";
+        Log::Warn("sound: no audio device ({}); playing into the dummy driver, nothing will be heard", error);
+    }
+    open = true;
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Warn("sound: Ogg Vorbis is not available: {}", Mix_GetError());
+    channelOwner.assign(static_cast<size_t>(Mix_AllocateChannels(FirstChannels)), 0);
+    Log::Info("sound: audio open on driver '{}'", driver);
+}
+
+const AudioClip* Audio::Clip(const std::string& name) {
+    auto it = clips.find(name);
+    if (it != clips.end()) return it->second.get();
+    auto clip = std::make_unique<AudioClip>();
+    clip->name = name;
+    std::filesystem::path file;
+    std::error_code ec;
+    for (const char* ext : {".ogg", ".wav"})
+        if (auto f = config.soundsDir / (name + ext); std::filesystem::is_regular_file(f, ec)) {
+            file = f;
+            break;
+        }
+    AudioClip* result = nullptr;
+    if (name.empty() || name.find("..") != std::string::npos || file.empty()) {
+        Log::Warn("sound: no clip named '{}' under {}", name, config.soundsDir.string());
+    } else if (!open) {
+        result = clip.get();  // silent: the clip exists, it just plays nowhere
+    } else if ((clip->chunk = Mix_LoadWAV(file.c_str())) == nullptr) {
+        Log::Warn("sound: cannot read {}: {}", file.string(), Mix_GetError());
+    } else {
+        clip->length = ChunkSeconds(clip->chunk);
+        result = clip.get();
+    }
+    if (!result) clip.reset();
+    clips[name] = std::move(clip);
+    return result;
+}
+
+AudioMixer* Audio::Mixer(const std::string& name) {
+    auto it = mixers.find(name);
+    if (it != mixers.end()) return it->second.get();
+    auto file = config.soundsDir / (name + ".json");
+    std::unique_ptr<AudioMixer> mixer;
+    std::error_code ec;
+    if (name.empty() || name.find("..") != std::string::npos || !std::filesystem::is_regular_file(file, ec)) {
+        Log::Warn("sound: no mixer named '{}' under {}", name, config.soundsDir.string());
+    } else {
+        mixer = std::make_unique<AudioMixer>(name);
+        Resources::ReadJsonFile(file, [&](AssetReader& r) { mixer->Read(r); });
+    }
+    return (mixers[name] = std::move(mixer)).get();
+}
+
+int Audio::FreeChannel() {
+    // Mix_PlayChannel(-1) takes the first idle channel; grow the pool when all are busy.
+    int count = Mix_AllocateChannels(-1);
+    for (int c = 0; c < count; ++c)
+        if (!Mix_Playing(c)) return c;
+    if (count >= MaxChannels) return -1;
+    count = Mix_AllocateChannels(std::min(count * 2, MaxChannels));
+    channelOwner.resize(static_cast<size_t>(count), 0);
+    return Mix_Playing(count - 1) ? -1 : count - 1;
+}
+
+uint64_t Audio::Play(AudioSource& source, const AudioClip& clip, bool loop, float volumeScale) {
+    Voice v{nextVoice++, -1, &source, volumeScale, engine.time().unscaledTime + clip.length, loop};
+    if (open && clip.chunk) {
+        int channel = FreeChannel();
+        if (channel < 0 || (channel = Mix_PlayChannel(channel, clip.chunk, loop ? -1 : 0)) < 0) {
+            Log::Debug("sound: no free channel for '{}'", clip.name);
+            return 0;
+        }
+        v.channel = channel;
+        channelOwner[static_cast<size_t>(channel)] = v.id;
+        if (engine.AppPaused()) Mix_Pause(channel);
+        ApplyVolume(v);
+    }
+    voices.push_back(v);
+    return v.id;
+}
+
+void Audio::Stop(uint64_t id) {
+    auto it = std::find_if(voices.begin(), voices.end(), [&](const Voice& v) { return v.id == id; });
+    if (it == voices.end()) return;
+    if (it->channel >= 0 && Alive(*it)) Mix_HaltChannel(it->channel);
+    voices.erase(it);
+}
+
+void Audio::StopAll(const AudioSource& source) {
+    for (auto& v : voices)
+        if (v.source == &source && v.channel >= 0 && Alive(v)) Mix_HaltChannel(v.channel);
+    std::erase_if(voices, [&](const Voice& v) { return v.source == &source; });
+}
+
+bool Audio::Alive(const Voice& v) const {
+    if (v.channel < 0) return v.loop || engine.time().unscaledTime < v.endsAt;
+    return channelOwner[static_cast<size_t>(v.channel)] == v.id && Mix_Playing(v.channel);
+}
+
+bool Audio::IsPlaying(uint64_t id) const {
+    for (auto& v : voices)
+        if (v.id == id) return Alive(v);
+    return false;
+}
+
+int Audio::ChannelOf(uint64_t id) const {
+    for (auto& v : voices)
+        if (v.id == id && Alive(v)) return v.channel;
+    return -1;
+}
+
+void Audio::ApplyVolume(const Voice& v) const {
+    if (v.channel < 0) return;
+    const float gain = std::clamp(v.source->EffectiveVolume() * v.scale, 0.0f, 1.0f);
+    Mix_Volume(v.channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+}
+
+void Audio::Update(Engine&, float) {
+    std::erase_if(voices, [&](const Voice& v) { return !Alive(v); });
+    for (auto& v : voices) ApplyVolume(v);
+}
+
+void Audio::AppPause(Engine&, bool paused) {
+    if (!open) return;
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
+void Audio::Quit(Engine&) {
+    if (open) Mix_HaltChannel(-1);
+    voices.clear();
+}
+
+}  // namespace sf

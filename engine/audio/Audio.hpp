@@ -1,0 +1,95 @@
+#pragma once
+// The sound room, on SDL2_mixer. It opens the audio device (falling back to SDL's
+// dummy driver, and to silence when even that fails, saying so once in the log),
+// loads clips by name from <assets>/Sounds/<name>.ogg or .wav, hands out mixers by
+// name from <assets>/Sounds/<name>.json, and plays AudioSources on mixer channels.
+// Each frame (Update) every playing voice gets the volume of its source times the
+// gain of its source's output group, so a mixer parameter change is heard within one
+// frame. App pause pauses every channel; quit halts them.
+//
+// Register with engine.AddSubsystem(&audio); the constructor adds it to the
+// engine's services (engine.Get<Audio>()). Sources must not outlive it.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Subsystem.hpp"
+
+struct Mix_Chunk;
+
+namespace sf {
+
+class AudioMixer;
+class AudioMixerGroup;
+class AudioSource;
+class Engine;
+
+struct AudioClip {
+    std::string name;
+    Mix_Chunk* chunk = nullptr;  // null when running silent
+    float length = 0;            // seconds
+};
+
+struct AudioConfig {
+    std::filesystem::path soundsDir;  // empty: <resources root>/Sounds
+    bool enabled = true;              // false: never open a device (runs silent)
+};
+
+class Audio : public Subsystem {
+public:
+    explicit Audio(Engine& engine, AudioConfig config = {});
+    ~Audio() override;
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    // True when sound reaches a device (the dummy driver counts).
+    bool DeviceOpen() const { return open; }
+    const std::string& DriverName() const { return driver; }
+
+    // The clip of that name, loaded once; null (logged once per name) when missing or unreadable.
+    const AudioClip* Clip(const std::string& name);
+    // The mixer of that name, read once; null (logged once) when there is no such
+    // asset. A malformed asset throws AssetError.
+    AudioMixer* Mixer(const std::string& name);
+
+    // Used by AudioSource. Play returns the voice id (0 when nothing plays).
+    uint64_t Play(AudioSource& source, const AudioClip& clip, bool loop, float volumeScale);
+    void Stop(uint64_t voice);
+    void StopAll(const AudioSource& source);
+    bool IsPlaying(uint64_t voice) const;
+    int ChannelOf(uint64_t voice) const;  // mixer channel, -1 when not playing
+    size_t VoiceCount() const { return voices.size(); }
+
+    void Update(Engine&, float) override;
+    void AppPause(Engine&, bool paused) override;
+    void Quit(Engine&) override;
+
+private:
+    struct Voice {
+        uint64_t id;
+        int channel;            // -1 when silent
+        AudioSource* source;
+        float scale;
+        double endsAt;          // silent one-shots end by the clock
+        bool loop;
+    };
+    void OpenDevice();
+    void ApplyVolume(const Voice& v) const;
+    bool Alive(const Voice& v) const;
+    int FreeChannel();
+
+    Engine& engine;
+    AudioConfig config;
+    bool open = false;
+    std::string driver;
+    std::map<std::string, std::unique_ptr<AudioClip>> clips;
+    std::map<std::string, std::unique_ptr<AudioMixer>> mixers;
+    std::vector<Voice> voices;
+    std::vector<uint64_t> channelOwner;  // voice id per channel
+    uint64_t nextVoice = 1;
+};
+
+}  // namespace sf

@@ -1,0 +1,170 @@
+#include <fstream>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include "engine/audio/Audio.hpp"
+#include "engine/audio/AudioMixer.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/AssetReader.hpp"
+#include "engine/core/Engine.hpp"
+#include "support/TempDir.hpp"
+
+namespace {
+
+using namespace sf;
+
+struct AudioTest : testing::Test {
+    Engine engine;
+    std::unique_ptr<Audio> audio;
+    AudioMixer* mixer = nullptr;
+    void SetUp() override {
+        audio = std::make_unique<Audio>(engine);
+        engine.AddSubsystem(audio.get());
+        mixer = audio->Mixer("MasterAudioMixer");
+        ASSERT_NE(mixer, nullptr);
+    }
+    void TearDown() override {
+        engine.scenes().UnloadAll();
+        engine.RemoveSubsystem(audio.get());
+    }
+    AudioSource& Source(const char* clip, int group, bool loop = false) {
+        auto& src = engine.ActiveScene().CreateObject(clip).AddComponent<AudioSource>();
+        src.clip = clip;
+        src.loop = loop;
+        src.outputAudioMixerGroup = mixer->FindMatchingGroups("Master")[static_cast<size_t>(group)];
+        return src;
+    }
+};
+
+TEST_F(AudioTest, MasterAudioMixerGroupsComeInMasterMusicSfxOrder) {
+    auto groups = mixer->FindMatchingGroups("Master");
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0]->name(), "Master");
+    EXPECT_EQ(groups[1]->name(), "Music");
+    EXPECT_EQ(groups[2]->name(), "SFX");
+    EXPECT_EQ(mixer->FindMatchingGroups("SFX").size(), 1u);
+    float db = 1;
+    EXPECT_TRUE(mixer->GetFloat("Music", db));
+    EXPECT_EQ(db, 0);
+    EXPECT_FALSE(mixer->SetFloat("Volume", -10));
+    EXPECT_FALSE(mixer->GetFloat("Volume", db));
+    EXPECT_EQ(audio->Mixer("MasterAudioMixer"), mixer) << "one shared mixer per name";
+}
+
+TEST_F(AudioTest, SfxAtMinus80SilencesEffectsButNotMusic) {
+    ASSERT_TRUE(audio->DeviceOpen());
+    auto& music = Source("Music", 1, true);
+    auto& effect = Source("Coin", 2, true);
+    music.Play();
+    effect.Play();
+    ASSERT_TRUE(music.isPlaying());
+    ASSERT_TRUE(effect.isPlaying());
+    ASSERT_TRUE(mixer->SetFloat("SFX", -80));
+    engine.Step(0.016f);
+    EXPECT_EQ(Mix_Volume(effect.Channel(), -1), 0);
+    EXPECT_EQ(Mix_Volume(music.Channel(), -1), MIX_MAX_VOLUME);
+    EXPECT_TRUE(effect.isPlaying()) << "silenced, not stopped";
+
+    mixer->SetFloat("SFX", 0);
+    mixer->SetFloat("Music", -80);
+    engine.Step(0.016f);
+    EXPECT_EQ(Mix_Volume(effect.Channel(), -1), MIX_MAX_VOLUME);
+    EXPECT_EQ(Mix_Volume(music.Channel(), -1), 0);
+}
+
+TEST_F(AudioTest, DecibelsMapToGainThroughTheGroupTree) {
+    struct Case { float db; float gain; };
+    for (Case c : {Case{0, 1}, Case{-80, 0}, Case{-200, 0}, Case{-6.0206f, 0.5f}, Case{-20, 0.1f}}) {
+        mixer->SetFloat("SFX", c.db);
+        EXPECT_NEAR(mixer->Gain(mixer->FindGroup("SFX")), c.gain, 1e-4) << c.db << " dB";
+    }
+    mixer->SetFloat("SFX", 0);
+    auto& src = Source("Coin", 2);
+    src.volume = 0.5f;
+    EXPECT_FLOAT_EQ(src.EffectiveVolume(), 0.5f);
+    src.mute = true;
+    EXPECT_EQ(src.EffectiveVolume(), 0);
+}
+
+TEST_F(AudioTest, OneShotEndsLoopKeepsPlayingAndDisableStops) {
+    auto& once = Source("Click", 2);
+    auto& loop = Source("Merge", 2, true);
+    once.Play();
+    loop.Play();
+    const float clickLength = audio->Clip("Click")->length;
+    EXPECT_GT(clickLength, 0.01f);
+    EXPECT_LT(clickLength, 0.2f);
+    // The dummy driver plays in real time.
+    SDL_Delay(static_cast<Uint32>(clickLength * 1000) + 150);
+    engine.Step(0.016f);
+    EXPECT_FALSE(once.isPlaying());
+    EXPECT_TRUE(loop.isPlaying());
+    loop.gameObject().SetActive(false);
+    EXPECT_FALSE(loop.isPlaying());
+    EXPECT_EQ(audio->VoiceCount(), 0u);
+}
+
+TEST_F(AudioTest, PlayOnAwakeStartsWhenEnabledAndUnknownClipIsSilent) {
+    auto& obj = engine.ActiveScene().CreateObject("music");
+    obj.SetActive(false);
+    auto& src = obj.AddComponent<AudioSource>();
+    src.clip = "Music";
+    src.loop = true;
+    src.playOnAwake = true;
+    obj.SetActive(true);
+    EXPECT_TRUE(src.isPlaying());
+    src.clip = "NoSuchClip";
+    src.Play();
+    EXPECT_FALSE(src.isPlaying());
+    src.clip = "../Settings/Sdk";
+    src.Play();
+    EXPECT_FALSE(src.isPlaying());
+}
+
+TEST(AudioMixerAsset, MalformedMixerNamesTheFault) {
+    sftest::TempDir dir;
+    struct Case { const char* json; const char* field; };
+    const Case cases[] = {
+        {R"({"groups": []})", "groups"},
+        {R"({"groups": [{"name": "Master"}, {"name": "Music", "parent": "Nope"}]})", "parent"},
+        {R"({"groups": [{"name": "Master"}, {"name": "Master"}]})", "name"},
+        {R"({"groups": [{"name": "Master"}], "exposed": [{"name": "SFX", "group": "SFX"}]})", "group"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(dir / "Bad.json") << c.json;
+        Engine engine;
+        Audio audio(engine, AudioConfig{dir.Path(), false});
+        try {
+            audio.Mixer("Bad");
+            ADD_FAILURE() << "accepted " << c.json;
+        } catch (const AssetError& e) {
+            EXPECT_NE(e.field.find(c.field), std::string::npos) << e.what();
+        }
+    }
+    Engine engine;
+    Audio audio(engine, AudioConfig{dir.Path(), false});
+    EXPECT_EQ(audio.Mixer("Missing"), nullptr);
+}
+
+TEST(AudioSilent, WithoutADeviceEverythingStillAnswers) {
+    Engine engine;
+    Audio audio(engine, AudioConfig{{}, false});
+    engine.AddSubsystem(&audio);
+    EXPECT_FALSE(audio.DeviceOpen());
+    auto& src = engine.ActiveScene().CreateObject("s").AddComponent<AudioSource>();
+    src.clip = "Music";
+    src.loop = true;
+    src.outputAudioMixerGroup = audio.Mixer("MasterAudioMixer")->FindMatchingGroups("Master")[1];
+    src.Play();
+    EXPECT_TRUE(src.isPlaying());
+    EXPECT_EQ(src.Channel(), -1);
+    engine.Step(0.016f);
+    src.Stop();
+    EXPECT_FALSE(src.isPlaying());
+    engine.scenes().UnloadAll();
+    engine.RemoveSubsystem(&audio);
+}
+
+}  // namespace
