@@ -50,7 +50,10 @@ struct DrawItem {
 
 class DrawList {
 public:
-    void Clear() { vertices.clear(); indices.clear(); items.clear(); }
+    void Clear() { vertices.clear(); indices.clear(); items.clear(); batchStart = 0; }
+    // Triangles added after this never join an item added before it (consecutive
+    // triangles with one sprite are otherwise merged into one item).
+    void BreakBatch() { batchStart = items.size(); }
 
     // A filled rectangle, optionally textured, rotated by degrees about pivot (0..1 in rect).
     void Quad(const Rect& r, Color c, const Sprite* sprite = nullptr, float rotationDeg = 0, Vec2 pivot = {0.5f, 0.5f},
@@ -68,6 +71,7 @@ public:
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<DrawItem> items;
+    size_t batchStart = 0;
 };
 
 }  // namespace sf

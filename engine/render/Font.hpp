@@ -53,6 +53,8 @@ public:
     // The font used by texts whose style names none; "Default" unless set.
     const Font* Default() const { return current; }
     void SetDefault(const Font* f) { current = f; }
+    // Closes every font (pointers to them dangle afterwards).
+    void Clear() { current = nullptr; fonts.clear(); }
 
 private:
     std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts;

@@ -48,6 +48,9 @@ struct GraphicsConfig {
     // engine's resources root. A missing Sprites/ folder is fine.
     std::filesystem::path assetsDir;
     bool loadAssets = true;
+    // Headless frames are painted only when their pixels are asked for (CaptureFrame,
+    // SavePng); set this to paint every frame anyway.
+    bool paintEveryFrame = false;
 };
 
 class Graphics : public Subsystem {
@@ -76,17 +79,18 @@ public:
     // Background when no camera films the screen.
     Color clearColor = Color::Black();
 
-    // Draws one frame now (Render calls it once per engine frame).
+    // Builds and paints one frame now (Render, the per-frame hook, builds the frame
+    // and, in a window, paints it).
     void RenderFrame();
     // The draw list of the last frame (what the layers submitted).
     const DrawList& LastDrawList() const { return list; }
     uint64_t FramesRendered() const { return framesRendered; }
-    // The pixels of the last frame drawn.
-    Bitmap CaptureFrame() const;
+    // The pixels of the last frame built (painting it first if needed).
+    Bitmap CaptureFrame();
     // Writes the last frame as PNG; false (and a log line) when it cannot.
-    bool SavePng(const std::filesystem::path& file) const;
+    bool SavePng(const std::filesystem::path& file);
     // The F12 action: a dated PNG in the screenshot folder; returns its path or empty.
-    std::filesystem::path SaveDatedScreenshot() const;
+    std::filesystem::path SaveDatedScreenshot();
 
     // Window: resizes the window (points); headless: the surface (pixels).
     void SetScreenSize(int width, int height);
@@ -104,9 +108,14 @@ public:
     void Render(Engine&) override;
 
 private:
+    struct TargetFrame {
+        Sprite* sprite = nullptr;
+        Color clear;
+        DrawList list;
+    };
     void LoadAssets();
-    void RenderCameraTargets();
-    void HandleHotkeys();
+    void BuildFrame();
+    void PaintFrame();
 
     Engine& engine;
     GraphicsConfig config;
@@ -118,8 +127,11 @@ private:
     std::vector<DrawLayer*> layers;
     std::vector<WorldDrawable*> drawables;
     std::vector<Camera*> cameras;
+    std::vector<TargetFrame> targets;
     DrawList list;
+    Color background = Color::Black();
     uint64_t framesRendered = 0;
+    bool painted = false;
     bool fullscreen = false;
 };
 

@@ -1,0 +1,93 @@
+#include "engine/input/Input.hpp"
+
+#include <algorithm>
+#include <iterator>
+
+namespace sf {
+
+void Input::InjectPointerDown(Vec2 p, bool touch) { queue.push_back({Kind::Down, p, 0, touch, {}, 0}); }
+void Input::InjectPointerMove(Vec2 p) { queue.push_back({Kind::Move, p}); }
+void Input::InjectPointerUp(Vec2 p) { queue.push_back({Kind::Up, p}); }
+void Input::InjectKey(Key k, bool down) { queue.push_back({Kind::Key, {}, Index(k), down}); }
+void Input::InjectText(const std::string& utf8) { queue.push_back({Kind::Text, {}, 0, false, utf8}); }
+void Input::InjectWheel(float dy) { queue.push_back({Kind::Wheel, {}, 0, false, {}, dy}); }
+void Input::InjectGamepad(bool connected, Vec2 stick) { queue.push_back({Kind::Pad, stick, 0, connected}); }
+void Input::InjectGamepadButton(GamepadButton b, bool down) { queue.push_back({Kind::PadButton, {}, Index(b), down}); }
+
+void Input::Reset() {
+    queue.clear();
+    const Vec2 pos = pointer.position;
+    pointer = {};
+    pointer.position = lastPosition = pos;
+    std::fill(std::begin(keys), std::end(keys), false);
+    std::fill(std::begin(padHeld), std::end(padHeld), false);
+    std::fill(std::begin(keysPressed), std::end(keysPressed), false);
+    std::fill(std::begin(keysReleased), std::end(keysReleased), false);
+    std::fill(std::begin(padPressed), std::end(padPressed), false);
+    leftStick = {};
+    wheel = 0;
+    typed.clear();
+}
+
+void Input::Rumble(float strength, int milliseconds) {
+    ++rumbles;
+    if (rumbleSink && gamepadConnected) rumbleSink(strength, milliseconds);
+}
+
+void Input::BeginFrame(Engine&) {
+    pointer.pressed = pointer.released = false;
+    std::fill(std::begin(keysPressed), std::end(keysPressed), false);
+    std::fill(std::begin(keysReleased), std::end(keysReleased), false);
+    std::fill(std::begin(padPressed), std::end(padPressed), false);
+    wheel = 0;
+    typed.clear();
+    // Handlers never inject while we walk: take the queue first all the same.
+    auto events = std::move(queue);
+    queue.clear();
+    for (const auto& e : events) Apply(e);
+    pointer.delta = pointer.position - lastPosition;
+    lastPosition = pointer.position;
+}
+
+void Input::Apply(const Pending& e) {
+    switch (e.kind) {
+        case Kind::Down:
+            pointer.position = e.p;
+            pointer.isTouch = e.down;
+            if (!pointer.held) pointer.pressed = true;
+            pointer.held = true;
+            break;
+        case Kind::Move: pointer.position = e.p; break;
+        case Kind::Up:
+            pointer.position = e.p;
+            if (pointer.held) pointer.released = true;
+            pointer.held = false;
+            break;
+        case Kind::Key:
+            if (e.down && !keys[e.key]) keysPressed[e.key] = true;
+            if (!e.down && keys[e.key]) keysReleased[e.key] = true;
+            keys[e.key] = e.down;
+            break;
+        case Kind::Text: typed += e.text; break;
+        case Kind::Wheel: wheel += e.f; break;
+        case Kind::Pad:
+            gamepadConnected = e.down;
+            leftStick = e.down ? ApplyDeadZone(e.p) : Vec2{};
+            if (!e.down) std::fill(std::begin(padHeld), std::end(padHeld), false);
+            break;
+        case Kind::PadButton:
+            if (e.down && !padHeld[e.key]) padPressed[e.key] = true;
+            padHeld[e.key] = e.down;
+            break;
+    }
+}
+
+Vec2 Input::ApplyDeadZone(Vec2 raw) const {
+    Vec2 v{Clamp(raw.x, -1, 1), Clamp(raw.y, -1, 1)};
+    const float len = v.Length();
+    if (len <= deadZone || deadZone >= 1) return {};
+    const float stretched = std::min(1.0f, (len - deadZone) / (1 - deadZone));
+    return v * (stretched / len);
+}
+
+}  // namespace sf

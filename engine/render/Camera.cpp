@@ -1,0 +1,86 @@
+#include "engine/render/Camera.hpp"
+
+#include <cmath>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/render/Graphics.hpp"
+#include "engine/render/Sprite.hpp"
+
+namespace sf {
+namespace {
+
+constexpr float MinDepth = 1e-5f;
+
+}  // namespace
+
+Vec2 Camera::PixelSize() const {
+    if (targetTexture && targetTexture->Width() > 0 && targetTexture->Height() > 0)
+        return {static_cast<float>(targetTexture->Width()), static_cast<float>(targetTexture->Height())};
+    if (pixelSizeOverride.x > 0 && pixelSizeOverride.y > 0) return pixelSizeOverride;
+    if (auto* g = engine().Get<Graphics>()) return g->ScreenSize();
+    return {1280, 720};
+}
+
+float Camera::Aspect() const {
+    const Vec2 s = PixelSize();
+    return s.y > 0 ? s.x / s.y : 1.0f;
+}
+
+// Pixels per world unit at depth 1 (perspective) or at any depth (orthographic).
+static float PixelScale(const Camera& c, float halfHeight) {
+    if (c.orthographic) return halfHeight / (c.orthographicSize > 0 ? c.orthographicSize : 1.0f);
+    return halfHeight / std::tan(Clamp(c.fieldOfView, 1.0f, 179.0f) * 0.5f * Deg2Rad);
+}
+
+Vec3 Camera::WorldToScreen(Vec3 world) const {
+    const Vec2 size = PixelSize();
+    const Transform& t = transform();
+    const Vec3 local = t.Rotation().Inverse() * (world - t.Position());
+    float scale = PixelScale(*this, size.y * 0.5f);
+    if (!orthographic) {
+        const float d = std::fabs(local.z) < MinDepth ? (local.z < 0 ? -MinDepth : MinDepth) : local.z;
+        scale /= d;
+    }
+    return {size.x * 0.5f + local.x * scale, size.y * 0.5f - local.y * scale, local.z};
+}
+
+Vec3 Camera::ScreenToWorld(Vec3 s) const {
+    const Vec2 size = PixelSize();
+    const Transform& t = transform();
+    float scale = PixelScale(*this, size.y * 0.5f);
+    if (!orthographic) scale /= (std::fabs(s.z) < MinDepth ? MinDepth : s.z);
+    const Vec3 local{(s.x - size.x * 0.5f) / scale, (size.y * 0.5f - s.y) / scale, s.z};
+    return t.Position() + t.Rotation() * local;
+}
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+    const Vec3 nearPoint = ScreenToWorld({screen.x, screen.y, nearClipPlane});
+    if (orthographic) return {nearPoint, transform().Forward().Normalized()};
+    const Vec3 far = ScreenToWorld({screen.x, screen.y, nearClipPlane + 1.0f});
+    return {nearPoint, (far - nearPoint).Normalized()};
+}
+
+bool Camera::ScreenToGround(Vec2 screen, float height, Vec3& out) const {
+    const Ray ray = ScreenPointToRay(screen);
+    if (std::fabs(ray.direction.y) < 1e-6f) return false;
+    const float dist = (height - ray.origin.y) / ray.direction.y;
+    if (dist < 0) return false;
+    out = ray.GetPoint(dist);
+    return true;
+}
+
+float Camera::WorldPerPixel(float depth) const {
+    const float scale = PixelScale(*this, PixelSize().y * 0.5f);
+    return orthographic ? 1.0f / scale : std::fabs(depth) / scale;
+}
+
+void Camera::OnEnable() {
+    if (auto* g = engine().Get<Graphics>()) g->AddCamera(this);
+}
+
+void Camera::OnDisable() {
+    if (auto* g = engine().Get<Graphics>()) g->RemoveCamera(this);
+}
+
+}  // namespace sf

@@ -1,0 +1,7 @@
+#include "engine/render/DrawLayer.hpp"
+
+namespace sf {
+
+DrawLayer::~DrawLayer() = default;
+
+}  // namespace sf

@@ -1,0 +1,236 @@
+#include "engine/render/Graphics.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <stdexcept>
+
+#include "engine/core/AssetReader.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Resources.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Painter.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/TextLayout.hpp"
+#include "engine/render/WorldLayer.hpp"
+
+namespace sf {
+namespace {
+
+// Used when the assets carry no Fonts/Fonts.json: Latin, Cyrillic and Chinese in one face.
+constexpr const char* SystemDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+std::string DatedName(int attempt) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[64];
+    std::strftime(buf, sizeof buf, "skyfang-%Y%m%d-%H%M%S", &tm);
+    return std::string(buf) + (attempt > 0 ? "-" + std::to_string(attempt) : "") + ".png";
+}
+
+}  // namespace
+
+Graphics::Graphics(Engine& e, GraphicsConfig cfg) : engine(e), config(std::move(cfg)) {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    try {
+        renderer = config.headless ? MakeSoftwareRenderer(config) : MakeWindowRenderer(config);
+        painter = std::make_unique<Painter>(renderer->Sdl(), fonts);
+        if (config.loadAssets) LoadAssets();
+    } catch (...) {
+        painter.reset();
+        renderer.reset();
+        fonts.Clear();
+        TTF_Quit();
+        throw;
+    }
+    fullscreen = config.fullscreen && !config.headless;
+    world = std::make_unique<WorldLayer>(*this);
+    AddLayer(world.get());
+    engine.services().Add<Graphics>(this);
+}
+
+Graphics::~Graphics() {
+    engine.services().Remove<Graphics>(this);
+    painter.reset();
+    renderer.reset();
+    // Faces close while SDL_ttf is still up.
+    fonts.Clear();
+    TTF_Quit();
+}
+
+void Graphics::LoadAssets() {
+    const auto root = config.assetsDir.empty() ? engine.resources().Root() : config.assetsDir;
+    const auto manifest = root / "Fonts" / "Fonts.json";
+    if (std::filesystem::exists(manifest)) {
+        Resources::ReadJsonFile(manifest, [&](AssetReader& r) {
+            for (const std::string& name : r.Keys()) {
+                AssetReader f = r.Child(name.c_str());
+                std::string file;
+                int index = 0;
+                f.Read("File", file);
+                f.Optional("Index", index);
+                std::filesystem::path p(file);
+                fonts.Load(name, p.is_absolute() ? p : root / "Fonts" / p, index);
+            }
+        });
+        if (!fonts.Find("Default")) throw AssetError(manifest.string(), "Default", "no font named Default");
+    } else {
+        fonts.Load("Default", SystemDefaultFont, 0);
+    }
+    sprites.LoadFolder(root / "Sprites");
+    Log::Info("graphics: {} fonts, {} sprites", fonts.Names().size(), sprites.Count());
+}
+
+Vec2 Graphics::ScreenSize() const { return renderer->OutputSize(); }
+
+void Graphics::AddLayer(DrawLayer* layer) {
+    if (layer && std::find(layers.begin(), layers.end(), layer) == layers.end()) layers.push_back(layer);
+}
+
+void Graphics::RemoveLayer(DrawLayer* layer) { std::erase(layers, layer); }
+
+Vec2 Graphics::MeasureText(std::string_view utf8, const TextStyle& style, float wrapWidth) const {
+    const Font* font = style.font ? style.font : fonts.Default();
+    if (!font || utf8.empty()) return {};
+    return LayoutText(*font, utf8, style, wrapWidth).size;
+}
+
+Camera* Graphics::MainCamera() const {
+    Camera* first = nullptr;
+    for (Camera* c : cameras) {
+        if (c->targetTexture || !c->IsActiveAndEnabled() || c->Destroyed()) continue;
+        if (c->gameObject().CompareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+void Graphics::AddDrawable(WorldDrawable* d) {
+    if (std::find(drawables.begin(), drawables.end(), d) == drawables.end()) drawables.push_back(d);
+}
+void Graphics::RemoveDrawable(WorldDrawable* d) { std::erase(drawables, d); }
+void Graphics::AddCamera(Camera* c) {
+    if (std::find(cameras.begin(), cameras.end(), c) == cameras.end()) cameras.push_back(c);
+}
+void Graphics::RemoveCamera(Camera* c) { std::erase(cameras, c); }
+
+void Graphics::BeginFrame(Engine& e) {
+    const WindowRequests req = renderer->PumpEvents(e, e.Get<Input>());
+    if (req.toggleFullscreen) SetFullscreen(!fullscreen);
+    if (req.screenshot) SaveDatedScreenshot();
+}
+
+void Graphics::Render(Engine&) {
+    BuildFrame();
+    // Headless runs draw pixels only when someone looks at them (CaptureFrame,
+    // SavePng): the list is the frame, painting it later gives the same picture.
+    if (!config.headless || config.paintEveryFrame) PaintFrame();
+}
+
+void Graphics::RenderFrame() {
+    BuildFrame();
+    PaintFrame();
+}
+
+void Graphics::BuildFrame() {
+    const Vec2 screen = ScreenSize();
+    targets.clear();
+    for (Camera* c : cameras) {
+        if (!c->targetTexture || !c->IsActiveAndEnabled() || c->Destroyed()) continue;
+        auto& t = targets.emplace_back();
+        t.sprite = c->targetTexture;
+        t.clear = c->clearBackground ? c->backgroundColor : Color::Clear();
+        world->DrawCamera(*c, t.list, c->PixelSize());
+    }
+    list.Clear();
+    auto ordered = layers;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](DrawLayer* a, DrawLayer* b) { return a->DrawOrder() < b->DrawOrder(); });
+    for (DrawLayer* l : ordered) {
+        l->Draw(list, screen);
+        list.BreakBatch();
+    }
+    const Camera* main = MainCamera();
+    background = main && main->clearBackground ? main->backgroundColor : clearColor;
+    background.a = 1;
+    painted = false;
+    ++framesRendered;
+}
+
+void Graphics::PaintFrame() {
+    if (painted) return;
+    renderer->BeginDraw();
+    for (auto& t : targets) painter->DrawInto(*t.sprite, t.list, t.clear);
+    painter->Draw(list, ScreenSize(), background);
+    renderer->Present();
+    painter->EndFrame();
+    painted = true;
+}
+
+Bitmap Graphics::CaptureFrame() {
+    PaintFrame();
+    return renderer->Capture();
+}
+
+bool Graphics::SavePng(const std::filesystem::path& file) {
+    const Bitmap frame = CaptureFrame();
+    if (frame.Empty()) {
+        Log::Error("screenshot {}: no frame has been drawn", file.string());
+        return false;
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(frame.rgba.data()), frame.width,
+                                                        frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        Log::Error("screenshot {}: {}", file.string(), SDL_GetError());
+        return false;
+    }
+    // Write beside the target and rename, so a failed write never leaves half a PNG.
+    const auto tmp = file.string() + ".tmp";
+    const bool ok = IMG_SavePNG(s, tmp.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (ok) std::filesystem::rename(tmp, file, ec);
+    if (!ok || ec) {
+        Log::Error("screenshot {}: cannot write: {}", file.string(), ok ? ec.message() : IMG_GetError());
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path Graphics::SaveDatedScreenshot() {
+    if (config.screenshotDir.empty()) return {};
+    std::error_code ec;
+    std::filesystem::create_directories(config.screenshotDir, ec);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto file = config.screenshotDir / DatedName(attempt);
+        if (std::filesystem::exists(file)) continue;
+        if (!SavePng(file)) return {};
+        Log::Info("screenshot saved: {}", file.string());
+        return file;
+    }
+    return {};
+}
+
+void Graphics::SetScreenSize(int width, int height) {
+    if (renderer->Resize(width, height)) {
+        // The old renderer took its textures with it.
+        painter = std::make_unique<Painter>(renderer->Sdl(), fonts);
+    }
+}
+
+void Graphics::SetFullscreen(bool on) {
+    if (config.headless) return;
+    fullscreen = on;
+    renderer->SetFullscreen(on);
+}
+
+}  // namespace sf

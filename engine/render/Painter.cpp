@@ -1,0 +1,196 @@
+#include "engine/render/Painter.hpp"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Font.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/TextLayout.hpp"
+
+namespace sf {
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+SDL_Rect ToPixels(const Rect& r) {
+    const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    const int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Where line i of a laid-out block starts inside box, by the style's alignment.
+Vec2 LineOrigin(const Rect& box, const TextLayout& layout, size_t i, TextAlign align) {
+    const int a = static_cast<int>(align);
+    const int col = a % 3, row = a / 3;
+    const float blockH = layout.size.y;
+    const float y0 = row == 0 ? box.y : row == 1 ? box.y + (box.h - blockH) * 0.5f : box.y + box.h - blockH;
+    const float lineW = layout.lines[i].width + 2.0f * layout.outline;
+    const float x = col == 0 ? box.x : col == 1 ? box.x + (box.w - lineW) * 0.5f : box.x + box.w - lineW;
+    return {std::round(x), std::round(y0 + layout.lineHeight * static_cast<float>(i))};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* r, const FontRegistry& f) : sdl(r), fonts(f) {}
+
+Painter::~Painter() {
+    for (auto& [s, t] : sprites) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : texts) SDL_DestroyTexture(t.texture);
+}
+
+void Painter::Draw(const DrawList& list, Vec2 size, Color clear) {
+    targetSize = size;
+    clips.clear();
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    if (clear.a > 0) {
+        const SDL_Color c = ToSdl(clear);
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
+        SDL_RenderClear(sdl);
+    }
+    colors.resize(list.vertices.size());
+    for (size_t i = 0; i < list.vertices.size(); ++i) colors[i] = ToSdl(list.vertices[i].color);
+    bool clippedOut = false;
+    for (const DrawItem& item : list.items) {
+        switch (item.kind) {
+            case DrawItem::Kind::Triangles:
+                if (!clippedOut) DrawTriangles(list, item);
+                break;
+            case DrawItem::Kind::Text:
+                if (!clippedOut) DrawText(item);
+                break;
+            case DrawItem::Kind::ClipPush: PushClip(item.rect); break;
+            case DrawItem::Kind::ClipPop: PopClip(); break;
+        }
+        clippedOut = !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0);
+    }
+    SDL_RenderSetClipRect(sdl, nullptr);
+}
+
+void Painter::DrawInto(Sprite& target, const DrawList& list, Color clear) {
+    SDL_Texture* tex = TextureOf(&target);
+    if (!tex) return;
+    SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+    SDL_SetRenderTarget(sdl, tex);
+    // A clear colour with no alpha leaves the film transparent where nothing is drawn.
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+    SDL_RenderClear(sdl);
+    Draw(list, {static_cast<float>(target.Width()), static_cast<float>(target.Height())}, clear);
+    SDL_SetRenderTarget(sdl, previous);
+}
+
+void Painter::EndFrame() {
+    ++frame;
+    if (frame % 60 != 0 && texts.size() < 4000) return;
+    // Texts unused for two seconds or so are rendered again when they come back.
+    for (auto it = texts.begin(); it != texts.end();) {
+        if (it->second.lastUsed + 120 < frame || texts.size() >= 4000) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Painter::DrawTriangles(const DrawList& list, const DrawItem& item) {
+    if (item.indexCount == 0 || item.firstIndex + item.indexCount > list.indices.size()) return;
+    SDL_Texture* tex = item.sprite ? TextureOf(item.sprite) : nullptr;
+    const Vertex* v = list.vertices.data();
+    SDL_RenderGeometryRaw(sdl, tex, &v->pos.x, sizeof(Vertex), colors.data(), sizeof(SDL_Color), &v->uv.x,
+                          sizeof(Vertex), static_cast<int>(list.vertices.size()), list.indices.data() + item.firstIndex,
+                          static_cast<int>(item.indexCount), 4);
+}
+
+void Painter::DrawText(const DrawItem& item) {
+    const Font* font = item.style.font ? item.style.font : fonts.Default();
+    if (!font) return;
+    const TextLayout layout = LayoutText(*font, item.text, item.style, item.style.wrap ? item.rect.w : 0);
+    const SDL_Color fill = ToSdl(item.style.color), edge = ToSdl(item.style.outline);
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const std::string& text = layout.lines[i].text;
+        if (text.empty()) continue;
+        const Vec2 at = LineOrigin(item.rect, layout, i, item.style.align);
+        const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+        if (layout.outline > 0) {
+            if (const TextTexture* t = LineTexture(text, item, layout)) {
+                SDL_SetTextureColorMod(t->texture, edge.r, edge.g, edge.b);
+                SDL_SetTextureAlphaMod(t->texture, static_cast<Uint8>(edge.a * fill.a / 255));
+                const SDL_Rect dst{x, y, t->w, t->h};
+                SDL_RenderCopy(sdl, t->texture, nullptr, &dst);
+            }
+        }
+        TextLayout plain = layout;
+        plain.outline = 0;
+        if (const TextTexture* t = LineTexture(text, item, plain)) {
+            SDL_SetTextureColorMod(t->texture, fill.r, fill.g, fill.b);
+            SDL_SetTextureAlphaMod(t->texture, fill.a);
+            const SDL_Rect dst{x + layout.outline, y + layout.outline, t->w, t->h};
+            SDL_RenderCopy(sdl, t->texture, nullptr, &dst);
+        }
+    }
+}
+
+const Painter::TextTexture* Painter::LineTexture(const std::string& line, const DrawItem& item, const TextLayout& layout) {
+    const Font* font = item.style.font ? item.style.font : fonts.Default();
+    std::string key = std::to_string(reinterpret_cast<uintptr_t>(font)) + ':' + std::to_string(layout.pixelSize) + ':' +
+                      (item.style.bold ? 'b' : 'r') + std::to_string(layout.outline) + ':' + line;
+    if (auto it = texts.find(key); it != texts.end()) {
+        it->second.lastUsed = frame;
+        return &it->second;
+    }
+    TTF_Font* face = font->Face(layout.pixelSize, item.style.bold, layout.outline);
+    if (!face) return nullptr;
+    // Glyphs are rendered white and tinted when drawn, so fades and colour changes
+    // reuse the texture.
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(face, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surf) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl, surf);
+    TextTexture t{tex, surf->w, surf->h, frame};
+    SDL_FreeSurface(surf);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    return &(texts[key] = t);
+}
+
+SDL_Texture* Painter::TextureOf(const Sprite* s) {
+    if (!s || s->Width() <= 0 || s->Height() <= 0) return nullptr;
+    SpriteTexture& slot = sprites[s];
+    if (slot.texture && slot.version == s->Version()) return slot.texture;
+    if (slot.texture) SDL_DestroyTexture(slot.texture);
+    const int access = s->IsRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    slot.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, access, s->Width(), s->Height());
+    slot.version = s->Version();
+    if (!slot.texture) return nullptr;
+    if (!s->IsRenderTarget()) SDL_UpdateTexture(slot.texture, nullptr, s->Pixels().data(), s->Width() * 4);
+    SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+    return slot.texture;
+}
+
+void Painter::PushClip(const Rect& r) {
+    SDL_Rect c = ToPixels(r);
+    if (!clips.empty()) {
+        SDL_Rect out{};
+        if (!SDL_IntersectRect(&clips.back(), &c, &out)) out = {0, 0, 0, 0};
+        c = out;
+    }
+    clips.push_back(c);
+    ApplyClip();
+}
+
+void Painter::PopClip() {
+    if (!clips.empty()) clips.pop_back();
+    ApplyClip();
+}
+
+void Painter::ApplyClip() {
+    if (clips.empty() || clips.back().w <= 0 || clips.back().h <= 0)
+        SDL_RenderSetClipRect(sdl, nullptr);
+    else
+        SDL_RenderSetClipRect(sdl, &clips.back());
+}
+
+}  // namespace sf

@@ -1,0 +1,60 @@
+#include "engine/render/SpriteRenderer.hpp"
+
+#include <cmath>
+
+#include "engine/core/Transform.hpp"
+#include "engine/render/Animator.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/WorldMath.hpp"
+#include "engine/render/WorldPass.hpp"
+
+namespace sf {
+
+void SpriteRenderer::Collect(WorldPass& pass) {
+    const Transform& t = transform();
+    const Vec3 scale = t.LossyScale();
+    Vec3 center = t.Position() + offset;
+    Color c = color;
+    float k = 1;
+    if (const Animator* anim = FindAnimator()) {
+        const AnimatorPose pose = anim->Pose();
+        center += pose.offset;
+        k = pose.scale;
+        c = Flash(c, pose.flash);
+        c.a *= pose.alpha;
+    }
+    if (c.a <= 0) return;
+    if (facing == Facing::Ground) {
+        CollectGround(pass, center, {size.x * std::fabs(scale.x) * k, size.y * std::fabs(scale.z) * k}, c);
+        return;
+    }
+    Vec2 at;
+    float depth = 0;
+    if (!ProjectPoint(pass.Cam(), center, at, depth)) return;
+    const float px = 1.0f / pass.Cam().WorldPerPixel(depth);
+    const float w = size.x * std::fabs(scale.x) * k * px, h = size.y * std::fabs(scale.y) * k * px;
+    const Rect r{at.x - w * pivot.x, at.y - h * pivot.y, w, h};
+    // Off-screen sprites cost nothing to skip and a lot to rasterise.
+    const Vec2 screen = pass.ScreenSize();
+    if (r.x > screen.x || r.y > screen.y || r.x + r.w < 0 || r.y + r.h < 0) return;
+    const Rect uv = flipX ? Rect{1, 0, -1, 1} : Rect{0, 0, 1, 1};
+    pass.Begin(depth, sortingOrder).Quad(r, c, sprite, 0, {0.5f, 0.5f}, uv);
+    pass.End();
+}
+
+void SpriteRenderer::CollectGround(WorldPass& pass, Vec3 center, Vec2 worldSize, Color c) {
+    const Quat rot = transform().Rotation();
+    const float hw = worldSize.x * 0.5f, hh = worldSize.y * 0.5f;
+    // Far edge (+Z) at the top of the picture.
+    const std::vector<Vec3> corners = {center + rot * Vec3{-hw, 0, hh}, center + rot * Vec3{hw, 0, hh},
+                                       center + rot * Vec3{hw, 0, -hh}, center + rot * Vec3{-hw, 0, -hh}};
+    std::vector<Vec2> s;
+    float depth = 0;
+    if (!ProjectAll(pass.Cam(), corners, s, depth)) return;
+    const float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
+    const std::vector<Vertex> v = {{s[0], c, {u0, 0}}, {s[1], c, {u1, 0}}, {s[2], c, {u1, 1}}, {s[3], c, {u0, 1}}};
+    pass.Begin(depth, sortingOrder).Triangles(v, {0, 1, 2, 0, 2, 3}, sprite);
+    pass.End();
+}
+
+}  // namespace sf

@@ -1,0 +1,174 @@
+#include "engine/render/WindowEvents.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/input/Input.hpp"
+
+namespace sf {
+namespace {
+
+Key MapKey(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_w: return Key::W;
+        case SDLK_a: return Key::A;
+        case SDLK_s: return Key::S;
+        case SDLK_d: return Key::D;
+        case SDLK_F11: return Key::F11;
+        case SDLK_F12: return Key::F12;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        default: return Key::Unknown;
+    }
+}
+
+int MapButton(Uint8 b) {
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_A: return static_cast<int>(GamepadButton::A);
+        case SDL_CONTROLLER_BUTTON_B: return static_cast<int>(GamepadButton::B);
+        case SDL_CONTROLLER_BUTTON_X: return static_cast<int>(GamepadButton::X);
+        case SDL_CONTROLLER_BUTTON_Y: return static_cast<int>(GamepadButton::Y);
+        case SDL_CONTROLLER_BUTTON_BACK: return static_cast<int>(GamepadButton::Back);
+        case SDL_CONTROLLER_BUTTON_START: return static_cast<int>(GamepadButton::Start);
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return static_cast<int>(GamepadButton::LeftShoulder);
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return static_cast<int>(GamepadButton::RightShoulder);
+        default: return -1;
+    }
+}
+
+float Axis(SDL_GameController* pad, SDL_GameControllerAxis a) {
+    return static_cast<float>(SDL_GameControllerGetAxis(pad, a)) / 32767.0f;
+}
+
+}  // namespace
+
+void WindowEvents::Open() {
+    for (int i = 0; i < SDL_NumJoysticks() && !pad; ++i)
+        if (SDL_IsGameController(i)) pad = SDL_GameControllerOpen(i);
+    if (pad) padId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+}
+
+void WindowEvents::Close() {
+    if (pad) SDL_GameControllerClose(pad);
+    pad = nullptr;
+}
+
+WindowRequests WindowEvents::Pump(Engine& engine, Input* input, SDL_Window* window, SDL_Renderer* renderer) {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    scale = {ww > 0 ? static_cast<float>(pw) / ww : 1.0f, wh > 0 ? static_cast<float>(ph) / wh : 1.0f};
+    drawable = {static_cast<float>(pw), static_cast<float>(ph)};
+    if (input && pad) {
+        input->SetRumbleSink([this](float strength, int ms) {
+            if (!pad) return;
+            const auto v = static_cast<Uint16>(Clamp01(strength) * 65535.0f);
+            SDL_GameControllerRumble(pad, v, v, static_cast<Uint32>(ms));
+        });
+    }
+    WindowRequests req;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e, engine, input, req);
+    if (input && pad) SendStick(input);
+    else if (input) input->InjectGamepad(false, {});
+    return req;
+}
+
+void WindowEvents::Handle(const SDL_Event& e, Engine& engine, Input* input, WindowRequests& req) {
+    switch (e.type) {
+        case SDL_QUIT: engine.RequestQuit(); return;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                if (!engine.AppPaused()) engine.SetAppPaused(true);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                if (engine.AppPaused()) engine.SetAppPaused(false);
+            }
+            return;
+        case SDL_KEYDOWN: case SDL_KEYUP: HandleKey(e.key, input, req); return;
+        default: break;
+    }
+    if (!input) return;
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) input->InjectPointerMove(ToPixels(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                input->InjectPointerDown(ToPixels(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                input->InjectPointerUp(ToPixels(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEWHEEL: input->InjectWheel(e.wheel.preciseY); break;
+        case SDL_FINGERDOWN:
+            if (!fingerDown) {
+                fingerDown = true;
+                finger = e.tfinger.fingerId;
+                input->InjectPointerDown({e.tfinger.x * drawable.x, e.tfinger.y * drawable.y}, true);
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (fingerDown && e.tfinger.fingerId == finger)
+                input->InjectPointerMove({e.tfinger.x * drawable.x, e.tfinger.y * drawable.y});
+            break;
+        case SDL_FINGERUP:
+            if (fingerDown && e.tfinger.fingerId == finger) {
+                fingerDown = false;
+                input->InjectPointerUp({e.tfinger.x * drawable.x, e.tfinger.y * drawable.y});
+            }
+            break;
+        case SDL_TEXTINPUT: input->InjectText(e.text.text); break;
+        default: HandleController(e, input); break;
+    }
+}
+
+void WindowEvents::HandleKey(const SDL_KeyboardEvent& k, Input* input, WindowRequests& req) {
+    const bool down = k.type == SDL_KEYDOWN;
+    if (down && !k.repeat) {
+        if (k.keysym.sym == SDLK_F11 || (k.keysym.sym == SDLK_RETURN && (k.keysym.mod & KMOD_ALT)))
+            req.toggleFullscreen = true;
+        if (k.keysym.sym == SDLK_F12) req.screenshot = true;
+    }
+    if (!input || k.repeat) return;
+    if (Key key = MapKey(k.keysym.sym); key != Key::Unknown) input->InjectKey(key, down);
+}
+
+void WindowEvents::HandleController(const SDL_Event& e, Input* input) {
+    switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            if (!pad && SDL_IsGameController(e.cdevice.which)) {
+                pad = SDL_GameControllerOpen(e.cdevice.which);
+                if (pad) padId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+            }
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (pad && e.cdevice.which == padId) {
+                SDL_GameControllerClose(pad);
+                pad = nullptr;
+                padId = -1;
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN: case SDL_CONTROLLERBUTTONUP:
+            if (e.cbutton.which == padId)
+                if (int b = MapButton(e.cbutton.button); b >= 0)
+                    input->InjectGamepadButton(static_cast<GamepadButton>(b), e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        default: break;
+    }
+}
+
+void WindowEvents::SendStick(Input* input) {
+    // Stick y grows downwards on SDL controllers; ours grows upwards.
+    input->InjectGamepad(true, {Axis(pad, SDL_CONTROLLER_AXIS_LEFTX), -Axis(pad, SDL_CONTROLLER_AXIS_LEFTY)});
+}
+
+}  // namespace sf

@@ -1,0 +1,63 @@
+#include "engine/render/WorldPass.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+namespace sf {
+
+DrawList& WorldPass::Begin(float depth, int sortingOrder) {
+    // This item's triangles must not extend the last item's: they may sort elsewhere.
+    scratch.BreakBatch();
+    items.push_back({depth, sortingOrder, static_cast<uint32_t>(scratch.vertices.size()), 0,
+                     static_cast<uint32_t>(scratch.items.size()), 0});
+    return scratch;
+}
+
+void WorldPass::End() {
+    if (items.empty()) return;
+    items.back().vertexEnd = static_cast<uint32_t>(scratch.vertices.size());
+    items.back().drawEnd = static_cast<uint32_t>(scratch.items.size());
+}
+
+void WorldPass::AppendSorted(DrawList& out) {
+    orderBuffer.resize(items.size());
+    std::iota(orderBuffer.begin(), orderBuffer.end(), 0u);
+    std::stable_sort(orderBuffer.begin(), orderBuffer.end(), [&](uint32_t a, uint32_t b) {
+        if (items[a].order != items[b].order) return items[a].order < items[b].order;
+        return items[a].depth > items[b].depth;
+    });
+    for (uint32_t idx : orderBuffer) {
+        const Item& it = items[idx];
+        const uint32_t base = static_cast<uint32_t>(out.vertices.size());
+        out.vertices.insert(out.vertices.end(), scratch.vertices.begin() + it.firstVertex,
+                            scratch.vertices.begin() + it.vertexEnd);
+        for (uint32_t d = it.firstDraw; d < it.drawEnd; ++d) {
+            const DrawItem& src = scratch.items[d];
+            if (src.kind != DrawItem::Kind::Triangles) {
+                out.items.push_back(src);
+                continue;
+            }
+            if (src.indexCount == 0) continue;
+            // Append as triangles so runs of one sprite merge across items.
+            const auto start = static_cast<uint32_t>(out.indices.size());
+            DrawItem* target = nullptr;
+            if (!out.items.empty()) {
+                DrawItem& last = out.items.back();
+                if (last.kind == DrawItem::Kind::Triangles && last.sprite == src.sprite &&
+                    last.firstIndex + last.indexCount == start)
+                    target = &last;
+            }
+            if (!target) {
+                target = &out.items.emplace_back();
+                target->kind = DrawItem::Kind::Triangles;
+                target->sprite = src.sprite;
+                target->firstIndex = start;
+            }
+            for (uint32_t k = 0; k < src.indexCount; ++k)
+                out.indices.push_back(scratch.indices[src.firstIndex + k] - it.firstVertex + base);
+            target->indexCount += src.indexCount;
+        }
+    }
+}
+
+}  // namespace sf
