@@ -1,0 +1,57 @@
+#pragma once
+// The bot population. 2.9 s after its start it creates totalCount bots (at most 15 on
+// a device below 2500 MB) from aggressiveBotPrefab at the shuffled spawn points, gives
+// each its skin (a random order of the distinct skins, then the whole list again in
+// configured order when there are more bots than skins), colour and speed table (the
+// first percentWeakBots percent get speedStrongBots, the others speedWeakBots), and
+// counts their deaths: the last death wins the match.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+
+namespace skyfang {
+
+class GameManager;
+class AggressiveBot;
+
+class BotController : public sf::Component {
+public:
+    std::string aggressiveBotPrefab = "AggressiveBot";
+    std::vector<sf::Handle<sf::GameObject>> spawnPoints;
+    std::vector<sf::Handle<sf::GameObject>> spawnPointsPlayer;
+    int totalCount = 10;
+    float percentWeakBots = 70;
+    std::vector<float> speedWeakBots;
+    std::vector<float> speedStrongBots;
+    float percentWeakBotsDefault = 60;
+    std::vector<float> percentWeakBotLevels;
+    // Seconds from the start to the bots' appearance.
+    float spawnDelay = 2.9f;
+
+    int Count() const { return count; }
+    const std::vector<sf::Handle<AggressiveBot>>& Bots() const { return bots; }
+    // The skin of every bot in spawn order, as chosen by the last set-up.
+    const std::vector<std::string>& SkinOrder() const { return skinOrder; }
+
+    // Handler of every bot's OnDie.
+    void OnDie();
+    // The set-up, run by the start sequence after spawnDelay.
+    void SetupBots();
+
+    // The skin order for count bots over the configured skins (exposed for tests).
+    static std::vector<std::string> MakeSkinOrder(const std::vector<std::string>& skins, int count, sf::Engine& engine);
+
+    void OnStart() override;
+
+private:
+    sf::Routine StartSequence();
+    sf::Color ColorOf(const std::string& skin) const;
+
+    int count = 0;
+    sf::Handle<GameManager> gameManager;
+    std::vector<sf::Handle<AggressiveBot>> bots;
+    std::vector<std::string> skinOrder;
+};
+
+}  // namespace skyfang
