@@ -62,10 +62,8 @@ public:
     int CoeffScore() const { return coeffScore; }
     void SetCoeffScore(int value) { coeffScore = value; }
     int RefreshTime() const { return refreshTime; }
-    // True once another dragon has eaten this one (its death sequence is running);
-    // an eaten dragon cannot be eaten again.
-    bool Eaten() const { return eaten; }
-    void MarkEaten() { eaten = true; }
+    bool Eaten() const override { return eaten; }
+    void MarkEaten() override { eaten = true; }
     // The label above the dragon (set by the template).
     void SetNameText(sf::WorldText* text);
     sf::Animator* GetAnimator() const { return animator.Get(); }

@@ -42,6 +42,11 @@ public:
     virtual sf::Event<bool>& IsTheBest() = 0;
     // Raised with the eaten object's transform when an edible object is eaten.
     virtual sf::Event<sf::Transform&>& OnEat() = 0;
+
+    // True once another dragon has eaten this one (its death sequence runs); an eaten
+    // dragon is never eaten again, so its death counts once.
+    virtual bool Eaten() const = 0;
+    virtual void MarkEaten() = 0;
 };
 
 }  // namespace skyfang
