@@ -1,0 +1,54 @@
+#include "game/arena/MatchReport.hpp"
+
+#include <cmath>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.hpp"
+#include "game/arena/BotController.hpp"
+#include "game/arena/GameManager.hpp"
+#include "game/arena/Leaderboard.hpp"
+#include "game/arena/TimerManager.hpp"
+#include "game/arena/bots/Player.hpp"
+
+namespace skyfang {
+
+void MatchReport::OnStart() {
+    gameManager = engine().FindObjectOfType<GameManager>(true);
+    if (gameManager) gameManager->UpdGameState.Add(this, &MatchReport::OnState);
+}
+
+void MatchReport::OnDestroy() {
+    if (gameManager) gameManager->UpdGameState.Remove(this, &MatchReport::OnState);
+}
+
+std::string MatchReport::EndedHow(GameState state) const {
+    auto* board = engine().FindObjectOfType<Leaderboard>(true);
+    auto* clock = engine().FindObjectOfType<TimerManager>(true);
+    if (board && board->DecidedByReferee()) return clock && clock->CurrentTime() > 0 ? "top_level" : "time";
+    return state == GameState::Lose ? "player_eaten" : "last_bot";
+}
+
+void MatchReport::OnState(GameState state) {
+    if (state != GameState::Win && state != GameState::Lose) return;
+    if (!line.empty()) return;  // one line per match: the first end decides
+    auto* player = engine().FindObjectOfType<Player>(true);
+    auto* bots = engine().FindObjectOfType<BotController>(true);
+    auto* clock = engine().FindObjectOfType<TimerManager>(true);
+    double seconds = clock ? clock->lengthSession - std::max(clock->CurrentTime(), 0.0f) : 0.0;
+    seconds = std::round(seconds * 100.0) / 100.0;
+    nlohmann::ordered_json j;
+    j["scene"] = scene().Name();
+    j["result"] = std::string(GameStateName(state));
+    j["ended"] = EndedHow(state);
+    j["score"] = player ? player->TotalScore() : 0;
+    j["level"] = player ? player->Level() : 0;
+    j["bots_left"] = bots ? bots->Count() : 0;
+    j["seconds"] = seconds;
+    line = "match: " + j.dump();
+    if (engine().Config().headless || alwaysPrint) std::cout << line << std::endl;
+    Reported.Raise(line);
+}
+
+}  // namespace skyfang
