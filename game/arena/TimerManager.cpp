@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/arena/GameManager.hpp"
 
 namespace skyfang {
@@ -22,7 +23,10 @@ std::string TimerManager::Format(float seconds) {
     return TwoDigits(minutes) + ":" + TwoDigits(secs);
 }
 
-void TimerManager::UpdateText() { label = Format(currentTime); }
+void TimerManager::UpdateText() {
+    label = Format(currentTime);
+    if (timerText) timerText->text = label;
+}
 
 void TimerManager::OnStart() {
     currentTime = static_cast<float>(lengthSession);

@@ -8,6 +8,8 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 
+namespace sf { class Text; }
+
 namespace skyfang {
 
 class GameManager;
@@ -15,6 +17,7 @@ class GameManager;
 class TimerManager : public sf::Component {
 public:
     int lengthSession = 60;
+    sf::Handle<sf::Text> timerText;  // the clock label (optional)
 
     // The lengthSession of the last clock that started.
     static inline int LengthSession = 0;

@@ -1,0 +1,120 @@
+#include "game/arena/ArenaAutoplay.hpp"
+
+#include <limits>
+
+#include "engine/core/Engine.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Graphics.hpp"
+#include "game/arena/ArenaFind.hpp"
+#include "game/arena/ScoreManager.hpp"
+#include "game/arena/bots/Bot.hpp"
+
+namespace skyfang {
+
+namespace {
+constexpr float StickPixels = 60;      // how far the finger drags from where it went down
+constexpr float StuckSeconds = 0.8f;
+constexpr float StuckDistance = 0.4f;  // less than this moved in StuckSeconds is stuck
+constexpr float SidestepSeconds = 0.7f;
+}  // namespace
+
+sf::Vec2 ArenaAutoplay::Decide(const View& view) const {
+    sf::Vec2 best;
+    float bestDist = std::numeric_limits<float>::max();
+    auto consider = [&](sf::Vec2 p) {
+        const float d = (p - view.self).SqrLength();
+        if (d < bestDist) { bestDist = d; best = p; }
+    };
+    for (auto p : view.food) consider(p);
+    for (auto& d : view.dragons)
+        if (d.level < view.level) consider(d.position);
+    sf::Vec2 dir = bestDist < std::numeric_limits<float>::max() ? (best - view.self).Normalized() : sf::Vec2{};
+
+    for (auto& d : view.dragons) {
+        if (d.level <= view.level) continue;
+        const sf::Vec2 away = view.self - d.position;
+        const float radius = fleeRadius + d.reach;
+        const float dist = away.Length();
+        if (dist < radius) dir += away.Normalized() * (fleeWeight * (1.0f - dist / radius) + 0.5f);
+    }
+    // Turn back before the edge of the ground.
+    const sf::Vec2 inner = groundHalfSize - sf::Vec2{boundaryMargin, boundaryMargin};
+    if (view.self.x > inner.x) dir.x -= (view.self.x - inner.x) / boundaryMargin * 2;
+    if (view.self.x < -inner.x) dir.x += (-inner.x - view.self.x) / boundaryMargin * 2;
+    if (view.self.y > inner.y) dir.y -= (view.self.y - inner.y) / boundaryMargin * 2;
+    if (view.self.y < -inner.y) dir.y += (-inner.y - view.self.y) / boundaryMargin * 2;
+    return dir.Normalized();
+}
+
+ArenaAutoplay::View ArenaAutoplay::Look(const Bot& self) const {
+    View v;
+    v.self = self.transform().Position().XZ();
+    v.level = self.Level();
+    if (auto* items = engine().FindObjectOfType<ScoreManager>(true); items && items->Targets) {
+        const auto& groups = *items->Targets;
+        for (size_t g = 0; g < groups.size() && static_cast<int>(g) <= v.level; ++g)
+            for (auto& t : groups[g].Targets)
+                if (t && t->ActiveInHierarchy()) v.food.push_back(t->transform().Position().XZ());
+    }
+    for (Bot* b : engine().FindObjectsOfType<Bot>()) {
+        if (b == &self || b->Eaten()) continue;
+        v.dragons.push_back({b->transform().Position().XZ(), b->Level(), b->transform().LossyScale().x});
+    }
+    return v;
+}
+
+void ArenaAutoplay::OnStart() {
+    sf::Vec2 screen{1280, 720};
+    if (auto* g = engine().Get<sf::Graphics>()) screen = g->ScreenSize();
+    // Low on the left, where a thumb rests and no button sits.
+    stickCentre = {screen.x * 0.5f, screen.y * 0.7f};
+}
+
+void ArenaAutoplay::Update() {
+    Bot* self = FindPlayerDragon(engine());
+    if (!self || self->Eaten()) {
+        Release();
+        return;
+    }
+    const float dt = engine().time().deltaTime;
+    const sf::Vec2 pos = self->transform().Position().XZ();
+    heading = Decide(Look(*self));
+
+    if (sidestepTime > 0) {
+        sidestepTime -= dt;
+        heading = (heading * 0.3f + sidestep).Normalized();
+    } else if (self->RefreshTime() != 0 && heading.SqrLength() > 0) {
+        stuckTime += dt;
+        if (stuckTime >= StuckSeconds) {
+            if ((pos - lastPosition).Length() < StuckDistance) {
+                const float side = engine().random().Value() < 0.5f ? 1.0f : -1.0f;
+                sidestep = sf::Vec2{-heading.y, heading.x} * side;
+                sidestepTime = SidestepSeconds;
+            }
+            stuckTime = 0;
+            lastPosition = pos;
+        }
+    }
+    Steer(heading);
+}
+
+void ArenaAutoplay::Steer(sf::Vec2 dir) {
+    auto* input = engine().Get<sf::Input>();
+    if (!input) return;
+    if (!pointerDown) {
+        input->InjectPointerDown(stickCentre);
+        pointerDown = true;
+    }
+    // Screen y grows downwards while world z (the stick's up) grows away from the camera.
+    input->InjectPointerMove(stickCentre + sf::Vec2{dir.x, -dir.y} * StickPixels);
+}
+
+void ArenaAutoplay::Release() {
+    if (!pointerDown) return;
+    if (auto* input = engine().Get<sf::Input>()) input->InjectPointerUp(stickCentre);
+    pointerDown = false;
+}
+
+void ArenaAutoplay::OnDisable() { Release(); }
+
+}  // namespace skyfang

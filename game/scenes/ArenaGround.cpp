@@ -1,0 +1,119 @@
+#include <cmath>
+
+#include "engine/core/Engine.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Layers.hpp"
+#include "engine/physics/SphereCollider.hpp"
+#include "engine/render/ShapeRenderer.hpp"
+#include "game/arena/MapData.hpp"
+#include "game/scenes/ArenaScene.hpp"
+
+namespace skyfang {
+
+namespace {
+
+using Shape = sf::ShapeRenderer::Shape;
+
+// Draw orders on the ground: border under the ground under its pattern.
+constexpr int BorderOrder = -30;
+constexpr int GroundOrder = -20;
+constexpr int PatternOrder = -19;
+constexpr int ShadowOrder = -18;
+
+sf::Color Shade(sf::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+sf::Color Lighten(sf::Color c, float f) { return sf::Color::Lerp(c, sf::Color::White(), f); }
+
+sf::ShapeRenderer& AddRect(sf::GameObject& obj, sf::Vec2 size, sf::Color color, int order, bool ground = true) {
+    auto& s = obj.AddComponent<sf::ShapeRenderer>();
+    s.shape = Shape::Rectangle;
+    s.rectSize = size;
+    s.color = color;
+    s.onGround = ground;
+    s.sortingOrder = order;
+    return s;
+}
+
+sf::ShapeRenderer& AddCircle(sf::GameObject& obj, float radius, sf::Color color, int order, bool ground = true) {
+    auto& s = obj.AddComponent<sf::ShapeRenderer>();
+    s.shape = Shape::Circle;
+    s.radius = radius;
+    s.color = color;
+    s.onGround = ground;
+    s.sortingOrder = order;
+    s.segments = 24;
+    return s;
+}
+
+void AddPattern(sf::Scene& scene, sf::Transform& parent, const MapGround& g) {
+    const float hx = g.size.x / 2, hz = g.size.y / 2;
+    auto place = [&](const char* name, float x, float z) -> sf::GameObject& {
+        auto& o = scene.CreateObject(name, &parent);
+        o.transform().localPosition = {x, 0, z};
+        return o;
+    };
+    if (g.pattern == "stripes") {
+        // Field rows across the map.
+        const float w = 6;
+        for (float z = -hz + w / 2; z < hz; z += 2 * w) AddRect(place("Stripe", 0, z), {g.size.x, w}, g.accent, PatternOrder);
+    } else if (g.pattern == "tiles") {
+        const float t = 5;
+        for (float x = -hx + t / 2; x < hx; x += t)
+            for (float z = -hz + t / 2; z < hz; z += t)
+                if ((static_cast<int>(std::floor((x + hx) / t)) + static_cast<int>(std::floor((z + hz) / t))) % 2 == 0)
+                    AddRect(place("Tile", x, z), {t * 0.96f, t * 0.96f}, g.accent, PatternOrder);
+    } else if (g.pattern == "patches") {
+        // A fixed scatter of lighter patches (no randomness: the map looks the same each run).
+        for (int i = 0; i < 28; ++i) {
+            const float a = static_cast<float>(i) * 2.39996f;  // golden angle
+            const float r = std::sqrt(static_cast<float>(i) / 28.0f) * std::min(hx, hz) * 0.9f;
+            AddCircle(place("Patch", std::cos(a) * r, std::sin(a) * r), 2.5f + static_cast<float>(i % 4), g.accent,
+                      PatternOrder);
+        }
+    }
+}
+
+void AddObstacle(sf::Scene& scene, sf::Transform& parent, const MapObstacle& o, int layer) {
+    auto& obj = scene.CreateObject(o.shape == "box" ? "Obstacle Box" : "Obstacle Cylinder", &parent);
+    obj.layer = layer;
+    obj.transform().localPosition = o.position;
+    obj.transform().localRotation = sf::Quat::Yaw(o.yaw);
+    const float h = o.size.y;
+    if (o.shape == "box") {
+        auto& c = obj.AddComponent<sf::BoxCollider>();
+        c.size = o.size;
+        c.isStatic = true;
+        AddRect(obj, {o.size.x + 0.6f, o.size.z + 0.6f}, sf::Color(0, 0, 0, 0.18f), ShadowOrder);
+        auto& front = AddRect(obj, {o.size.x, h}, Shade(o.color, 0.8f), 0, false);
+        front.offset = {0, h / 2, -o.size.z / 2};
+        auto& top = AddRect(obj, {o.size.x, o.size.z}, Lighten(o.color, 0.15f), 0);
+        top.offset = {0, h, 0};
+    } else {
+        const float r = o.size.x / 2;
+        auto& c = obj.AddComponent<sf::SphereCollider>();
+        c.radius = r;
+        c.isStatic = true;
+        AddCircle(obj, r + 0.3f, sf::Color(0, 0, 0, 0.18f), ShadowOrder);
+        auto& side = AddRect(obj, {o.size.x, h}, Shade(o.color, 0.8f), 0, false);
+        side.offset = {0, h / 2, 0};
+        auto& top = AddCircle(obj, r, Lighten(o.color, 0.15f), 0);
+        top.offset = {0, h, 0};
+    }
+}
+
+}  // namespace
+
+void BuildArenaGround(sf::Scene& scene, const MapData& map) {
+    auto& root = scene.CreateObject("Environment");
+    auto& border = scene.CreateObject("Border", &root.transform());
+    AddRect(border, map.ground.size * 4, map.ground.border, BorderOrder);
+    auto& ground = scene.CreateObject("Ground", &root.transform());
+    AddRect(ground, map.ground.size, map.ground.color, GroundOrder);
+    AddPattern(scene, ground.transform(), map.ground);
+
+    int layer = 0;
+    if (auto* layers = scene.engine().Get<sf::Physics::Layers>()) layer = std::max(layers->Add("Obstacle"), 0);
+    auto& obstacles = scene.CreateObject("Obstacles", &root.transform());
+    for (auto& o : map.obstacles) AddObstacle(scene, obstacles.transform(), o, layer);
+}
+
+}  // namespace skyfang

@@ -1,0 +1,77 @@
+#include "game/scenes/ArenaScene.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/render/Camera.hpp"
+#include "game/arena/ArenaAutoplay.hpp"
+#include "game/arena/ArenaPopulation.hpp"
+#include "game/arena/CameraRig.hpp"
+#include "game/arena/GameManager.hpp"
+#include "game/arena/Leaderboard.hpp"
+#include "game/arena/MapData.hpp"
+#include "game/arena/MatchReport.hpp"
+#include "game/arena/SplashEffect.hpp"
+#include "game/arena/TimerManager.hpp"
+#include "game/arena/ZoneMover.hpp"
+#include "game/arena/bots/Player.hpp"
+#include "game/scenes/ArenaUi.hpp"
+
+namespace skyfang {
+
+namespace {
+
+std::string MapResource(const std::string& mapName) { return "Maps/" + mapName; }
+
+void PlaceCamera(sf::Scene& scene, const MapData& map, const ArenaPopulation& population) {
+    auto& obj = scene.CreateObject("Main Camera");
+    obj.tag = "MainCamera";
+    auto& cam = obj.AddComponent<sf::Camera>();
+    cam.fieldOfView = map.camera.fieldOfView;
+    cam.backgroundColor = map.camera.background;
+    obj.transform().SetEulerAngles(map.camera.rotation);
+    sf::Vec3 at = map.spawnPointsPlayer.front();
+    if (population.player) at = population.player->transform().Position();
+    obj.transform().SetPosition(at + map.camera.offset);
+    auto& rig = obj.AddComponent<CameraRig>();
+    rig.steps = map.camera.steps;
+}
+
+void AddZoneMover(const ArenaPopulation& population) {
+    if (!population.player) return;
+    if (auto* zone = population.player->transform().Find("Zone")) zone->gameObject().AddComponent<ZoneMover>();
+}
+
+}  // namespace
+
+MapData LoadMapData(sf::Engine& engine, const std::string& mapName) {
+    MapData map;
+    engine.resources().ReadJson(MapResource(mapName), [&](sf::AssetReader& r) { map.Read(r); });
+    return map;
+}
+
+void BuildArenaScene(sf::Scene& scene, const std::string& mapName) {
+    sf::Engine& engine = scene.engine();
+    const MapData map = LoadMapData(engine, mapName);
+    const std::string file = engine.resources().PathOf(MapResource(mapName), ".json").string();
+
+    auto& manager = scene.CreateObject("GameManager").AddComponent<GameManager>();
+    auto& clock = scene.CreateObject("TimerManager").AddComponent<TimerManager>();
+    clock.lengthSession = map.lengthSession;
+
+    BuildArenaGround(scene, map);
+    ArenaPopulation population = BuildArenaPopulation(scene, map, file);
+    PlaceCamera(scene, map, population);
+    AddZoneMover(population);
+
+    scene.CreateObject("SplashEffect").AddComponent<SplashEffect>();
+    auto& board = scene.CreateObject("Leaderboard").AddComponent<Leaderboard>();
+    BuildArenaUi(scene, manager, clock, board);
+    scene.CreateObject("MatchReport").AddComponent<MatchReport>();
+    if (engine.Config().autoplay) {
+        auto& autoplay = scene.CreateObject("ArenaAutoplay").AddComponent<ArenaAutoplay>();
+        autoplay.groundHalfSize = map.ground.size / 2;
+    }
+    sf::Log::Info("arena '{}' built: {} edible objects, {} obstacles", mapName, map.ObjectCount(), map.obstacles.size());
+}
+
+}  // namespace skyfang

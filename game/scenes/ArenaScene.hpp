@@ -1,0 +1,26 @@
+#pragma once
+// The one scene builder of the arena maps ("beach", "farm", "japan"): it reads
+// assets/Maps/<name>.json strictly and builds the ground and obstacles, the camera,
+// the match manager, clock and panels, the leaderboard, the splash pool, the
+// population (dragons, edible objects, cars) and, with --autoplay, the built-in player.
+// A bad map throws sf::AssetError naming the map file and the field.
+#include <string>
+
+namespace sf {
+class Engine;
+class Scene;
+}
+
+namespace skyfang {
+
+struct MapData;
+
+// Reads and checks Maps/<name>.json.
+MapData LoadMapData(sf::Engine& engine, const std::string& mapName);
+void BuildArenaScene(sf::Scene& scene, const std::string& mapName);
+
+// Parts of the build, each in its own file.
+void BuildArenaGround(sf::Scene& scene, const MapData& map);
+void BuildArenaCamera(sf::Scene& scene, const MapData& map);
+
+}  // namespace skyfang
