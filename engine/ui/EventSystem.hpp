@@ -1,0 +1,94 @@
+#pragma once
+// Routes the primary pointer to UI elements and world objects (see
+// engine/input/PointerHandler.hpp for the handler side). Each frame, in BeginFrame
+// (add it after Input so it sees this frame's input):
+//   1. the topmost raycast target of the topmost canvas under the pointer is hit;
+//      when no UI element is, the world ray cast (SetWorldRaycaster) is asked;
+//   2. objects the pointer entered or left get OnPointerEnter / OnPointerExit
+//      (the hit object and all its parents);
+//   3. a press goes to the first handler of OnPointerDown from the hit object up;
+//      that handler keeps getting OnPointerUp (and the drag handler the drags)
+//      wherever the pointer goes; a drag starts once the pointer has moved
+//      dragThreshold pixels, at the first OnBeginDrag handler from the pressed object
+//      up; a drag taken by another handler than the press's cancels the click;
+//   4. a release over the pressed element without a drag gives OnPointerClick.
+// It also keeps the selected Selectable (an InputField takes typing while selected).
+// Register: the constructor adds it to engine.services(); the owner adds it to the
+// engine's subsystems.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Handle.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Subsystem.hpp"
+#include "engine/input/PointerHandler.hpp"
+
+namespace sf {
+
+class Canvas;
+class Component;
+class Engine;
+class GameObject;
+class Graphic;
+class Selectable;
+
+class EventSystem : public Subsystem {
+public:
+    explicit EventSystem(Engine& engine);
+    ~EventSystem() override;
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    // Pixels the pointer must move from the press before a drag begins.
+    float dragThreshold = 10;
+
+    // Canvases register themselves while enabled.
+    void AddCanvas(Canvas* c);
+    void RemoveCanvas(Canvas* c);
+    // The topmost UI raycast target under a screen point, over every canvas.
+    Graphic* RaycastUI(Vec2 screen) const;
+    // The pointer is over a UI raycast target (as of this frame's routing).
+    bool IsPointerOverUI() const { return overUI; }
+    // What the pointer hits this frame (UI element or world object), if anything.
+    GameObject* PointerTarget() const { return hoverChain.empty() ? nullptr : hoverChain.front().Get(); }
+    // The component that took the current press (null when none or released).
+    Component* PressTarget() const { return pressHandler.Get(); }
+    bool Dragging() const { return dragging; }
+
+    // The world behind the UI: returns the object hit by the ray through a screen
+    // point (the physics room's camera ray cast), or null. Without one, pointer
+    // events reach UI elements only.
+    using WorldRaycaster = std::function<GameObject*(Vec2 screen)>;
+    void SetWorldRaycaster(WorldRaycaster r) { worldRaycaster = std::move(r); }
+
+    Selectable* Selected() const;
+    // Deselects the previous selectable (OnDeselect) and selects s (OnSelect).
+    void SetSelected(Selectable* s);
+
+    void BeginFrame(Engine&) override;
+
+private:
+    GameObject* HitObject(Vec2 screen, bool& overUi) const;
+    void UpdateHover(GameObject* hit, PointerEvent& e);
+    void Press(GameObject* hit, PointerEvent& e);
+    void Move(PointerEvent& e);
+    void Release(GameObject* hit, PointerEvent& e);
+
+    Engine& engine;
+    std::vector<Canvas*> canvases;
+    WorldRaycaster worldRaycaster;
+    std::vector<Handle<GameObject>> hoverChain;  // hit object first, then its parents
+    Handle<GameObject> pressObject;
+    Handle<Component> pressHandler;
+    Handle<Component> dragHandler;
+    Handle<Component> selected;
+    Vec2 pressPosition;
+    Vec2 lastPosition;
+    Vec2 lastDragPosition;
+    bool pressing = false;
+    bool dragging = false;
+    bool clickEligible = false;
+    bool overUI = false;
+};
+
+}  // namespace sf

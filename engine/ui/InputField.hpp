@@ -1,0 +1,54 @@
+#pragma once
+// A one-line text entry. Pressing it selects it (see EventSystem); while selected
+// it takes the UTF-8 text typed each frame (Input::TextTyped; control characters are
+// dropped), Backspace removes the last character, Enter (or being deselected) ends
+// the edit. characterLimit counts characters (code points), 0 for no limit.
+// onValueChanged(text) follows each change, onEndEdit(text) each end of an edit.
+// textComponent shows the text (with a caret while editing); placeholder shows while
+// the text is empty.
+#include <string>
+
+#include "engine/core/Event.hpp"
+#include "engine/ui/Selectable.hpp"
+
+namespace sf {
+
+class Text;
+
+class InputField : public Selectable {
+public:
+    Handle<Text> textComponent;
+    Handle<Graphic> placeholder;
+    int characterLimit = 0;
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
+
+    const std::string& GetText() const { return text; }
+    // Cut to characterLimit; raises onValueChanged when it changes.
+    void SetText(const std::string& value);
+    void SetTextWithoutNotify(const std::string& value);
+    bool IsFocused() const { return focused; }
+    void ActivateInputField();
+    void DeactivateInputField();
+
+    void OnSelect() override;
+    void OnDeselect() override;
+    void OnDisable() override;
+    void Update() override;
+    void AfterUpdate() override;
+
+private:
+    void Type(const std::string& utf8);
+    void Backspace();
+    void EndEdit();
+    void Show();
+    std::string text;
+    bool focused = false;
+};
+
+// Characters (code points) in a UTF-8 text; malformed bytes count one each.
+size_t Utf8Length(const std::string& s);
+// The text cut after count characters.
+std::string Utf8Prefix(const std::string& s, size_t count);
+
+}  // namespace sf
