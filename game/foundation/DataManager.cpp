@@ -1,0 +1,32 @@
+#include "game/foundation/DataManager.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "game/foundation/DataSaver.hpp"
+#include "game/foundation/TestForEditorSaver.hpp"
+
+namespace skyfang {
+namespace {
+
+void KeepTemplateCopy(sf::Engine& engine, const char* name) {
+    if (!engine.templates().Has(name)) {
+        sf::Log::Warn("start-up: no \"{}\" template registered; running without it", name);
+        return;
+    }
+    if (sf::GameObject* copy = engine.Instantiate(name)) engine.scenes().DontDestroyOnLoad(*copy);
+}
+
+}  // namespace
+
+void DataManager::Bootstrap(sf::Engine& engine) {
+    auto& data = engine.ActiveScene().CreateObject("Data");
+    engine.scenes().DontDestroyOnLoad(data);
+    data.AddComponent<DataSaver>();
+    auto& test = engine.ActiveScene().CreateObject("TestEditorData");
+    engine.scenes().DontDestroyOnLoad(test);
+    test.AddComponent<TestForEditorSaver>();
+    KeepTemplateCopy(engine, "Loader");
+    KeepTemplateCopy(engine, "Ads");
+}
+
+}  // namespace skyfang

@@ -1,0 +1,32 @@
+#pragma once
+// Small helpers every screen uses: coin amounts as short text, showing panels and
+// putting localisation terms on texts.
+#include <functional>
+#include <string>
+
+namespace sf { class GameObject; class Localize; }
+
+namespace skyfang {
+
+class GlobalFunctions {
+public:
+    GlobalFunctions() = delete;
+
+    // The fraction test of ConvertCoins: true when the fractional part of x lies
+    // strictly between 0.1f and 0.9f (single-precision constants compared in double).
+    using Operation = std::function<bool(double)>;
+
+    // 999 -> "999", 12.5 -> "12.5", 1500 -> "1.5K", 1950 -> "2K", 2.5e9 -> "2.5B";
+    // negative amounts are written plainly.
+    static std::string ConvertCoins(float coins);
+    // Sets the object's active state; nothing for a null panel.
+    static void PanelIsEnable(sf::GameObject* panel, bool isActive);
+    // Puts targetTerm on localizeObject when the localisation data has a term of
+    // exactly that name; otherwise the text stays as it was.
+    static void SetTerm(sf::Localize* localizeObject, const std::string& targetTerm);
+
+private:
+    static const Operation& FractionTest();
+};
+
+}  // namespace skyfang

@@ -1,0 +1,18 @@
+#pragma once
+// Daily quota of the reward offer.
+#include "game/foundation/SaveData.hpp"
+
+namespace skyfang {
+
+struct Reward : SaveData {
+    int CountReward = 0;  // offers left today
+    int DateTime = 0;     // day of the month of the last reset, 0 never
+
+    template <class V>
+    void Visit(V&& v) {
+        v("CountReward", CountReward);
+        v("DateTime", DateTime);
+    }
+};
+
+}  // namespace skyfang

@@ -1,0 +1,219 @@
+#include "game/foundation/SaveJson.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+#include "game/foundation/Data.hpp"
+#include "game/foundation/TestForEditorData.hpp"
+
+namespace skyfang {
+namespace {
+
+// Ordered keys, and floats held as float so they print with their shortest exact text
+// ("12.7", not "12.699999809265137") and parse back to the same bits.
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                                  std::uint64_t, float>;
+
+template <class T>
+concept Record = requires(T& t) { t.Visit([](const char*, auto&) {}); };
+
+Json ToJson(const sf::Vec3& v) { return Json{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
+template <class T>
+Json ToJson(const T& v);
+
+template <class T>
+Json ToJson(const std::vector<T>& list) {
+    Json out = Json::array();
+    for (const auto& e : list) out.push_back(ToJson(static_cast<const T&>(e)));
+    return out;
+}
+
+Json ToJson(const std::vector<bool>& list) {
+    Json out = Json::array();
+    for (bool b : list) out.push_back(b);
+    return out;
+}
+
+template <class T>
+Json ToJson(const T& v) {
+    if constexpr (Record<T>) {
+        Json out = Json::object();
+        // Visit only reads here; it is one member template for reading and writing.
+        const_cast<T&>(v).Visit([&](const char* key, const auto& field) { out[key] = ToJson(field); });
+        return out;
+    } else {
+        return Json(v);
+    }
+}
+
+// ---- reading -------------------------------------------------------------------
+
+struct ReadContext {
+    std::vector<std::string>& problems;
+    void Problem(const std::string& path, const char* what) { problems.push_back(path + ": expected " + what); }
+};
+
+bool FromJson(const Json& j, int& v) {
+    if (j.is_number_integer()) {
+        const auto x = j.get<std::int64_t>();
+        if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max()) return false;
+        v = static_cast<int>(x);
+        return true;
+    }
+    if (j.is_number_unsigned()) return false;  // above int64: certainly out of range
+    // A whole number written as 5.0 is still that number.
+    if (j.is_number_float()) {
+        const double x = j.get<float>();
+        if (std::trunc(x) != x || x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max())
+            return false;
+        v = static_cast<int>(x);
+        return true;
+    }
+    return false;
+}
+bool FromJson(const Json& j, float& v) {
+    if (!j.is_number()) return false;
+    v = j.get<float>();
+    return std::isfinite(v);
+}
+bool FromJson(const Json& j, bool& v) {
+    if (!j.is_boolean()) return false;
+    v = j.get<bool>();
+    return true;
+}
+bool FromJson(const Json& j, std::string& v) {
+    if (j.is_null()) { v.clear(); return true; }  // an absent string reads as empty
+    if (!j.is_string()) return false;
+    v = j.get<std::string>();
+    return true;
+}
+bool FromJson(const Json& j, sf::Vec3& v) {
+    if (!j.is_object()) return false;
+    sf::Vec3 out = v;
+    float* parts[3] = {&out.x, &out.y, &out.z};
+    const char* names[3] = {"x", "y", "z"};
+    for (int i = 0; i < 3; ++i)
+        if (auto it = j.find(names[i]); it != j.end() && !FromJson(*it, *parts[i])) return false;
+    v = out;
+    return true;
+}
+
+template <Record T>
+bool FromJson(const Json& j, T& v, ReadContext& ctx, const std::string& path);
+
+template <class T>
+bool ReadValue(const Json& j, T& v, ReadContext& ctx, const std::string& path) {
+    if constexpr (Record<T>) return FromJson(j, v, ctx, path);
+    else return FromJson(j, v);
+}
+
+// A list is taken whole or not at all: half a price list is worse than the old one.
+template <class T>
+bool ReadList(const Json& j, std::vector<T>& list, ReadContext& ctx, const std::string& path) {
+    if (!j.is_array()) return false;
+    std::vector<T> out;
+    out.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+        T item{};
+        if constexpr (Record<T>) {
+            if (!j[i].is_object()) return false;
+        }
+        if (!ReadValue(j[i], item, ctx, path + "[" + std::to_string(i) + "]")) return false;
+        out.push_back(std::move(item));
+    }
+    list = std::move(out);
+    return true;
+}
+
+bool ReadList(const Json& j, std::vector<bool>& list, ReadContext&, const std::string&) {
+    if (!j.is_array()) return false;
+    std::vector<bool> out;
+    for (auto& e : j) {
+        if (!e.is_boolean()) return false;
+        out.push_back(e.get<bool>());
+    }
+    list = std::move(out);
+    return true;
+}
+
+template <class T> struct IsVector : std::false_type {};
+template <class T> struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+const char* KindOf() {
+    if constexpr (IsVector<T>::value) return "a list";
+    else if constexpr (Record<T> || std::is_same_v<T, sf::Vec3>) return "an object";
+    else if constexpr (std::is_same_v<T, int>) return "an int";
+    else if constexpr (std::is_same_v<T, float>) return "a number";
+    else if constexpr (std::is_same_v<T, bool>) return "true or false";
+    else return "a string";
+}
+
+template <Record T>
+bool FromJson(const Json& j, T& v, ReadContext& ctx, const std::string& path) {
+    if (!j.is_object()) return false;
+    const std::string prefix = path.empty() ? "" : path + ".";
+    v.Visit([&](const char* key, auto& field) {
+        using F = std::decay_t<decltype(field)>;
+        auto it = j.find(key);
+        if (it == j.end()) return;
+        bool ok;
+        if constexpr (IsVector<F>::value) ok = ReadList(*it, field, ctx, prefix + key);
+        else ok = ReadValue(*it, field, ctx, prefix + key);
+        if (!ok) ctx.Problem(prefix + key, KindOf<F>());
+    });
+    return true;
+}
+
+template <Record T>
+std::string WriteRecord(const T& data) {
+    return ToJson(data).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+template <Record T>
+JsonReadResult ReadRecord(std::string_view text, T& data) {
+    JsonReadResult result;
+    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (root.is_discarded()) {
+        result.error = "not JSON text";
+        return result;
+    }
+    if (!root.is_object()) {
+        result.error = "the root is not an object";
+        return result;
+    }
+    ReadContext ctx{result.problems};
+    FromJson(root, data, ctx, "");
+    result.parsed = true;
+    return result;
+}
+
+}  // namespace
+
+namespace SaveJson {
+
+std::string Write(const Data& data) { return WriteRecord(data); }
+std::string Write(const TestForEditorData& data) { return WriteRecord(data); }
+JsonReadResult Read(std::string_view text, Data& data) { return ReadRecord(text, data); }
+JsonReadResult Read(std::string_view text, TestForEditorData& data) { return ReadRecord(text, data); }
+
+std::vector<std::string> RootKeys(std::string_view text) {
+    std::vector<std::string> keys;
+    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (root.is_object())
+        for (auto& [k, v] : root.items()) keys.push_back(k);
+    return keys;
+}
+
+std::string Pretty(std::string_view text) {
+    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (root.is_discarded()) return std::string(text);
+    return root.dump(2, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace SaveJson
+}  // namespace skyfang
