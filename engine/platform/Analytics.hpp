@@ -1,0 +1,53 @@
+#pragma once
+// The analytics SDK stand-in: events with a name and a map of int or string values
+// are buffered and appended, one JSON line each,
+//   {"time":1766480000123,"event":"level_start","params":{"level_number":3,"level_name":"beach"}}
+// to <data folder>/analytics.jsonl on SendEventsImmediately(), when the app is paused
+// and when it quits ("time" is Unix time in milliseconds). Strings that are not valid
+// UTF-8 are written with U+FFFD in place of the bad bytes. A write that fails is
+// logged and its events stay buffered for the next attempt (at most MaxBuffered are
+// kept, the oldest dropped first). Without a data folder nothing is written.
+// Register with engine.AddSubsystem(&analytics); the constructor adds it to the services.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Subsystem.hpp"
+
+namespace sf {
+
+class Engine;
+
+using AnalyticsValue = std::variant<int, std::string>;
+using AnalyticsParams = std::map<std::string, AnalyticsValue>;
+
+class Analytics : public Subsystem {
+public:
+    static constexpr size_t MaxBuffered = 10000;
+    static constexpr const char* FileName = "analytics.jsonl";
+
+    // dataDir empty: events are kept but never written.
+    Analytics(Engine& engine, std::filesystem::path dataDir);
+    ~Analytics() override;
+    Analytics(const Analytics&) = delete;
+    Analytics& operator=(const Analytics&) = delete;
+
+    void ReportEvent(const std::string& name, const AnalyticsParams& params = {});
+    // Appends the buffer to the file now; false (and kept) when the write fails.
+    bool SendEventsImmediately();
+    size_t Buffered() const { return buffer.size(); }
+    std::filesystem::path File() const;
+
+    void AppPause(Engine&, bool paused) override;
+    void Quit(Engine&) override;
+
+private:
+    Engine& engine;
+    std::filesystem::path dataDir;
+    std::vector<std::string> buffer;  // finished JSON lines
+};
+
+}  // namespace sf
