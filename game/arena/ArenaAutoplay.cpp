@@ -12,7 +12,7 @@
 namespace skyfang {
 
 namespace {
-constexpr float StickPixels = 60;      // how far the finger drags from where it went down
+constexpr float StickPixels = 120;     // how far the finger drags: past the stick's range, a full push
 constexpr float StuckSeconds = 0.8f;
 constexpr float StuckDistance = 0.4f;  // less than this moved in StuckSeconds is stuck
 constexpr float SidestepSeconds = 0.7f;

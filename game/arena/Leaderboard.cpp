@@ -11,6 +11,8 @@
 #include "game/arena/GameManager.hpp"
 #include "game/arena/TimerManager.hpp"
 #include "game/arena/bots/Player.hpp"
+#include "game/foundation/DataSaver.hpp"
+#include "game/foundation/LanguageSettings.hpp"
 
 namespace skyfang {
 
@@ -61,7 +63,22 @@ sf::Routine Leaderboard::StartSequence() {
     Setup();
 }
 
+void Leaderboard::LoadFlags() {
+    if (!engine().resources().Exists(LanguageSettings::Resource)) return;
+    const auto& languages = engine().resources().Load<LanguageSettings>(LanguageSettings::Resource);
+    if (flags.empty()) {
+        // Bots wave any flag the game offers.
+        for (auto& l : languages.Languages) if (!l.Flag.empty()) flags.push_back(l.Flag);
+        for (auto& f : languages.OtherFlags) if (!f.empty()) flags.push_back(f);
+    }
+    auto* store = DataSaver::Instance(engine());
+    const int current = store ? store->Saver.SettingsData.CurrentFlag : -1;
+    if (current >= 0 && current < static_cast<int>(languages.Languages.size()))
+        playerFlag = languages.Languages[static_cast<size_t>(current)].Flag;
+}
+
 void Leaderboard::Setup() {
+    LoadFlags();
     gameManager = engine().FindObjectOfType<GameManager>(true);
     timerManager = engine().FindObjectOfType<TimerManager>(true);
     std::vector<std::string> names;

@@ -99,6 +99,7 @@ private:
     sf::Routine StartSequence();
     sf::Routine EndSequence(GameState state);
     void Refresh();
+    void LoadFlags();
     void FillRows();
     void BuildFinalBoard();
     void ShowFinishTerm();

@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/BoxCollider.hpp"
-#include "engine/physics/Layers.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/render/ShapeRenderer.hpp"
 #include "game/arena/MapData.hpp"
@@ -110,8 +109,8 @@ void BuildArenaGround(sf::Scene& scene, const MapData& map) {
     AddRect(ground, map.ground.size, map.ground.color, GroundOrder);
     AddPattern(scene, ground.transform(), map.ground);
 
-    int layer = 0;
-    if (auto* layers = scene.engine().Get<sf::Physics::Layers>()) layer = std::max(layers->Add("Obstacle"), 0);
+    // Obstacles stay on the Default layer: the one dragon bodies meet.
+    const int layer = 0;
     auto& obstacles = scene.CreateObject("Obstacles", &root.transform());
     for (auto& o : map.obstacles) AddObstacle(scene, obstacles.transform(), o, layer);
 }

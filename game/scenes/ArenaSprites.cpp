@@ -80,6 +80,11 @@ std::vector<const sf::Sprite*> CountdownSprites(sf::SpriteRegistry& sprites) {
     return out;
 }
 
+const sf::Sprite* CircleSprite(sf::SpriteRegistry& sprites) {
+    if (auto* s = sprites.Find("ArenaCircle")) return s;
+    return &sprites.Add("ArenaCircle", PaintMedal(sf::Color::White()));
+}
+
 std::vector<const sf::Sprite*> MedalSprites(sf::SpriteRegistry& sprites) {
     const std::pair<const char*, sf::Color> items[] = {{"MedalGold", sf::Color::Rgba8(255, 200, 40)},
                                                        {"MedalSilver", sf::Color::Rgba8(200, 205, 215)},

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Joystick.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/arena/GameManager.hpp"
@@ -89,6 +90,22 @@ void BuildHud(Ui& ui, sf::Transform& canvas, TimerManager& clock, Leaderboard& b
     own.gameObject().SetActive(false);
 }
 
+// The stick covers the whole screen under every other element, so a finger anywhere
+// that is not on a button steers (the first touch also starts the match).
+void BuildJoystick(Ui& ui, sf::Transform& canvas) {
+    auto& area = ui.Stretch("Joystick", canvas);
+    auto& hit = area.AddComponent<sf::Image>();
+    hit.color = sf::Color::Clear();
+    auto& stick = area.AddComponent<sf::Joystick>();
+    auto& ring = ui.Box("Background", area.transform(), {0.5f, 0}, {0, 150}, {180, 180}, sf::Color(1, 1, 1, 0.18f));
+    auto& knob = ui.Box("Handle", ring.transform(), {0.5f, 0.5f}, {0, 0}, {80, 80}, sf::Color(1, 1, 1, 0.45f));
+    const sf::Sprite* disc = CircleSprite(ui.scene.engine().Get<sf::Graphics>()->Sprites());
+    ring.sprite = disc;
+    knob.sprite = disc;
+    stick.background = *ring.gameObject().GetComponent<sf::RectTransform>();
+    stick.handle = *knob.gameObject().GetComponent<sf::RectTransform>();
+}
+
 void BuildStatePanels(Ui& ui, sf::Transform& canvas, GameManager& manager) {
     auto& graphics = *ui.scene.engine().Get<sf::Graphics>();
     auto& startObj = ui.Stretch("StartPanel", canvas);
@@ -162,6 +179,7 @@ void BuildArenaUi(sf::Scene& scene, GameManager& manager, TimerManager& clock, L
     auto& canvas = canvasObj.transform();
     auto& view = canvasObj.AddComponent<LeaderboardView>();
     view.board = board;
+    BuildJoystick(ui, canvas);
     BuildStatePanels(ui, canvas, manager);
     BuildHud(ui, canvas, clock, board, view);
     BuildEndPanels(ui, canvas, view);
