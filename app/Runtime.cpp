@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Subsystem.hpp"
+#include "engine/nav/NavWorld.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/tween/Tweens.hpp"
 
@@ -10,6 +11,7 @@ namespace skyfang {
 Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
     // Each room adds its subsystem here, in frame order.
     rooms.push_back(std::make_unique<sf::PhysicsWorld>(engine));
+    rooms.push_back(std::make_unique<sf::NavWorld>(engine));
     rooms.push_back(std::make_unique<sf::Tweens>(engine));
     for (auto& r : rooms) engine.AddSubsystem(r.get());
 }
