@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
+#include "engine/nav/NavWorld.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/render/ShapeRenderer.hpp"
@@ -99,6 +100,32 @@ void AddObstacle(sf::Scene& scene, sf::Transform& parent, const MapObstacle& o, 
     }
 }
 
+// The bots' nav mesh: the ground with every obstacle's footprint cut out.
+void BuildNavMesh(sf::Engine& engine, const MapData& map) {
+    auto* nav = engine.Get<sf::NavWorld>();
+    if (!nav) return;
+    sf::NavMeshInput in;
+    in.mapName = map.name;
+    in.groundMin = map.ground.size * -0.5f;
+    in.groundMax = map.ground.size * 0.5f;
+    in.cellSize = 0.35f;
+    for (auto& o : map.obstacles) {
+        sf::NavObstacle n;
+        n.center = o.position;
+        if (o.shape == "box") {
+            n.shape = sf::NavObstacle::Shape::Box;
+            n.size = o.size;
+            n.yaw = o.yaw;
+        } else {
+            n.shape = sf::NavObstacle::Shape::Cylinder;
+            n.radius = o.size.x / 2;
+            n.height = o.size.y;
+        }
+        in.obstacles.push_back(n);
+    }
+    nav->Build(in);
+}
+
 }  // namespace
 
 void BuildArenaGround(sf::Scene& scene, const MapData& map) {
@@ -113,6 +140,7 @@ void BuildArenaGround(sf::Scene& scene, const MapData& map) {
     const int layer = 0;
     auto& obstacles = scene.CreateObject("Obstacles", &root.transform());
     for (auto& o : map.obstacles) AddObstacle(scene, obstacles.transform(), o, layer);
+    BuildNavMesh(scene.engine(), map);
 }
 
 }  // namespace skyfang

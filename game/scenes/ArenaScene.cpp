@@ -52,7 +52,12 @@ MapData LoadMapData(sf::Engine& engine, const std::string& mapName) {
 void BuildArenaScene(sf::Scene& scene, const std::string& mapName) {
     sf::Engine& engine = scene.engine();
     const MapData map = LoadMapData(engine, mapName);
-    const std::string file = engine.resources().PathOf(MapResource(mapName), ".json").string();
+    BuildArenaScene(scene, map, engine.resources().PathOf(MapResource(mapName), ".json").string());
+}
+
+void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& file) {
+    sf::Engine& engine = scene.engine();
+    const std::string& mapName = map.name;
 
     auto& manager = scene.CreateObject("GameManager").AddComponent<GameManager>();
     auto& clock = scene.CreateObject("TimerManager").AddComponent<TimerManager>();

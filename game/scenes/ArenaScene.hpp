@@ -18,6 +18,8 @@ struct MapData;
 // Reads and checks Maps/<name>.json.
 MapData LoadMapData(sf::Engine& engine, const std::string& mapName);
 void BuildArenaScene(sf::Scene& scene, const std::string& mapName);
+// The same from map data already read; file names the map in error messages.
+void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& file);
 
 // Parts of the build, each in its own file.
 void BuildArenaGround(sf::Scene& scene, const MapData& map);
