@@ -46,18 +46,29 @@ sf::Vec2 ArenaAutoplay::Decide(const View& view) const {
     return dir.Normalized();
 }
 
-ArenaAutoplay::View ArenaAutoplay::Look(const Bot& self) const {
+void ArenaAutoplay::RefreshCache() {
+    const double now = engine().time().time;
+    if (cachedAt >= 0 && now - cachedAt < 1.0) return;
+    cachedAt = now;
+    player = FindPlayerDragon(engine());
+    items = engine().FindObjectOfType<ScoreManager>(true);
+    dragons.clear();
+    for (Bot* b : engine().FindObjectsOfType<Bot>()) dragons.emplace_back(b);
+}
+
+ArenaAutoplay::View ArenaAutoplay::Look(const Bot& self) {
     View v;
     v.self = self.transform().Position().XZ();
     v.level = self.Level();
-    if (auto* items = engine().FindObjectOfType<ScoreManager>(true); items && items->Targets) {
+    if (items && items->Targets) {
         const auto& groups = *items->Targets;
         for (size_t g = 0; g < groups.size() && static_cast<int>(g) <= v.level; ++g)
             for (auto& t : groups[g].Targets)
                 if (t && t->ActiveInHierarchy()) v.food.push_back(t->transform().Position().XZ());
     }
-    for (Bot* b : engine().FindObjectsOfType<Bot>()) {
-        if (b == &self || b->Eaten()) continue;
+    for (auto& h : dragons) {
+        Bot* b = h.Get();
+        if (!b || b == &self || b->Eaten() || !b->gameObject().ActiveInHierarchy()) continue;
         v.dragons.push_back({b->transform().Position().XZ(), b->Level(), b->transform().LossyScale().x});
     }
     return v;
@@ -71,7 +82,8 @@ void ArenaAutoplay::OnStart() {
 }
 
 void ArenaAutoplay::Update() {
-    Bot* self = FindPlayerDragon(engine());
+    RefreshCache();
+    Bot* self = player.Get();
     if (!self || self->Eaten()) {
         Release();
         return;

@@ -13,6 +13,7 @@
 namespace skyfang {
 
 class Bot;
+class ScoreManager;
 
 class ArenaAutoplay : public sf::Component {
 public:
@@ -43,10 +44,16 @@ public:
     void OnDisable() override;
 
 private:
-    View Look(const Bot& self) const;
+    View Look(const Bot& self);
+    void RefreshCache();
     void Steer(sf::Vec2 dir);
     void Release();
 
+    // Found again every second: bots appear a few seconds into the match.
+    std::vector<sf::Handle<Bot>> dragons;
+    sf::Handle<Bot> player;
+    sf::Handle<ScoreManager> items;
+    double cachedAt = -1;
     sf::Vec2 heading;
     sf::Vec2 lastPosition;
     float stuckTime = 0;
