@@ -1,5 +1,7 @@
 #include "engine/nav/NavAgent.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Engine.hpp"
 #include "engine/nav/NavWorld.hpp"
 
@@ -9,8 +11,11 @@ void NavAgent::SetDestination(Vec3 target) {
     const bool first = !hasDestination || !sent;
     destination = target;
     hasDestination = true;
+    // A far agent need not replan for every step of its target: the allowance
+    // grows with the distance between them.
     const Vec3 moved = target - requested;
-    if (!first && moved.x * moved.x + moved.z * moved.z < repathDistance * repathDistance) return;
+    const float allowance = std::max(repathDistance, 0.1f * Vec2::Distance(transform().Position().XZ(), requested.XZ()));
+    if (!first && moved.x * moved.x + moved.z * moved.z < allowance * allowance) return;
     if (auto* world = engine().Get<NavWorld>()) world->RequestMove(*this);
 }
 

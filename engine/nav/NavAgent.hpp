@@ -22,7 +22,8 @@ public:
     bool updateRotation = true;     // face the direction of travel
     float rotationSpeed = 720.0f;   // degrees per second
     float stoppingDistance = 0.2f;
-    // The target must move this far before a new path is asked for.
+    // The target must move this far (or a tenth of the way to it, if more)
+    // before a new path is asked for.
     float repathDistance = 0.25f;
 
     void SetDestination(Vec3 target);
