@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace {
+
+using namespace sf;
+using sftest::CountColor;
+using sftest::UiFixture;
+
+const Color Red{1, 0, 0};
+
+struct FillCase {
+    const char* name;
+    Image::FillMethod method;
+    int origin;
+    float amount;
+    Rect region;   // screen pixels that must be covered (x, y, w, h)
+};
+
+// A 200 x 100 image centred on the screen covers x 540..740, y 310..410.
+TEST_F(UiFixture, FilledImageCoversItsFillAmount) {
+    const FillCase cases[] = {
+        {"horizontal from the left", Image::FillMethod::Horizontal, Image::Origin::Left, 0.3f, {540, 310, 60, 100}},
+        {"horizontal from the right", Image::FillMethod::Horizontal, Image::Origin::Right, 0.3f, {680, 310, 60, 100}},
+        {"vertical from the bottom", Image::FillMethod::Vertical, Image::Origin::Bottom, 0.25f, {540, 385, 200, 25}},
+        {"vertical from the top", Image::FillMethod::Vertical, Image::Origin::Top, 0.25f, {540, 310, 200, 25}},
+        // From the top, clockwise, a quarter is the upper-right quadrant.
+        {"radial quarter", Image::FillMethod::Radial360, Image::Origin::RadialTop, 0.25f, {640, 310, 100, 50}},
+        {"radial half from the bottom", Image::FillMethod::Radial360, Image::Origin::RadialBottom, 0.5f,
+         {540, 310, 100, 100}},
+    };
+    Image& img = CreateImage(Root(), "Bar", {0, 0}, {200, 100}, Red);
+    img.type = Image::Type::Filled;
+    for (const FillCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        img.fillMethod = c.method;
+        img.fillOrigin = c.origin;
+        img.fillAmount = c.amount;
+        const Bitmap f = Frame();
+        const int total = CountColor(f, Red, 0, 0, 1280, 720);
+        EXPECT_NEAR(total, 20000 * c.amount, 20000 * 0.01);
+        const int inside = CountColor(f, Red, static_cast<int>(c.region.x), static_cast<int>(c.region.y),
+                                      static_cast<int>(c.region.x + c.region.w), static_cast<int>(c.region.y + c.region.h));
+        EXPECT_NEAR(inside, total, total * 0.01 + 2);
+    }
+    img.fillAmount = 0;
+    EXPECT_EQ(CountColor(Frame(), Red, 0, 0, 1280, 720), 0);
+}
+
+TEST_F(UiFixture, HierarchyOrderAlphaAndInactiveObjects) {
+    const Color Blue{0, 0, 1};
+    Image& back = CreateImage(Root(), "Back", {0, 0}, {100, 100}, Red);
+    Image& front = CreateImage(Root(), "Front", {0, 0}, {50, 50}, Blue);
+    EXPECT_TRUE(sftest::NearColor(Frame().At(640, 360), Blue));  // later sibling on top
+    front.transform().SetAsFirstSibling();
+    EXPECT_TRUE(sftest::NearColor(Frame().At(640, 360), Red));
+    back.gameObject().SetActive(false);
+    EXPECT_TRUE(sftest::NearColor(Frame().At(640, 360), Blue));
+    auto& group = canvas->gameObject().AddComponent<CanvasGroup>();
+    group.alpha = 0.5f;
+    const Color c = Frame().At(640, 360);  // half blue over the black background
+    EXPECT_NEAR(c.b, 0.5f, 0.03f);
+    group.alpha = 0;
+    EXPECT_NEAR(Frame().At(640, 360).b, 0, 0.01f);
+}
+
+TEST(CanvasScaling, ReferenceLayoutFollowsTheScreenSize) {
+    struct Case { int w, h; float match, scale; };
+    const Case cases[] = {{1280, 720, 0.5f, 1}, {2560, 1440, 0.5f, 2}, {640, 720, 0, 0.5f}, {640, 720, 1, 1},
+                          {1920, 720, 0.5f, 1.2247449f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " match " << c.match);
+        sftest::Fresh<UiFixture> f(c.w, c.h);
+        f.canvas->matchWidthOrHeight = c.match;
+        EXPECT_NEAR(f.canvas->ScaleFactor(), c.scale, 1e-4);
+        // A 100 x 50 box anchored to the upper-right corner, 10 units in from it.
+        RectTransform& rt = CreateRect(f.Root(), "Corner", {-10, -10}, {100, 50});
+        rt.SetAnchor({1, 1});
+        rt.pivot = {1, 1};
+        const Rect r = rt.ScreenRect();
+        EXPECT_NEAR(r.x + r.w, c.w - 10 * c.scale, 1e-3);
+        EXPECT_NEAR(r.y, 10 * c.scale, 1e-3);
+        EXPECT_NEAR(r.w, 100 * c.scale, 1e-3);
+        EXPECT_NEAR(r.h, 50 * c.scale, 1e-3);
+    }
+}
+
+TEST_F(UiFixture, RotatedAndScaledElementsDrawAndHitWhereTheyAre) {
+    RectTransform& rt = CreateRect(Root(), "Needle", {200, 0}, {200, 20});
+    rt.gameObject().AddComponent<Image>().color = Red;
+    rt.transform().SetLocalEulerAngles({0, 0, 90});  // counter-clockwise: now upright
+    rt.transform().localScale = {0.5f, 1, 1};
+    const Rect r = rt.ScreenRect();
+    EXPECT_NEAR(r.w, 20, 1e-3);
+    EXPECT_NEAR(r.h, 100, 1e-3);
+    EXPECT_NEAR(r.x + r.w / 2, 840, 1e-3);
+    const Bitmap f = Frame();
+    EXPECT_TRUE(sftest::NearColor(f.At(840, 320), Red));
+    EXPECT_FALSE(sftest::NearColor(f.At(900, 360), Red));
+    EXPECT_TRUE(rt.ContainsScreenPoint({840, 400}));
+    EXPECT_FALSE(rt.ContainsScreenPoint({900, 360}));
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.hpp"
+#include "engine/i18n/Localize.hpp"
+#include "engine/render/Font.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace {
+
+using namespace sf;
+using sftest::UiFixture;
+
+TEST_F(UiFixture, SwitchingTheLanguageRelocalisesAVisibleTextAtOnce) {
+    Text& label = CreateText(Root(), "Label", "", {0, 0}, {400, 60});
+    auto& loc = label.gameObject().AddComponent<Localize>();
+    ASSERT_TRUE(loc.SetTerm("Hello"));
+    EXPECT_EQ(label.text, "Hello");
+    localization.SetLanguage("Russian");
+    EXPECT_EQ(label.text, "Привет");  // within the call, no frame needed
+    localization.SetLanguage("zh-CN");
+    EXPECT_EQ(label.text, "你好");
+    Frames();
+    // The drawn frame carries the new text.
+    bool drawn = false;
+    for (const DrawItem& item : graphics->LastDrawList().items) drawn |= item.text == "你好";
+    EXPECT_TRUE(drawn);
+}
+
+TEST_F(UiFixture, MissingTermsAndHiddenTexts) {
+    Text& label = CreateText(Root(), "Label", "as set", {0, 0}, {400, 60});
+    auto& loc = label.gameObject().AddComponent<Localize>();
+    EXPECT_FALSE(loc.SetTerm("No such term"));
+    EXPECT_EQ(label.text, "as set");
+    EXPECT_EQ(loc.Term(), "");
+    ASSERT_TRUE(loc.SetTerm("Score", {"42"}));
+    EXPECT_EQ(label.text, "Score: 42");
+    EXPECT_FALSE(loc.SetTerm("score"));  // keys are case-sensitive
+    EXPECT_EQ(label.text, "Score: 42");
+
+    // A hidden text catches up when it shows again.
+    label.gameObject().SetActive(false);
+    localization.SetLanguage("ru");
+    EXPECT_EQ(label.text, "Score: 42");
+    label.gameObject().SetActive(true);
+    EXPECT_EQ(label.text, "Счёт: 42");
+    EXPECT_FALSE(localization.SetLanguage("Klingon"));
+    EXPECT_EQ(localization.CurrentLanguage(), "Russian");
+}
+
+TEST_F(UiFixture, DefaultFontDrawsLatinCyrillicAndChinese) {
+    const Font* font = graphics->Fonts().Default();
+    ASSERT_NE(font, nullptr);
+    EXPECT_TRUE(font->Covers("Sky Fang Clash Привет 获得奖励！"));
+}
+
+}  // namespace
