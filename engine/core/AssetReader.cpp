@@ -7,6 +7,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 const Json& J(const void* p) { return *static_cast<const Json*>(p); }
 
+// where is already the full field path.
+[[noreturn]] void FailAt(const AssetReader& r, const std::string& where, const std::string& reason) {
+    throw AssetError(r.File(), where, reason);
+}
+
 const char* TypeName(const Json& j) {
     switch (j.type()) {
         case Json::value_t::null: return "null";
@@ -28,24 +33,24 @@ template <>
 int Scalar<int>(const AssetReader& r, const Json& j, const std::string& where) {
     if (j.is_number_integer()) {
         long long v = j.get<long long>();
-        if (v < INT32_MIN || v > INT32_MAX) r.Fail(where, "integer out of range");
+        if (v < INT32_MIN || v > INT32_MAX) FailAt(r, where, "integer out of range");
         return static_cast<int>(v);
     }
     if (j.is_number_float()) {
         double d = j.get<double>();
         if (d == static_cast<double>(static_cast<long long>(d)) && d >= INT32_MIN && d <= INT32_MAX) return static_cast<int>(d);
     }
-    r.Fail(where, std::string("expected an integer, found ") + TypeName(j));
+    FailAt(r, where, std::string("expected an integer, found ") + TypeName(j));
 }
 template <>
 long long Scalar<long long>(const AssetReader& r, const Json& j, const std::string& where) {
     if (j.is_number_integer()) return j.get<long long>();
-    r.Fail(where, std::string("expected an integer, found ") + TypeName(j));
+    FailAt(r, where, std::string("expected an integer, found ") + TypeName(j));
 }
 template <>
 double Scalar<double>(const AssetReader& r, const Json& j, const std::string& where) {
     if (j.is_number()) return j.get<double>();
-    r.Fail(where, std::string("expected a number, found ") + TypeName(j));
+    FailAt(r, where, std::string("expected a number, found ") + TypeName(j));
 }
 template <>
 float Scalar<float>(const AssetReader& r, const Json& j, const std::string& where) {
@@ -54,21 +59,21 @@ float Scalar<float>(const AssetReader& r, const Json& j, const std::string& wher
 template <>
 bool Scalar<bool>(const AssetReader& r, const Json& j, const std::string& where) {
     if (j.is_boolean()) return j.get<bool>();
-    r.Fail(where, std::string("expected true or false, found ") + TypeName(j));
+    FailAt(r, where, std::string("expected true or false, found ") + TypeName(j));
 }
 template <>
 std::string Scalar<std::string>(const AssetReader& r, const Json& j, const std::string& where) {
     if (j.is_string()) return j.get<std::string>();
-    r.Fail(where, std::string("expected a string, found ") + TypeName(j));
+    FailAt(r, where, std::string("expected a string, found ") + TypeName(j));
 }
 template <>
 Vec3 Scalar<Vec3>(const AssetReader& r, const Json& j, const std::string& where) {
-    if (!j.is_array() || j.size() != 3) r.Fail(where, "expected [x, y, z]");
+    if (!j.is_array() || j.size() != 3) FailAt(r, where, "expected [x, y, z]");
     return {Scalar<float>(r, j[0], where + "[0]"), Scalar<float>(r, j[1], where + "[1]"), Scalar<float>(r, j[2], where + "[2]")};
 }
 template <>
 Vec2 Scalar<Vec2>(const AssetReader& r, const Json& j, const std::string& where) {
-    if (!j.is_array() || j.size() != 2) r.Fail(where, "expected [x, y]");
+    if (!j.is_array() || j.size() != 2) FailAt(r, where, "expected [x, y]");
     return {Scalar<float>(r, j[0], where + "[0]"), Scalar<float>(r, j[1], where + "[1]")};
 }
 int Hex(char c) {
@@ -91,19 +96,19 @@ Color Scalar<Color>(const AssetReader& r, const Json& j, const std::string& wher
             }
             if (ok) return Color::Rgba8(v[0], v[1], v[2], v[3]);
         }
-        r.Fail(where, "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
+        FailAt(r, where, "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
     }
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         Color c{Scalar<float>(r, j[0], where), Scalar<float>(r, j[1], where), Scalar<float>(r, j[2], where),
                 j.size() == 4 ? Scalar<float>(r, j[3], where) : 1.0f};
         return c;
     }
-    r.Fail(where, "expected a colour \"#rrggbb\" or [r, g, b, a]");
+    FailAt(r, where, "expected a colour \"#rrggbb\" or [r, g, b, a]");
 }
 
 template <class T>
 void List(const AssetReader& r, const Json& j, const std::string& where, std::vector<T>& out) {
-    if (!j.is_array()) r.Fail(where, std::string("expected a list, found ") + TypeName(j));
+    if (!j.is_array()) FailAt(r, where, std::string("expected a list, found ") + TypeName(j));
     out.clear();
     out.reserve(j.size());
     for (size_t i = 0; i < j.size(); ++i) out.push_back(Scalar<T>(r, j[i], where + "[" + std::to_string(i) + "]"));
@@ -123,8 +128,7 @@ std::string AssetReader::Sub(const char* field) const {
 }
 
 void AssetReader::Fail(const std::string& field, const std::string& reason) const {
-    std::string where = field.empty() ? path : (field.rfind(path, 0) == 0 && !path.empty() ? field : Sub(field.c_str()));
-    throw AssetError(file, where, reason);
+    throw AssetError(file, Sub(field.c_str()), reason);
 }
 
 bool AssetReader::Has(const char* field) const { return J(node).is_object() && J(node).contains(field); }
@@ -181,7 +185,7 @@ SF_LIST(Color)
 
 void AssetReader::Read(const char* field, std::vector<bool>& v) const {
     const Json& j = J(Node(field));
-    if (!j.is_array()) Fail(Sub(field), "expected a list");
+    if (!j.is_array()) FailAt(*this, Sub(field), std::string("expected a list, found ") + TypeName(j));
     v.clear();
     for (size_t i = 0; i < j.size(); ++i) v.push_back(Scalar<bool>(*this, j[i], Sub(field) + "[" + std::to_string(i) + "]"));
 }

@@ -39,6 +39,7 @@ public:
     AssetReader Child(const char* field) const;
     AssetReader At(size_t index) const;
     std::vector<std::string> Keys() const;
+    // Throws AssetError for field of this node ("" for the node itself).
     [[noreturn]] void Fail(const std::string& field, const std::string& reason) const;
 
     void Read(const char* field, int& v) const;

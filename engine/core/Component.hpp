@@ -3,6 +3,7 @@
 // the order within a frame. A component is owned by its GameObject and destroyed
 // with it; refer to components that may die through Handle<T>.
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/Routine.hpp"
@@ -38,6 +39,7 @@ public:
     void StopAllRoutines();
 
     template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
 
@@ -59,6 +61,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Scene;
+    friend class RoutineScheduler;
     GameObject* owner = nullptr;
     LifePtr life = std::make_shared<LifeToken>();
     bool enabled = true;
@@ -67,6 +70,7 @@ private:
     bool enabledCalled = false;  // OnEnable ran and OnDisable has not
     bool destroyPending = false;
     bool inStartQueue = false;
+    bool hasRoutines = false;    // spares deactivation a walk over every routine
 };
 
 }  // namespace sf
@@ -75,6 +79,7 @@ private:
 
 namespace sf {
 template <class T> T* Component::GetComponent() const { return owner->GetComponent<T>(); }
+template <class T> std::vector<T*> Component::GetComponents() const { return owner->GetComponents<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool inc) const { return owner->GetComponentInChildren<T>(inc); }
 template <class T> T* Component::GetComponentInParent() const { return owner->GetComponentInParent<T>(); }
 }  // namespace sf

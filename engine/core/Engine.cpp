@@ -28,6 +28,11 @@ GameObject* Engine::Instantiate(const std::string& name, Transform* parent) {
     return templateTable.Instantiate(name, parent ? parent->gameObject().scene() : ActiveScene(), parent);
 }
 
+GameObject* Engine::Instantiate(const std::string& name, Vec3 position, Quat rotation, Transform* parent) {
+    return templateTable.Instantiate(name, parent ? parent->gameObject().scene() : ActiveScene(), position, rotation,
+                                     parent);
+}
+
 void Engine::AddSubsystem(Subsystem* s) { subsystems.push_back(s); }
 void Engine::RemoveSubsystem(Subsystem* s) { std::erase(subsystems, s); }
 
@@ -55,7 +60,7 @@ void Engine::Activate(Component& c) {
 }
 
 void Engine::Deactivate(Component& c) {
-    scheduler.StopAll(&c);
+    if (c.hasRoutines) scheduler.StopAll(&c);
     if (c.enabledCalled) {
         c.enabledCalled = false;
         c.OnDisable();
@@ -91,14 +96,15 @@ void Engine::RunStarts() {
 
 void Engine::Step(float dt) {
     if (quitDone) return;
-    dt = std::clamp(dt, 0.0f, clock.maximumDeltaTime);
+    if (!(dt >= 0)) dt = 0;  // NaN or negative from a broken clock
+    dt = std::min(dt, clock.maximumDeltaTime);
     ++clock.frameCount;
     clock.unscaledDeltaTime = dt;
     clock.deltaTime = dt * clock.timeScale;
     clock.unscaledTime += dt;
     clock.time += clock.deltaTime;
 
-    for (auto* s : subsystems) s->BeginFrame(*this);
+    ForSubsystems([&](Subsystem& s) { s.BeginFrame(*this); });
     RunStarts();
 
     accumulator += clock.deltaTime;
@@ -114,7 +120,7 @@ void Engine::Step(float dt) {
             Component* c = live[i];
             if (c->started && c->enabledCalled && !c->destroyPending) c->PhysicsStep();
         }
-        for (auto* s : subsystems) s->FixedStep(*this, fixedDt);
+        ForSubsystems([&](Subsystem& s) { s.FixedStep(*this, fixedDt); });
         clock.inFixedStep = false;
         clock.deltaTime = frameDelta;
     }
@@ -127,7 +133,7 @@ void Engine::Step(float dt) {
             if (c->started && c->enabledCalled && !c->destroyPending) c->Update();
         }
     }
-    for (auto* s : subsystems) s->Update(*this, clock.deltaTime);
+    ForSubsystems([&](Subsystem& s) { s.Update(*this, clock.deltaTime); });
     scheduler.ResumeFrame();
     {
         const size_t n = live.size();
@@ -136,12 +142,12 @@ void Engine::Step(float dt) {
             if (c->started && c->enabledCalled && !c->destroyPending) c->AfterUpdate();
         }
     }
-    for (auto* s : subsystems) s->AfterUpdate(*this);
-    for (auto* s : subsystems) s->Render(*this);
+    ForSubsystems([&](Subsystem& s) { s.AfterUpdate(*this); });
+    ForSubsystems([&](Subsystem& s) { s.Render(*this); });
 
     scheduler.ResumeEndOfFrame();
     for (size_t i = 0; i < delayed.size();) {
-        if (clock.time >= delayed[i].at) {
+        if (clock.time + TimeEpsilon >= delayed[i].at) {
             if (auto* o = delayed[i].obj.Get()) Destroy(*o);
             delayed.erase(delayed.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
@@ -150,7 +156,7 @@ void Engine::Step(float dt) {
     }
     FlushDestroys();
     sceneManager.EndOfFrame();
-    for (auto* s : subsystems) s->EndFrame(*this);
+    ForSubsystems([&](Subsystem& s) { s.EndFrame(*this); });
     if (quitRequested) Quit();
 }
 
@@ -234,6 +240,38 @@ void Engine::DestroyNow(GameObject& obj) {
     dirty = true;
 }
 
+void Engine::ClearScene(Scene& scene) {
+    // Destroy hooks may create objects in the dying scene (an effect, a replacement):
+    // those go in the next pass. A scene that keeps refilling itself is cut off.
+    constexpr int MaxPasses = 16;
+    for (int pass = 0; pass < MaxPasses && !scene.Objects().empty(); ++pass) {
+        for (GameObject* root : scene.Roots()) Destroy(*root);
+        FlushDestroys();
+    }
+    if (scene.Objects().empty()) return;
+    Log::Error("scene '{}': destroy hooks kept creating objects; {} dropped without their hooks", scene.Name(),
+               scene.Objects().size());
+    Abandon(scene);
+}
+
+void Engine::Abandon(Scene& scene) {
+    for (auto& obj : scene.objects) {
+        for (auto& c : obj->components) {
+            c->destroyPending = true;
+            if (c->hasRoutines) scheduler.StopAll(c.get());
+            c->life->alive = false;
+        }
+        obj->destroyPending = true;
+        obj->life->alive = false;
+        obj->transform().children.clear();
+        obj->transform().parent = nullptr;
+    }
+    for (auto& obj : scene.objects) graveyardObjects.push_back(std::move(obj));
+    scene.objects.clear();
+    dirty = true;
+    Compact();
+}
+
 void Engine::Compact() {
     std::erase_if(live, [](Component* c) { return !c->life->alive; });
     std::erase_if(startQueue, [](Component* c) { return !c->life->alive; });
@@ -249,7 +287,7 @@ void Engine::SetAppPaused(bool value) {
     const size_t n = live.size();
     for (size_t i = 0; i < n; ++i)
         if (live[i]->created && !live[i]->destroyPending) live[i]->OnAppPause(value);
-    for (auto* s : subsystems) s->AppPause(*this, value);
+    ForSubsystems([&](Subsystem& s) { s.AppPause(*this, value); });
     if (value) preferences.Save();
 }
 
@@ -260,7 +298,7 @@ void Engine::Quit() {
     const size_t n = live.size();
     for (size_t i = 0; i < n; ++i)
         if (live[i]->created && !live[i]->destroyPending) live[i]->OnQuit();
-    for (auto* s : subsystems) s->Quit(*this);
+    ForSubsystems([&](Subsystem& s) { s.Quit(*this); });
     preferences.Save();
     Log::Info("engine: quit after {} frames, {:.2f} s", clock.frameCount, clock.time);
 }

@@ -64,6 +64,7 @@ public:
     // Shorthands for the active scene.
     Scene& ActiveScene() { return sceneManager.ActiveScene(); }
     GameObject* Instantiate(const std::string& templateName, Transform* parent = nullptr);
+    GameObject* Instantiate(const std::string& templateName, Vec3 position, Quat rotation, Transform* parent = nullptr);
     template <class T> T* Get() const { return registry.Get<T>(); }
 
     void AddSubsystem(Subsystem* s);
@@ -105,11 +106,20 @@ public:
     void Activate(Component& c);       // OnCreate if needed, OnEnable if enabled
     void Deactivate(Component& c);     // OnDisable and its routines stopped
     void FlushDestroys();
+    // Destroys every object of the scene now, hooks included, also objects that those
+    // hooks create in it; leaves the scene empty.
+    void ClearScene(Scene& scene);
 
 private:
+    // Index loop: a subsystem may add or remove subsystems from its hook.
+    template <class Fn>
+    void ForSubsystems(Fn&& fn) {
+        for (size_t i = 0; i < subsystems.size(); ++i) fn(*subsystems[i]);
+    }
     void RunStarts();
     void DestroyNow(GameObject& obj);
     void DestroyComponentNow(Component& c);
+    void Abandon(Scene& scene);
     void Compact();
 
     EngineConfig config;

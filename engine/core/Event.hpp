@@ -4,7 +4,7 @@
 // dies. Adding or removing handlers while the event is raised is safe: handlers added
 // during a raise are first called by the next raise, a handler removed during a raise
 // is not called again. A handler whose object (a Component or GameObject) has been
-// destroyed is skipped and dropped. An Event must outlive its own Raise call.
+// destroyed is skipped and dropped. A handler may even destroy the event itself.
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -98,7 +98,9 @@ public:
     }
 
     void Raise(Args... args) {
-        State& s = *state;
+        // Held for the raise: a handler may destroy the object that owns this event.
+        const std::shared_ptr<State> keep = state;
+        State& s = *keep;
         ++s.raising;
         const size_t n = s.slots.size();
         for (size_t i = 0; i < n; ++i) {

@@ -45,6 +45,14 @@ bool WriteFileAtomic(const std::filesystem::path& file, std::string_view content
         ::unlink(tmp.c_str());
         return false;
     }
+    // The rename itself lives in the folder: flush it too, or a power cut may undo it.
+    std::filesystem::path dir = file.parent_path();
+    if (dir.empty()) dir = ".";
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
     return true;
 }
 

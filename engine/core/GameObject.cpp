@@ -25,16 +25,28 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::UpdateActiveInHierarchy() {
+    // Every flag of the subtree first, then the hooks (parents before children), so a
+    // parent's OnEnable already finds its children active.
+    std::vector<GameObject*> changed;
+    CollectActivation(changed);
+    if (changed.empty()) return;
+    Engine& e = engine();
+    for (GameObject* g : changed) {
+        // Index loop: a hook may add components. A hook may also have switched g
+        // again; its own update then did the work, and this call changes nothing.
+        for (size_t i = 0; i < g->components.size(); ++i) {
+            if (g->activeInHierarchy) e.Activate(*g->components[i]);
+            else e.Deactivate(*g->components[i]);
+        }
+    }
+}
+
+void GameObject::CollectActivation(std::vector<GameObject*>& out) {
     bool now = activeSelf && (!xform.parent || xform.parent->gameObject().activeInHierarchy);
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
-    Engine& e = engine();
-    // Index loops: a hook may add components or children.
-    for (size_t i = 0; i < components.size(); ++i) {
-        if (now) e.Activate(*components[i]);
-        else e.Deactivate(*components[i]);
-    }
-    for (size_t i = 0; i < xform.children.size(); ++i) xform.children[i]->gameObject().UpdateActiveInHierarchy();
+    out.push_back(this);
+    for (auto* ch : xform.children) ch->gameObject().CollectActivation(out);
 }
 
 }  // namespace sf

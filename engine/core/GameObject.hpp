@@ -97,6 +97,7 @@ private:
     }
     void Attach(std::unique_ptr<Component> c);
     void UpdateActiveInHierarchy();
+    void CollectActivation(std::vector<GameObject*>& out);
 
     Scene* owner;
     Transform xform{*this};

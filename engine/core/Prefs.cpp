@@ -1,7 +1,8 @@
 #include "engine/core/Prefs.hpp"
 
-#include <fstream>
-#include <sstream>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,15 @@
 #include "engine/core/Log.hpp"
 
 namespace sf {
+
+namespace {
+// The double whose shortest text is the float's, so the file reads 0.3, not
+// 0.30000001192092896, and reading it back as a float gives the same float.
+double ShortestDouble(float f) {
+    if (!std::isfinite(f)) return 0;
+    return std::strtod(fmt::format("{}", f).c_str(), nullptr);
+}
+}  // namespace
 
 Prefs::Prefs(std::filesystem::path f) : file(std::move(f)) {}
 
@@ -25,12 +35,30 @@ void Prefs::Load() {
         Log::Warn("prefs: {} is not valid JSON; kept aside, starting with empty preferences", file.string());
         return;
     }
+    int skipped = 0;
     for (auto& [k, v] : j.items()) {
-        if (!v.is_object() || v.size() != 1) continue;
-        if (v.contains("i") && v["i"].is_number_integer()) values[k] = v["i"].get<int>();
-        else if (v.contains("f") && v["f"].is_number()) values[k] = v["f"].get<float>();
-        else if (v.contains("s") && v["s"].is_string()) values[k] = v["s"].get<std::string>();
+        if (!ReadEntry(k, v)) ++skipped;
     }
+    if (skipped) Log::Warn("prefs: {}: {} unreadable entr{} skipped", file.string(), skipped, skipped == 1 ? "y" : "ies");
+}
+
+bool Prefs::ReadEntry(const std::string& key, const nlohmann::json& v) {
+    if (!v.is_object() || v.size() != 1) return false;
+    auto it = v.begin();
+    const std::string& tag = it.key();
+    const nlohmann::json& x = it.value();
+    if (tag == "i" && x.is_number_integer()) {
+        auto n = x.get<int64_t>();
+        if (n < INT32_MIN || n > INT32_MAX) return false;
+        values[key] = static_cast<int>(n);
+    } else if (tag == "f" && x.is_number()) {
+        values[key] = x.get<float>();
+    } else if (tag == "s" && x.is_string()) {
+        values[key] = x.get<std::string>();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool Prefs::Save() const {
@@ -38,7 +66,7 @@ bool Prefs::Save() const {
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values) {
         if (auto* i = std::get_if<int>(&v)) j[k] = {{"i", *i}};
-        else if (auto* f = std::get_if<float>(&v)) j[k] = {{"f", *f}};
+        else if (auto* f = std::get_if<float>(&v)) j[k] = {{"f", ShortestDouble(*f)}};
         else j[k] = {{"s", std::get<std::string>(v)}};
     }
     if (!WriteFileAtomic(file, j.dump(1))) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace sf {
 
 class Prefs {
@@ -29,6 +31,7 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
+    bool ReadEntry(const std::string& key, const nlohmann::json& value);
     std::filesystem::path file;
     std::map<std::string, Value> values;
 };

@@ -39,7 +39,10 @@ WaitAwaiter operator co_await(const std::shared_ptr<AsyncOperation>& op) {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& e : entries) {
+    // Taken out first: a frame's locals may call back into the scheduler as they die.
+    auto last = std::move(entries);
+    entries.clear();
+    for (auto& e : last) {
         e.state->done = true;
         if (e.handle) e.handle.destroy();
     }
@@ -51,16 +54,12 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     uint64_t id = nextId++;
     if (!h) { state->done = true; return {id, state}; }
     h.promise().scheduler = this;
-    Entry e{h, owner, owner ? owner->Life() : nullptr, state, id};
-    ++resuming;
-    h.resume();
-    --resuming;
-    if (h.done()) {
-        state->done = true;
-        h.destroy();
-        return {id, state};
-    }
-    entries.push_back(std::move(e));
+    // Listed before its first step, so a first step that stops it, deactivates or
+    // destroys its owner ends it like any later step would.
+    if (owner) owner->hasRoutines = true;
+    entries.push_back(Entry{h, owner, owner ? owner->Life() : nullptr, state, id});
+    Step(entries.size() - 1);
+    if (dirty && !resuming) Compact();
     return {id, state};
 }
 
@@ -78,8 +77,8 @@ bool RoutineScheduler::Ready(Entry& e) const {
     auto& p = e.handle.promise();
     switch (p.wait) {
         case WaitKind::NextFrame: return time.frameCount > p.frame;
-        case WaitKind::Seconds: return time.frameCount > p.frame && time.time >= p.until;
-        case WaitKind::RealSeconds: return time.frameCount > p.frame && time.unscaledTime >= p.until;
+        case WaitKind::Seconds: return time.frameCount > p.frame && time.time + TimeEpsilon >= p.until;
+        case WaitKind::RealSeconds: return time.frameCount > p.frame && time.unscaledTime + TimeEpsilon >= p.until;
         case WaitKind::Until: return p.condition();
         case WaitKind::EndOfFrame: return false;
         case WaitKind::None: return true;
@@ -97,29 +96,39 @@ void RoutineScheduler::Step(size_t i) {
 }
 
 void RoutineScheduler::ResumeFrame() {
+    // Held for the whole walk: a wait condition may start or stop routines, and the
+    // list must not be compacted under the loop.
+    ++resuming;
     const size_t n = entries.size();
     for (size_t i = 0; i < n; ++i) {
         // Index access: routines started while resuming are appended and may reallocate.
         if (entries[i].stopped) continue;
-        if (entries[i].ownerLife && !entries[i].ownerLife->alive) {
-            entries[i].stopped = true; entries[i].state->done = true; dirty = true; continue;
-        }
+        if (OwnerGone(entries[i])) continue;
         if (entries[i].handle.promise().wait == WaitKind::EndOfFrame) continue;
         if (Ready(entries[i])) Step(i);
     }
+    --resuming;
     if (dirty) Compact();
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+    ++resuming;
     const size_t n = entries.size();
     for (size_t i = 0; i < n; ++i) {
         if (entries[i].stopped || entries[i].handle.promise().wait != WaitKind::EndOfFrame) continue;
-        if (entries[i].ownerLife && !entries[i].ownerLife->alive) {
-            entries[i].stopped = true; entries[i].state->done = true; dirty = true; continue;
-        }
+        if (OwnerGone(entries[i])) continue;
         Step(i);
     }
+    --resuming;
     if (dirty) Compact();
+}
+
+bool RoutineScheduler::OwnerGone(Entry& e) {
+    if (!e.ownerLife || e.ownerLife->alive) return false;
+    e.stopped = true;
+    e.state->done = true;
+    dirty = true;
+    return true;
 }
 
 void RoutineScheduler::Compact() {

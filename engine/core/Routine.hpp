@@ -133,6 +133,7 @@ private:
         bool stopped = false;
     };
     bool Ready(Entry& e) const;
+    bool OwnerGone(Entry& e);
     void Step(size_t index);
     void Compact();
 

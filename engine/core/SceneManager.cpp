@@ -37,9 +37,14 @@ int SceneManager::ActiveBuildIndex() const { return active->BuildIndex(); }
 std::shared_ptr<AsyncOperation> SceneManager::Request(const SceneInfo* info, bool async) {
     if (!info) return nullptr;
     auto op = std::make_shared<AsyncOperation>();
-    // A later request replaces an earlier one that has not happened yet.
-    if (pending && pending->op) pending->op->isDone = true;
-    pending = Pending{info, op, async ? engine.time().frameCount : 0};
+    // A later request replaces an earlier one that has not happened yet; whoever waits
+    // on the earlier one is released when the replacing load is done, not before.
+    std::vector<std::shared_ptr<AsyncOperation>> superseded;
+    if (pending) {
+        superseded = std::move(pending->superseded);
+        superseded.push_back(pending->op);
+    }
+    pending = Pending{*info, op, async ? engine.time().frameCount : 0, async, std::move(superseded)};
     if (async) op->progress = 0.1f;
     return op;
 }
@@ -77,16 +82,16 @@ void SceneManager::DontDestroyOnLoad(GameObject& obj) {
 void SceneManager::EndOfFrame() {
     if (!pending) return;
     Pending& p = *pending;
-    if (p.op && p.requestFrame >= engine.time().frameCount) return;  // async: never in the frame it starts
-    if (p.op && !p.op->allowSceneActivation) {
+    if (p.async && p.requestFrame >= engine.time().frameCount) return;  // never in the frame it starts
+    if (p.async && !p.op->allowSceneActivation) {
         p.op->progress = 0.9f;
         return;
     }
-    const SceneInfo* info = p.info;
-    auto op = p.op;
+    Pending done = std::move(p);
     pending.reset();
-    Switch(*info);
-    if (op) {
+    Switch(done.info);
+    done.superseded.push_back(done.op);
+    for (auto& op : done.superseded) {
         op->progress = 1.0f;
         op->isDone = true;
     }
@@ -94,10 +99,7 @@ void SceneManager::EndOfFrame() {
 
 void SceneManager::Switch(const SceneInfo& info) {
     SceneUnloading.Raise(*active);
-    // Subsystems are told through the engine's list; copy to tolerate changes.
-    for (auto& o : active->Objects())
-        if (!o->transform().Parent()) engine.Destroy(*o);
-    engine.FlushDestroys();
+    engine.ClearScene(*active);
     auto next = std::make_unique<Scene>(engine, info.name, info.buildIndex);
     active = std::move(next);
     Log::Info("scene: loading '{}' (build index {})", info.name, info.buildIndex);
@@ -113,10 +115,11 @@ void SceneManager::Switch(const SceneInfo& info) {
 }
 
 void SceneManager::UnloadAll() {
-    for (Scene* s : {active.get(), persistent.get()})
-        for (auto& o : s->Objects())
-            if (!o->transform().Parent()) engine.Destroy(*o);
-    engine.FlushDestroys();
+    pending.reset();
+    // Persistent objects' destroy hooks may still create objects in the active scene.
+    engine.ClearScene(*active);
+    engine.ClearScene(*persistent);
+    engine.ClearScene(*active);
 }
 
 }  // namespace sf

@@ -59,9 +59,11 @@ public:
 
 private:
     struct Pending {
-        const SceneInfo* info;
+        SceneInfo info;  // a copy: registering more scenes may move the table
         std::shared_ptr<AsyncOperation> op;
         uint64_t requestFrame;
+        bool async;
+        std::vector<std::shared_ptr<AsyncOperation>> superseded;  // earlier requests it replaced
     };
     void Switch(const SceneInfo& info);
     std::shared_ptr<AsyncOperation> Request(const SceneInfo* info, bool async);

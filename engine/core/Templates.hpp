@@ -1,10 +1,12 @@
 #pragma once
 // Object templates ("prefabs" and models): named factories that build an object tree.
 // Instantiate calls the factory inside a construction scope, so the tree's OnCreate
-// hooks run once the whole tree exists; the copy's root carries the template's name.
+// hooks run once the whole tree exists; the copy's root carries the template's name
+// and sits under the parent given (at the world position given, if any).
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.hpp"
 
@@ -27,6 +29,8 @@ public:
     std::vector<std::string> Names() const;
 
 private:
+    GameObject* Build(const std::string& name, Scene& scene, Transform* parent,
+                      const std::function<void(GameObject&)>& place) const;
     std::map<std::string, TemplateFactory> table;
 };
 

@@ -6,6 +6,10 @@
 
 namespace sf {
 
+// Frame times are floats summed into doubles: "after 0.1 s" at 0.02 s steps must land
+// on the fifth step, not one frame late, so time tests allow this much slack.
+inline constexpr double TimeEpsilon = 1e-6;
+
 class Time {
 public:
     float deltaTime = 0;          // scaled; during the physics phase equals fixedDeltaTime
