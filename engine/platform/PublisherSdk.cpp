@@ -11,6 +11,9 @@
 #include "engine/input/Input.hpp"
 #include "engine/platform/JavaBridge.hpp"
 #include "engine/platform/Quit.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/UiFactory.hpp"
 
 namespace sf {
 namespace {
@@ -103,6 +106,7 @@ void PublisherSdk::RequestAd(AdKind kind, const std::string& position, bool full
     if (mode == AdMode::Reward) return Send(kind == AdKind::Reward ? "onReward" : "onAdSuccess", "", position, kind);
     const float length = kind == AdKind::Reward || fullVideo ? settings.rewardSeconds : settings.interstitialSeconds;
     ad = ShowingAd{kind, position, length, 0, fullVideo};
+    BlockInput(true);
     Log::Info("publisher sdk: showing a {} for {} s", fullVideo ? "full-screen video" : KindName(kind), length);
 }
 
@@ -111,6 +115,16 @@ void PublisherSdk::RequestBanner(const std::string& position) {
     if (banner) return;
     banner = true;
     Send("onAdSuccess", "", position, AdKind::Banner);
+}
+
+void PublisherSdk::BlockInput(bool on) {
+    if (on && !blocker) {
+        Canvas& canvas = CreateCanvas(engine.scenes().PersistentScene(), "AdOverlayBlocker", BlockerSortingOrder);
+        Image& cover = CreateImage(canvas.transform(), "Cover", {}, {100, 100}, Color::Clear());
+        if (auto* rect = cover.gameObject().GetComponent<RectTransform>()) rect->Stretch();
+        blocker = Handle<GameObject>(canvas.gameObject());
+    }
+    if (blocker) blocker->SetActive(on);
 }
 
 float PublisherSdk::SecondsLeft() const { return ad ? std::max(0.0f, ad->length - ad->elapsed) : 0.0f; }
@@ -122,6 +136,7 @@ void PublisherSdk::Close() {
 void PublisherSdk::Finish(bool watchedToEnd) {
     ShowingAd done = *ad;
     ad.reset();
+    BlockInput(false);
     if (done.kind == AdKind::Reward) {
         if (watchedToEnd) Send("onReward", "", done.position, done.kind);
         else Send("onAdFailed", "closed before the end", done.position, done.kind);

@@ -16,11 +16,15 @@
 // is closed. A request while an ad is up fails. Countdowns run on real time, so they
 // also run while the game is paused. With autoplay the overlay is left to run out.
 // AdMode::Reward completes every ad at once; AdMode::Fail fails every ad (no banner).
+// While an overlay is up an invisible full-screen UI element on a persistent canvas
+// (sorting order BlockerSortingOrder) takes every press, so the game's UI underneath
+// never sees them; the close button is hit-tested from Input.
 // The banner is a strip at the bottom of the screen until the app ends.
 // "exitGame" quits the app at the end of the frame.
 #include <optional>
 #include <string>
 
+#include "engine/core/Handle.hpp"
 #include "engine/core/Subsystem.hpp"
 #include "engine/platform/OverlayAttachment.hpp"
 #include "engine/platform/SdkSettings.hpp"
@@ -30,6 +34,7 @@
 namespace sf {
 
 class Engine;
+class GameObject;
 class JavaBridge;
 
 enum class AdMode { Manual, Reward, Fail };
@@ -40,6 +45,8 @@ std::optional<AdMode> ParseAdMode(const std::string& text);
 
 class PublisherSdk : public Subsystem, public DrawLayer {
 public:
+    static constexpr int BlockerSortingOrder = 30000;
+
     PublisherSdk(Engine& engine, JavaBridge& bridge, SdkSettings settings, AdMode mode = AdMode::Manual);
     ~PublisherSdk() override;
     PublisherSdk(const PublisherSdk&) = delete;
@@ -77,6 +84,7 @@ private:
     void RequestAd(AdKind kind, const std::string& position, bool fullVideo);
     void RequestBanner(const std::string& position);
     void Finish(bool watchedToEnd);
+    void BlockInput(bool on);
     void Send(const std::string& function, const std::string& message, const std::string& position, AdKind kind);
     Vec2 Screen() const;
     void DrawAd(DrawList& list, Vec2 screen) const;
@@ -89,6 +97,7 @@ private:
     OverlayAttachment attachment;
     std::optional<ShowingAd> ad;
     bool banner = false;
+    Handle<GameObject> blocker;
 };
 
 }  // namespace sf

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/platform/JavaBridge.hpp"
 #include "engine/platform/MessageReceiver.hpp"
+#include "engine/platform/PublisherAnalytics.hpp"
 
 namespace {
 
@@ -101,6 +102,24 @@ TEST_F(JavaBridgeTest, StaticCallsByNameAndUiThreadRunnables) {
     EXPECT_EQ(captured, "");
     engine.Step(0.016f);
     EXPECT_EQ(captured, "获得奖励！");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PublisherAnalytics, DeviceIdIsStableForTheDataFolder) {
+    sf::Engine engine;
+    sf::PublisherAnalytics analytics(engine);
+    const std::string id = analytics.DeviceId();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(analytics.DeviceId(), id);
+    analytics.Init("5F3A9C2E8B7D41A6B0C4E2F19D8A7B63", "desktop");
+    EXPECT_TRUE(analytics.Started());
+    EXPECT_EQ(analytics.SetAccount(id), id);
+    analytics.OnKill();
+    EXPECT_FALSE(analytics.Started());
 }
 
 }  // namespace
