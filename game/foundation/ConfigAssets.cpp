@@ -36,12 +36,13 @@ void CheckLevelTables(sf::Resources& r) {
         throw sf::AssetError(FileOf(r, CoinsController::Resource), "CoinsData", "needs one row per dragon level");
 }
 
+// The bot names are one comma-separated list.
 void CheckLogins(sf::Resources& r) {
-    std::istringstream lines(r.LoadText(ConfigAssets::LoginsResource));
-    std::string line;
+    std::istringstream list(r.LoadText(ConfigAssets::LoginsResource));
+    std::string name;
     int names = 0;
-    while (std::getline(lines, line))
-        if (line.find_first_not_of(" \t\r") != std::string::npos) ++names;
+    while (std::getline(list, name, ','))
+        if (name.find_first_not_of(" \t\r\n") != std::string::npos) ++names;
     if (names == 0)
         throw sf::AssetError(r.PathOf(ConfigAssets::LoginsResource, ".txt").string(), "", "holds no bot names");
 }
