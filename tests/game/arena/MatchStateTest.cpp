@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/Device.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/Panel.hpp"
 #include "game/arena/TimerManager.hpp"
@@ -104,6 +105,21 @@ TEST_F(MatchFixture, HeldPointerMovesTutorialToGameOnly) {
     engine.Step(0.016f);  // the touch held from before switches at the first Tutorial frame
     EXPECT_EQ(manager->State(), GameState::Game);
     EXPECT_EQ(manager->RefreshTime(), 1);
+}
+
+TEST(MatchDeviceSettings, LowMemoryBranchUpTo4999Mb) {
+    for (int mb : {4999, 5000}) {
+        sf::Engine engine;
+        sf::Device device(engine, {.memoryMb = mb});
+        // Undo what the device did on its own, so the manager's branch is what shows.
+        device.SetQualityLevel(2);
+        device.SetFixedDeltaTime(0.02f);
+        engine.ActiveScene().CreateObject("GameManager").AddComponent<GameManager>();
+        const bool low = mb == 4999;
+        EXPECT_EQ(device.QualityLevel(), low ? 0 : 2) << mb;
+        EXPECT_FLOAT_EQ(engine.time().fixedDeltaTime, low ? 0.019f : 0.02f) << mb;
+        EXPECT_EQ(device.targetFrameRate, 60) << mb;
+    }
 }
 
 struct ClockFixture : MatchFixture {
