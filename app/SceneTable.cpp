@@ -2,6 +2,8 @@
 
 #include "app/SceneOrder.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/ui/Sandbox.hpp"
+#include "game/scenes/ArenaScene.hpp"
 
 namespace skyfang {
 
@@ -9,7 +11,15 @@ void RegisterScenes(sf::Engine& engine) {
     auto& sm = engine.scenes();
     // Scenes whose builders have not landed yet are registered empty, so the order and
     // every build-index test stay the same while the game grows.
-    for (auto& e : SceneOrder::Table) sm.Register({std::string(e.name), e.buildIndex, nullptr});
+    for (auto& e : SceneOrder::Table) {
+        std::function<void(sf::Scene&)> build;
+        // Every arena map is data read by the one arena builder.
+        if (SceneOrder::IsArena(e.buildIndex))
+            build = [map = std::string(e.name)](sf::Scene& s) { BuildArenaScene(s, map); };
+        sm.Register({std::string(e.name), e.buildIndex, std::move(build)});
+    }
+    // The engine's visual check, outside the game's order.
+    sm.Register({"sandbox", sf::SandboxBuildIndex, sf::BuildSandbox});
 }
 
 }  // namespace skyfang

@@ -4,6 +4,9 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Graphics.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Selectable.hpp"
@@ -42,6 +45,18 @@ void SendAll(const GameObject& go, PointerEvent& e, Call call) {
     for (Component* c : HandlersOn(go)) (dynamic_cast<PointerHandler*>(c)->*call)(e);
 }
 
+// The camera ray through the point into the physics world: the nearest collider's object.
+GameObject* CameraRayHit(Engine& engine, Vec2 screen) {
+    auto* graphics = engine.Get<Graphics>();
+    auto* physics = engine.Get<PhysicsWorld>();
+    Camera* cam = graphics ? graphics->MainCamera() : nullptr;
+    if (!physics || !cam) return nullptr;
+    const Ray ray = cam->ScreenPointToRay(screen);
+    const auto hit = physics->Raycast(ray.origin, ray.direction, cam->farClipPlane,
+                                      Physics::DefaultRaycastLayers & cam->cullingMask);
+    return hit ? hit->gameObject : nullptr;
+}
+
 bool Contains(const std::vector<Handle<GameObject>>& chain, const GameObject* go) {
     return std::any_of(chain.begin(), chain.end(), [&](const Handle<GameObject>& h) { return h.Get() == go; });
 }
@@ -76,7 +91,7 @@ GameObject* EventSystem::HitObject(Vec2 screen, bool& overUi) const {
         return &g->gameObject();
     }
     overUi = false;
-    return worldRaycaster ? worldRaycaster(screen) : nullptr;
+    return worldRaycaster ? worldRaycaster(screen) : CameraRayHit(engine, screen);
 }
 
 Selectable* EventSystem::Selected() const { return dynamic_cast<Selectable*>(selected.Get()); }

@@ -3,7 +3,7 @@
 // engine/input/PointerHandler.hpp for the handler side). Each frame, in BeginFrame
 // (add it after Input so it sees this frame's input):
 //   1. the topmost raycast target of the topmost canvas under the pointer is hit;
-//      when no UI element is, the world ray cast (SetWorldRaycaster) is asked;
+//      when no UI element is, the camera ray cast into the physics world is;
 //   2. objects the pointer entered or left get OnPointerEnter / OnPointerExit
 //      (the hit object and all its parents);
 //   3. a press goes to the first handler of OnPointerDown from the hit object up;
@@ -55,9 +55,10 @@ public:
     Component* PressTarget() const { return pressHandler.Get(); }
     bool Dragging() const { return dragging; }
 
-    // The world behind the UI: returns the object hit by the ray through a screen
-    // point (the physics room's camera ray cast), or null. Without one, pointer
-    // events reach UI elements only.
+    // The world behind the UI: the object hit by the ray through a screen point, or
+    // null. By default the main camera's ray is cast into the PhysicsWorld (the
+    // nearest collider, triggers included, on the layers the camera films);
+    // tests and tools may replace it.
     using WorldRaycaster = std::function<GameObject*(Vec2 screen)>;
     void SetWorldRaycaster(WorldRaycaster r) { worldRaycaster = std::move(r); }
 

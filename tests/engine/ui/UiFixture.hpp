@@ -33,10 +33,11 @@ struct UiFixture : testing::Test {
     sf::Input input;
     sf::EventSystem events{engine};
     sf::Tweens tweens{engine};
-    sf::Localization localization{engine, TestTerms()};
+    sf::Localization localization;
     sf::Canvas* canvas = nullptr;
 
-    explicit UiFixture(int w = 1280, int h = 720) {
+    explicit UiFixture(int w = 1280, int h = 720, sf::TermTable terms = TestTerms())
+        : localization(engine, std::move(terms)) {
         sf::GraphicsConfig cfg;
         cfg.width = w;
         cfg.height = h;
