@@ -5,6 +5,8 @@
 #include "engine/nav/NavWorld.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "engine/i18n/Localization.hpp"
+#include "engine/ui/EventSystem.hpp"
 
 namespace skyfang {
 
@@ -13,6 +15,9 @@ Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
     rooms.push_back(std::make_unique<sf::PhysicsWorld>(engine));
     rooms.push_back(std::make_unique<sf::NavWorld>(engine));
     rooms.push_back(std::make_unique<sf::Tweens>(engine));
+    // Pointer routing right after the rooms it reads (input, drawing, physics).
+    rooms.push_back(std::make_unique<sf::EventSystem>(engine));
+    rooms.push_back(std::make_unique<sf::Localization>(engine));
     for (auto& r : rooms) engine.AddSubsystem(r.get());
 }
 
