@@ -32,7 +32,9 @@ std::string DatedName(int attempt) {
     localtime_r(&now, &tm);
     char buf[64];
     std::strftime(buf, sizeof buf, "skyfang-%Y%m%d-%H%M%S", &tm);
-    return std::string(buf) + (attempt > 0 ? "-" + std::to_string(attempt) : "") + ".png";
+    std::string name = buf;
+    if (attempt > 0) name.append("-").append(std::to_string(attempt));
+    return name.append(".png");
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ Graphics::Graphics(Engine& e, GraphicsConfig cfg) : engine(e), config(std::move(
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     try {
         renderer = config.headless ? MakeSoftwareRenderer(config) : MakeWindowRenderer(config);
-        painter = std::make_unique<Painter>(renderer->Sdl(), fonts);
+        painter = std::make_unique<Painter>(renderer->Sdl(), fonts, config.headless);
         if (config.loadAssets) LoadAssets();
     } catch (...) {
         painter.reset();
@@ -223,7 +225,7 @@ std::filesystem::path Graphics::SaveDatedScreenshot() {
 void Graphics::SetScreenSize(int width, int height) {
     if (renderer->Resize(width, height)) {
         // The old renderer took its textures with it.
-        painter = std::make_unique<Painter>(renderer->Sdl(), fonts);
+        painter = std::make_unique<Painter>(renderer->Sdl(), fonts, config.headless);
     }
 }
 

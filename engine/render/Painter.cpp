@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/Font.hpp"
+#include "engine/render/ScaledSprites.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/TextLayout.hpp"
 
@@ -34,9 +35,12 @@ Vec2 LineOrigin(const Rect& box, const TextLayout& layout, size_t i, TextAlign a
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* r, const FontRegistry& f) : sdl(r), fonts(f) {}
+Painter::Painter(SDL_Renderer* r, const FontRegistry& f, bool software) : sdl(r), fonts(f) {
+    if (software) scaled = std::make_unique<ScaledSprites>(r);
+}
 
 Painter::~Painter() {
+    scaled.reset();
     for (auto& [s, t] : sprites) SDL_DestroyTexture(t.texture);
     for (auto& [k, t] : texts) SDL_DestroyTexture(t.texture);
 }
@@ -84,6 +88,7 @@ void Painter::DrawInto(Sprite& target, const DrawList& list, Color clear) {
 
 void Painter::EndFrame() {
     ++frame;
+    if (scaled) scaled->EndFrame(frame);
     if (frame % 60 != 0 && texts.size() < 4000) return;
     // Texts unused for two seconds or so are rendered again when they come back.
     for (auto it = texts.begin(); it != texts.end();) {
@@ -99,10 +104,81 @@ void Painter::EndFrame() {
 void Painter::DrawTriangles(const DrawList& list, const DrawItem& item) {
     if (item.indexCount == 0 || item.firstIndex + item.indexCount > list.indices.size()) return;
     SDL_Texture* tex = item.sprite ? TextureOf(item.sprite) : nullptr;
-    const Vertex* v = list.vertices.data();
-    SDL_RenderGeometryRaw(sdl, tex, &v->pos.x, sizeof(Vertex), colors.data(), sizeof(SDL_Color), &v->uv.x,
-                          sizeof(Vertex), static_cast<int>(list.vertices.size()), list.indices.data() + item.firstIndex,
-                          static_cast<int>(item.indexCount), 4);
+    if (scaled && tex && !item.sprite->IsRenderTarget())
+        DrawSpriteQuads(list, item, tex);
+    else
+        DrawGeometry(list, item.firstIndex, item.indexCount, tex);
+}
+
+void Painter::DrawGeometry(const DrawList& list, uint32_t first, uint32_t count, SDL_Texture* tex) {
+    if (count == 0) return;
+    // SDL walks every vertex it is handed on each call: hand it only these.
+    const uint32_t* idx = list.indices.data() + first;
+    uint32_t lo = idx[0], hi = idx[0];
+    for (uint32_t i = 1; i < count; ++i) {
+        lo = std::min(lo, idx[i]);
+        hi = std::max(hi, idx[i]);
+    }
+    if (hi >= list.vertices.size()) return;
+    local.resize(count);
+    for (uint32_t i = 0; i < count; ++i) local[i] = static_cast<int>(idx[i] - lo);
+    // Opaque plain colour needs no blending, which the software renderer does per pixel.
+    bool opaque = !tex;
+    for (uint32_t v = lo; opaque && v <= hi; ++v) opaque = colors[v].a == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    const Vertex* v = list.vertices.data() + lo;
+    SDL_RenderGeometryRaw(sdl, tex, &v->pos.x, sizeof(Vertex), colors.data() + lo, sizeof(SDL_Color), &v->uv.x,
+                          sizeof(Vertex), static_cast<int>(hi - lo + 1), local.data(), static_cast<int>(count), 4);
+    if (opaque) SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+}
+
+// Plain rectangles of a sprite (as DrawList::Quad makes them: corners TL, TR, BR, BL,
+// indices 0 1 2 0 2 3, the whole picture, one colour) are copied from a resampled
+// texture; anything else goes through the triangle path.
+void Painter::DrawSpriteQuads(const DrawList& list, const DrawItem& item, SDL_Texture* tex) {
+    const uint32_t* idx = list.indices.data() + item.firstIndex;
+    const uint32_t n = item.indexCount;
+    uint32_t pending = 0;
+    uint32_t i = 0;
+    while (i + 3 <= n) {
+        SDL_Rect dst{};
+        bool flip = false;
+        if (i + 6 <= n && PlainQuad(list, idx + i, dst, flip)) {
+            DrawGeometry(list, item.firstIndex + pending, i - pending, tex);
+            const SDL_Color c = colors[idx[i]];
+            if (SDL_Texture* t = scaled->Get(*item.sprite, dst.w, dst.h, flip, frame)) {
+                SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(t, c.a);
+                SDL_RenderCopy(sdl, t, nullptr, &dst);
+            } else {
+                DrawGeometry(list, item.firstIndex + i, 6, tex);
+            }
+            i += 6;
+            pending = i;
+        } else {
+            i += 3;
+        }
+    }
+    DrawGeometry(list, item.firstIndex + pending, n - pending, tex);
+}
+
+bool Painter::PlainQuad(const DrawList& list, const uint32_t* q, SDL_Rect& dst, bool& flip) const {
+    if (q[3] != q[0] || q[4] != q[2] || q[1] != q[0] + 1 || q[2] != q[0] + 2 || q[5] != q[0] + 3) return false;
+    const Vertex* v = &list.vertices[q[0]];
+    const SDL_Color* c = &colors[q[0]];
+    if (v[0].pos.y != v[1].pos.y || v[2].pos.y != v[3].pos.y || v[0].pos.x != v[3].pos.x || v[1].pos.x != v[2].pos.x)
+        return false;
+    for (int k = 1; k < 4; ++k)
+        if (c[k].r != c[0].r || c[k].g != c[0].g || c[k].b != c[0].b || c[k].a != c[0].a) return false;
+    flip = v[0].uv.x == 1;
+    const float u0 = flip ? 1.0f : 0.0f, u1 = 1.0f - u0;
+    if (v[0].uv != Vec2(u0, 0) || v[1].uv != Vec2(u1, 0) || v[2].uv != Vec2(u1, 1) || v[3].uv != Vec2(u0, 1))
+        return false;
+    const int x0 = static_cast<int>(std::lround(v[0].pos.x)), x1 = static_cast<int>(std::lround(v[1].pos.x));
+    const int y0 = static_cast<int>(std::lround(v[0].pos.y)), y1 = static_cast<int>(std::lround(v[3].pos.y));
+    if (x1 <= x0 || y1 <= y0) return false;
+    dst = {x0, y0, x1 - x0, y1 - y0};
+    return true;
 }
 
 void Painter::DrawText(const DrawItem& item) {
@@ -162,10 +238,15 @@ SDL_Texture* Painter::TextureOf(const Sprite* s) {
     if (slot.texture && slot.version == s->Version()) return slot.texture;
     if (slot.texture) SDL_DestroyTexture(slot.texture);
     const int access = s->IsRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
-    slot.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, access, s->Width(), s->Height());
+    slot.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, access, s->Width(), s->Height());
     slot.version = s->Version();
     if (!slot.texture) return nullptr;
-    if (!s->IsRenderTarget()) SDL_UpdateTexture(slot.texture, nullptr, s->Pixels().data(), s->Width() * 4);
+    if (!s->IsRenderTarget()) {
+        std::vector<uint8_t> argb(s->Pixels().size());
+        SDL_ConvertPixels(s->Width(), s->Height(), SDL_PIXELFORMAT_RGBA32, s->Pixels().data(), s->Width() * 4,
+                          SDL_PIXELFORMAT_ARGB8888, argb.data(), s->Width() * 4);
+        SDL_UpdateTexture(slot.texture, nullptr, argb.data(), s->Width() * 4);
+    }
     SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
     return slot.texture;
 }

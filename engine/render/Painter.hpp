@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,12 +16,14 @@
 namespace sf {
 
 class FontRegistry;
+class ScaledSprites;
 class Sprite;
 struct TextLayout;
 
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, const FontRegistry& fonts);
+    // software: the renderer rasterises on the CPU (see ScaledSprites).
+    Painter(SDL_Renderer* renderer, const FontRegistry& fonts, bool software);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -37,6 +40,9 @@ private:
     struct TextTexture { SDL_Texture* texture = nullptr; int w = 0, h = 0; uint64_t lastUsed = 0; };
 
     void DrawTriangles(const DrawList& list, const DrawItem& item);
+    void DrawGeometry(const DrawList& list, uint32_t first, uint32_t count, SDL_Texture* tex);
+    void DrawSpriteQuads(const DrawList& list, const DrawItem& item, SDL_Texture* tex);
+    bool PlainQuad(const DrawList& list, const uint32_t* quad, SDL_Rect& dst, bool& flip) const;
     void DrawText(const DrawItem& item);
     void PushClip(const Rect& r);
     void PopClip();
@@ -50,6 +56,8 @@ private:
     std::unordered_map<std::string, TextTexture> texts;
     std::vector<SDL_Rect> clips;
     std::vector<SDL_Color> colors;
+    std::vector<int> local;
+    std::unique_ptr<ScaledSprites> scaled;
     Vec2 targetSize;
     uint64_t frame = 0;
 };

@@ -2,7 +2,6 @@
 // It needs no display (SDL_VIDEODRIVER=dummy is enough, or no video at all).
 #include <SDL.h>
 
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -27,10 +26,8 @@ public:
     Bitmap Capture() const override {
         Bitmap out(surface->w, surface->h);
         SDL_LockSurface(surface);
-        for (int y = 0; y < surface->h; ++y)
-            std::memcpy(&out.rgba[static_cast<size_t>(y) * surface->w * 4],
-                        static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch,
-                        static_cast<size_t>(surface->w) * 4);
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, out.rgba.data(), surface->w * 4);
         SDL_UnlockSurface(surface);
         return out;
     }
@@ -46,7 +43,8 @@ private:
     void Create(int w, int h) {
         w = w < 1 ? 1 : w;
         h = h < 1 ? 1 : h;
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        // ARGB8888 is the format SDL's software blitters have fast paths for.
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!surface) throw std::runtime_error(std::string("cannot create the frame surface: ") + SDL_GetError());
         sdl = SDL_CreateSoftwareRenderer(surface);
         if (!sdl) throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());

@@ -1,0 +1,89 @@
+#include "engine/render/ScaledSprites.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Sprite.hpp"
+
+namespace sf {
+namespace {
+
+constexpr int64_t MaxPixelsEach = 512 * 512;
+constexpr int64_t MaxPixelsAll = 8 * 1024 * 1024;
+
+// Box-filtered resample in premultiplied alpha (no dark fringes at soft edges);
+// written as ARGB8888, the software renderer's own format.
+std::vector<uint32_t> Resample(const Bitmap& src, int w, int h, bool flipX) {
+    std::vector<uint32_t> out(static_cast<size_t>(w) * h);
+    const float sx = static_cast<float>(src.width) / w, sy = static_cast<float>(src.height) / h;
+    for (int y = 0; y < h; ++y) {
+        const int y0 = std::min(static_cast<int>(y * sy), src.height - 1);
+        const int y1 = std::clamp(static_cast<int>(std::ceil((y + 1) * sy)), y0 + 1, src.height);
+        for (int x = 0; x < w; ++x) {
+            const int dx = flipX ? w - 1 - x : x;
+            const int x0 = std::min(static_cast<int>(dx * sx), src.width - 1);
+            const int x1 = std::clamp(static_cast<int>(std::ceil((dx + 1) * sx)), x0 + 1, src.width);
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int yy = y0; yy < y1; ++yy)
+                for (int xx = x0; xx < x1; ++xx) {
+                    const uint8_t* p = &src.rgba[(static_cast<size_t>(yy) * src.width + xx) * 4];
+                    const float pa = p[3];
+                    r += p[0] * pa;
+                    g += p[1] * pa;
+                    b += p[2] * pa;
+                    a += pa;
+                }
+            const float n = static_cast<float>((y1 - y0) * (x1 - x0));
+            const auto ch = [&](float v) { return static_cast<uint32_t>(std::lround(a > 0 ? v / a : 0)); };
+            const auto alpha = static_cast<uint32_t>(std::lround(a / n));
+            out[static_cast<size_t>(y) * w + x] = (alpha << 24) | (ch(r) << 16) | (ch(g) << 8) | ch(b);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+ScaledSprites::~ScaledSprites() {
+    for (auto& [k, e] : cache) SDL_DestroyTexture(e.texture);
+}
+
+SDL_Texture* ScaledSprites::Get(const Sprite& s, int w, int h, bool flipX, uint64_t frame) {
+    const int64_t px = static_cast<int64_t>(w) * h;
+    if (w <= 0 || h <= 0 || px > MaxPixelsEach || s.Width() <= 0 || s.Height() <= 0) return nullptr;
+    Entry& e = cache[{&s, w, h, flipX}];
+    e.lastUsed = frame;
+    if (e.texture && e.version == s.Version()) return e.texture;
+    if (!e.texture) {
+        e.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!e.texture) {
+            cache.erase({&s, w, h, flipX});
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        e.pixels = px;
+        totalPixels += px;
+    }
+    const auto pixels = Resample(s.Image(), w, h, flipX);
+    SDL_UpdateTexture(e.texture, nullptr, pixels.data(), w * 4);
+    e.version = s.Version();
+    return e.texture;
+}
+
+void ScaledSprites::EndFrame(uint64_t frame) {
+    const bool full = totalPixels > MaxPixelsAll;
+    if (frame % 60 != 0 && !full) return;
+    const uint64_t keep = full ? 1 : 120;
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.lastUsed + keep < frame) {
+            totalPixels -= it->second.pixels;
+            SDL_DestroyTexture(it->second.texture);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace sf

@@ -1,0 +1,40 @@
+#pragma once
+// Software drawing only: SDL's software renderer blends an unscaled texture far
+// faster than it blends a scaled one, so sprites drawn as plain rectangles are
+// drawn from copies resampled to their on-screen size (which also looks better than
+// nearest-pixel scaling). Copies unused for a couple of seconds are dropped.
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+namespace sf {
+
+class Sprite;
+
+class ScaledSprites {
+public:
+    explicit ScaledSprites(SDL_Renderer* r) : sdl(r) {}
+    ~ScaledSprites();
+    ScaledSprites(const ScaledSprites&) = delete;
+    ScaledSprites& operator=(const ScaledSprites&) = delete;
+
+    // The sprite at w x h pixels (mirrored when flipX); null when too big to keep.
+    SDL_Texture* Get(const Sprite& s, int w, int h, bool flipX, uint64_t frame);
+    void EndFrame(uint64_t frame);
+    size_t Count() const { return cache.size(); }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0, lastUsed = 0;
+        int64_t pixels = 0;
+    };
+    using Key = std::tuple<const Sprite*, int, int, bool>;
+    SDL_Renderer* sdl;
+    std::map<Key, Entry> cache;
+    int64_t totalPixels = 0;
+};
+
+}  // namespace sf

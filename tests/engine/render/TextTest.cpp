@@ -1,0 +1,171 @@
+#include <SDL_ttf.h>
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "RenderFixture.hpp"
+#include "app/App.hpp"
+#include "app/Options.hpp"
+#include "engine/core/AssetReader.hpp"
+#include "support/TempDir.hpp"
+
+namespace {
+
+using namespace sf;
+using sftest::CountNear;
+using sftest::RenderFixture;
+
+struct TextLayer : DrawLayer {
+    Rect box;
+    std::string text;
+    TextStyle style;
+    int DrawOrder() const override { return 100; }
+    void Draw(DrawList& list, Vec2) override { list.Text(box, text, style); }
+};
+
+struct TextTest : RenderFixture {
+    TextLayer layer;
+    TextTest() : RenderFixture(400, 120) { graphics->AddLayer(&layer); }
+    ~TextTest() override { graphics->RemoveLayer(&layer); }
+    Bitmap Draw(std::string text, float size = 40, TextAlign align = TextAlign::UpperLeft) {
+        layer.box = {0, 0, 400, 120};
+        layer.text = std::move(text);
+        layer.style.size = size;
+        layer.style.align = align;
+        return Frame();
+    }
+};
+
+// Lit pixels as a set of positions, to compare two renderings.
+std::vector<int> Lit(const Bitmap& b) {
+    std::vector<int> out;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x)
+            if (b.At(x, y).r > 0.5f) out.push_back(y * b.width + x);
+    return out;
+}
+
+TEST_F(TextTest, DefaultFontCoversChineseCyrillicAndLatin) {
+    const Font* f = graphics->Fonts().Default();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Covers("获得奖励！"));
+    EXPECT_TRUE(f->Covers("Получить награду"));
+    EXPECT_TRUE(f->Covers("Sky Fang Clash"));
+    EXPECT_FALSE(f->HasGlyph(0xE000));  // a private-use code point: the missing-glyph box
+}
+
+TEST_F(TextTest, ChineseGlyphsAreDrawnNotMissingGlyphBoxes) {
+    // Five characters of a real script give five different pictures; five missing
+    // glyphs give the same box five times.
+    const std::string chars[] = {"获", "得", "奖", "励", "！"};
+    const auto box = Lit(Draw("\xEE\x80\x80"));  // U+E000
+    ASSERT_FALSE(box.empty());
+    std::vector<std::vector<int>> seen;
+    for (const auto& c : chars) {
+        auto lit = Lit(Draw(c));
+        EXPECT_FALSE(lit.empty()) << c;
+        EXPECT_NE(lit, box) << c;
+        for (const auto& other : seen) EXPECT_NE(lit, other) << c;
+        seen.push_back(std::move(lit));
+    }
+    EXPECT_GT(Lit(Draw("获得奖励！")).size(), seen[0].size() * 3);
+}
+
+TEST_F(TextTest, WrapBreaksWordsAndChineseWithinTheWidth) {
+    TextStyle style;
+    style.size = 20;
+    const Vec2 one = graphics->MeasureText("Hello", style);
+    EXPECT_GT(one.x, 0);
+    const struct { const char* text; float wrap; } cases[] = {
+        {"the quick brown fox jumps over the lazy dragon", 120},
+        {"获得奖励获得奖励获得奖励获得奖励", 90},
+        {"Supercalifragilisticexpialidocious", 60},
+    };
+    for (const auto& c : cases) {
+        const Vec2 wrapped = graphics->MeasureText(c.text, style, c.wrap);
+        EXPECT_LE(wrapped.x, c.wrap) << c.text;
+        EXPECT_GE(wrapped.y, one.y * 2) << c.text;
+    }
+    EXPECT_NEAR(graphics->MeasureText("a\nb\nc", style).y, one.y * 3, 1);
+}
+
+TEST_F(TextTest, AlignmentPlacesTheTextInItsBox) {
+    const Bitmap left = Draw("Hi", 30, TextAlign::MiddleLeft);
+    const Bitmap right = Draw("Hi", 30, TextAlign::LowerRight);
+    const Color w = Color::White();
+    EXPECT_GT(CountNear(left, w, 0, 40, 60, 80), 10);
+    EXPECT_EQ(CountNear(left, w, 200, 0, 400, 120), 0);
+    EXPECT_GT(CountNear(right, w, 340, 80, 400, 120), 10);
+    EXPECT_EQ(CountNear(right, w, 0, 0, 300, 120), 0);
+}
+
+TEST_F(TextTest, OutlineDrawsAroundTheGlyphs) {
+    layer.style.color = Color(1, 1, 1);
+    layer.style.outline = Color(1, 0, 0);
+    const Bitmap f = Draw("O", 48);
+    EXPECT_GT(CountNear(f, Color(1, 0, 0), 0, 0, 400, 120), 30);
+    EXPECT_GT(CountNear(f, Color::White(), 0, 0, 400, 120), 30);
+}
+
+TEST_F(TextTest, MalformedUtf8DoesNotCrash) {
+    Draw(std::string("ok \xC3 \xFF\xFE end \xE4\xBD", 16));
+    EXPECT_GT(graphics->MeasureText(std::string("\xF0\x9F", 2), TextStyle{}).x, 0);
+}
+
+// Missing or unreadable fonts and images stop start-up and name the file.
+struct BadAssetCase {
+    const char* what;
+    std::string fontsJson;          // empty: no manifest
+    std::string spriteFile, spriteBytes;
+    std::string named;              // expected in the message
+};
+
+TEST(GraphicsAssets, MissingOrBrokenFontOrImageFailsNamingTheFile) {
+    const BadAssetCase cases[] = {
+        {"missing font", R"({"Default": {"File": "NoSuchFont.ttf"}})", "", "", "NoSuchFont.ttf"},
+        {"unreadable font", R"({"Default": {"File": "Broken.ttf"}})", "", "", "Broken.ttf"},
+        {"no Default", R"({"Title": {"File": "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"}})", "", "", "Default"},
+        {"broken image", "", "Dragon.png", "not a png", "Dragon.png"},
+    };
+    for (const auto& c : cases) {
+        sftest::TempDir dir;
+        std::filesystem::create_directories(dir / "Fonts");
+        std::filesystem::create_directories(dir / "Sprites");
+        std::ofstream(dir / "Fonts" / "Broken.ttf") << "garbage";
+        if (!c.fontsJson.empty()) std::ofstream(dir / "Fonts" / "Fonts.json") << c.fontsJson;
+        if (!c.spriteFile.empty()) std::ofstream(dir / "Sprites" / c.spriteFile) << c.spriteBytes;
+        Engine engine;
+        GraphicsConfig cfg;
+        cfg.assetsDir = dir.Path();
+        try {
+            Graphics g(engine, cfg);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << c.what << ": " << e.what();
+        }
+        EXPECT_EQ(engine.Get<Graphics>(), nullptr);
+    }
+}
+
+TEST(GraphicsAssets, AppExitsTwoAtStartUpOnAMissingFont) {
+    sftest::TempDir assets, data;
+    std::filesystem::create_directories(assets / "Fonts");
+    std::ofstream(assets / "Fonts" / "Fonts.json") << R"({"Default": {"File": "Gone.ttf"}})";
+    const char* old = std::getenv("SKYFANG_ASSETS");
+    const std::string saved = old ? old : "";
+    setenv("SKYFANG_ASSETS", assets.Path().c_str(), 1);
+    skyfang::Options o;
+    o.headless = true;
+    o.dataDir = data.Path();
+    o.frames = 1;
+    testing::internal::CaptureStderr();
+    const int status = skyfang::Run(o);
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (old) setenv("SKYFANG_ASSETS", saved.c_str(), 1);
+    else unsetenv("SKYFANG_ASSETS");
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err.find("Gone.ttf"), std::string::npos) << err;
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/render/Animator.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/ShapeRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/WorldText.hpp"
+
+namespace {
+
+using namespace sf;
+using sftest::CountNear;
+using sftest::Near;
+using sftest::RenderFixture;
+using sftest::Solid;
+
+const Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+
+struct WorldDrawingTest : RenderFixture {
+    Camera* cam = nullptr;
+    WorldDrawingTest() { cam = &AddCamera(10, -10, 45); }
+
+    SpriteRenderer& AddSprite(const char* name, Vec3 at, Color c, Vec2 size = {2, 2}) {
+        auto& obj = engine.ActiveScene().CreateObject(name);
+        obj.transform().localPosition = at;
+        auto& r = obj.AddComponent<SpriteRenderer>();
+        r.sprite = &graphics->Sprites().Add(name, 4, 4, Solid(4, 4, c));
+        r.size = size;
+        return r;
+    }
+    Vec2 ScreenOf(Vec3 p) const {
+        const Vec3 s = cam->WorldToScreen(p);
+        return {s.x, s.y};
+    }
+};
+
+TEST_F(WorldDrawingTest, SpriteColoursThePixelsWhereItIsProjected) {
+    AddSprite("red", {2, 0, 3}, Red);
+    const Bitmap frame = Frame();
+    const Vec2 at = ScreenOf({2, 0, 3});
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    EXPECT_TRUE(Near(frame.At(x, y), Red));
+    EXPECT_GT(CountNear(frame, Red, x - 5, y - 5, x + 5, y + 5), 90);
+    // Nothing red far away from it: the background shows.
+    EXPECT_EQ(CountNear(frame, Red, 0, 0, 40, 40), 0);
+    EXPECT_TRUE(Near(frame.At(5, 5), Color::Black()));
+}
+
+TEST_F(WorldDrawingTest, NearerSpritesCoverFartherOnesWhateverTheirOrder) {
+    // Created near first, so creation order alone would draw the far one on top.
+    AddSprite("near", {0, 0, 0}, Red, {3, 3});
+    AddSprite("far", {0, 0.01f, 1}, Blue, {3, 3});
+    const Vec2 at = ScreenOf({0, 0, 0});
+    EXPECT_TRUE(Near(Frame().At(static_cast<int>(at.x), static_cast<int>(at.y)), Red));
+}
+
+TEST_F(WorldDrawingTest, GroundShapesAndSpritesLieOnThePlane) {
+    auto& ring = engine.ActiveScene().CreateObject("ring");
+    auto& shape = ring.AddComponent<ShapeRenderer>();
+    shape.shape = ShapeRenderer::Shape::Ring;
+    shape.radius = 2;
+    shape.innerRadius = 1.5f;
+    shape.color = Green;
+    auto& flat = AddSprite("flat", {0, 0, 0}, Blue, {1, 1});
+    flat.facing = SpriteRenderer::Facing::Ground;
+    const Bitmap frame = Frame();
+    auto px = [&](Vec3 p) { Vec2 s = ScreenOf(p); return frame.At(static_cast<int>(s.x), static_cast<int>(s.y)); };
+    EXPECT_TRUE(Near(px({0, 0, 0}), Blue));
+    EXPECT_TRUE(Near(px({1.75f, 0, 0}), Green));
+    EXPECT_TRUE(Near(px({0, 0, -1.75f}), Green));
+    EXPECT_TRUE(Near(px({0, 0, 1.2f}), Color::Black()));  // the ring's hole
+}
+
+TEST_F(WorldDrawingTest, CulledLayersAndDisabledDrawablesAreNotDrawn) {
+    auto& a = AddSprite("a", {0, 0, 0}, Red);
+    a.gameObject().layer = 5;
+    cam->cullingMask = ~(1u << 5);
+    auto& b = AddSprite("b", {3, 0, 0}, Green);
+    b.SetEnabled(false);
+    const Bitmap frame = Frame();
+    EXPECT_EQ(CountNear(frame, Red, 0, 0, frame.width, frame.height), 0);
+    EXPECT_EQ(CountNear(frame, Green, 0, 0, frame.width, frame.height), 0);
+}
+
+TEST_F(WorldDrawingTest, WorldTextStandsOverItsObject) {
+    auto& obj = engine.ActiveScene().CreateObject("label");
+    obj.transform().localPosition = {0, 1, 2};
+    auto& text = obj.AddComponent<WorldText>();
+    text.text = "Fang";
+    text.height = 3;
+    text.color = Color::White();
+    const Bitmap frame = Frame();
+    const Vec2 at = ScreenOf({0, 1, 2});
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    EXPECT_GT(CountNear(frame, Color::White(), x - 50, y - 25, x + 50, y + 25), 40);
+    EXPECT_EQ(CountNear(frame, Color::White(), 0, 0, 60, 40), 0);
+}
+
+TEST_F(WorldDrawingTest, AnimatorDieFadesTheDrawingOut) {
+    auto& s = AddSprite("dragon", {0, 0, 0}, Red);
+    auto& anim = s.gameObject().AddComponent<Animator>();
+    const Vec2 at = ScreenOf({0, 0, 0});
+    EXPECT_TRUE(Near(Frame().At(static_cast<int>(at.x), static_cast<int>(at.y)), Red));
+    anim.SetBool("Die", true);
+    for (int i = 0; i < 60; ++i) engine.Step(1.0f / 60);
+    EXPECT_EQ(CountNear(Frame(), Red, 0, 0, 320, 180), 0);
+    anim.Rebind();
+    EXPECT_FALSE(anim.GetBool("Die"));
+    EXPECT_TRUE(Near(Frame().At(static_cast<int>(at.x), static_cast<int>(at.y)), Red));
+}
+
+TEST_F(WorldDrawingTest, ParticleSystemEmitsForItsDurationThenStops) {
+    auto& obj = engine.ActiveScene().CreateObject("sparks");
+    auto& ps = obj.AddComponent<ParticleSystem>();
+    ps.main.loop = false;
+    ps.main.duration = 0.5f;
+    ps.main.startLifetime = 0.3f;
+    ps.main.startSize = 0.6f;
+    ps.main.startColor = Green;
+    ps.main.endColor = Green;
+    ps.rateOverTime = 60;
+    ps.burstCount = 5;
+    engine.Step(1.0f / 60);
+    EXPECT_TRUE(ps.IsPlaying());
+    EXPECT_GE(ps.ParticleCount(), 5);
+    EXPECT_GT(CountNear(Frame(), Green, 0, 0, 320, 180), 0);
+    for (int i = 0; i < 40; ++i) engine.Step(1.0f / 60);
+    EXPECT_FALSE(ps.IsPlaying());
+    for (int i = 0; i < 30; ++i) engine.Step(1.0f / 60);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+    EXPECT_FALSE(ps.IsAlive());
+    ps.Play();
+    EXPECT_TRUE(ps.IsPlaying());
+    ps.Stop(true);
+    EXPECT_FALSE(ps.IsAlive());
+}
+
+TEST(AnimatorParameters, TypedValuesTriggersAndRebind) {
+    Engine engine;
+    auto& anim = engine.ActiveScene().CreateObject("a").AddComponent<Animator>();
+    EXPECT_EQ(anim.GetFloat("Speed"), 0);
+    EXPECT_FALSE(anim.GetBool("Move"));
+    anim.SetFloat("Speed", 2.5f);
+    anim.SetInteger("Level", 3);
+    anim.SetBool("Move", true);
+    anim.SetTrigger("Open");
+    EXPECT_EQ(anim.GetFloat("Speed"), 2.5f);
+    EXPECT_EQ(anim.GetInteger("Level"), 3);
+    EXPECT_TRUE(anim.GetBool("Move"));
+    EXPECT_TRUE(anim.GetTrigger("Open"));
+    EXPECT_TRUE(anim.ConsumeTrigger("Open"));
+    EXPECT_FALSE(anim.ConsumeTrigger("Open"));
+    anim.Rebind();
+    EXPECT_EQ(anim.GetInteger("Level"), 0);
+    EXPECT_FALSE(anim.GetBool("Move"));
+}
+
+}  // namespace
