@@ -4,6 +4,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Sandbox.hpp"
 #include "game/scenes/ArenaScene.hpp"
+#include "game/scenes/ConsentScene.hpp"
+#include "game/scenes/MergeLogoScene.hpp"
 
 namespace skyfang {
 
@@ -16,6 +18,8 @@ void RegisterScenes(sf::Engine& engine) {
         // Every arena map is data read by the one arena builder.
         if (SceneOrder::IsArena(e.buildIndex))
             build = [map = std::string(e.name)](sf::Scene& s) { BuildArenaScene(s, map); };
+        if (e.buildIndex == SceneOrder::Consent) build = BuildConsentScene;
+        if (e.buildIndex == SceneOrder::MergeLogo) build = BuildMergeLogoScene;
         sm.Register({std::string(e.name), e.buildIndex, std::move(build)});
     }
     // The engine's visual check, outside the game's order.

@@ -3,13 +3,15 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/platform/Toast.hpp"
 
 namespace skyfang {
 
 void GameTools::AndroidToast(sf::Engine& engine, const std::string& text) {
-    (void)engine;
-    sf::Log::Info("toast: {}", text);
+    if (auto* toast = engine.Get<sf::Toast>()) toast->Show(text);
+    else sf::Log::Info("toast: {}", text);  // no toast room (tools, tests): the log still says it
 }
 
 int64_t GameTools::timeInMillis() {

@@ -1,0 +1,12 @@
+#include "game/foundation/logn.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "game/foundation/Loader.hpp"
+
+namespace skyfang {
+
+void logn::OnStart() {
+    if (auto* loader = engine().FindObjectOfType<Loader>(true)) loader->LoadScene();
+}
+
+}  // namespace skyfang
