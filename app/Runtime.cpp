@@ -7,6 +7,9 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/i18n/Localization.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "game/foundation/ConfigAssets.hpp"
+#include "game/foundation/DataManager.hpp"
+#include "game/foundation/Loader.hpp"
 
 namespace skyfang {
 
@@ -19,6 +22,11 @@ Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
     rooms.push_back(std::make_unique<sf::EventSystem>(engine));
     rooms.push_back(std::make_unique<sf::Localization>(engine));
     for (auto& r : rooms) engine.AddSubsystem(r.get());
+    // The game's configuration (a bad asset stops start-up here), then the objects that
+    // live across every scene.
+    ConfigAssets::LoadAll(engine.resources());
+    Loader::RegisterTemplate(engine);
+    DataManager::Bootstrap(engine);
 }
 
 Runtime::~Runtime() {
