@@ -5,6 +5,9 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/Camera.hpp"
 
 namespace {
 
@@ -131,6 +134,28 @@ TEST_F(UiFixture, WorldObjectsGetThePointerWhenNoUiIsHit) {
     Click(Screen({500, 300}));  // the HUD covers the world
     EXPECT_EQ(rec.clicks, 1);
     EXPECT_TRUE(events.IsPointerOverUI());
+}
+
+TEST_F(UiFixture, CameraRayIntoThePhysicsWorldFindsTheColliderUnderThePointer) {
+    PhysicsWorld physics(engine);
+    engine.AddSubsystem(&physics);
+    GameObject& camObj = engine.ActiveScene().CreateObject("Main Camera");
+    camObj.tag = "MainCamera";
+    camObj.transform().localPosition = {0, 10, -10};
+    camObj.transform().localRotation = Quat::Euler(45, 0, 0);
+    camObj.AddComponent<Camera>();
+    GameObject& dragon = engine.ActiveScene().CreateObject("Dragon");
+    dragon.AddComponent<BoxCollider>().size = {2, 2, 2};
+    auto& rec = dragon.AddComponent<Recorder>();
+    Frames();
+    Drag(Screen({0, 0}), Screen({300, 0}), 5);  // pressed on the dragon, released far from it
+    EXPECT_EQ(rec.downs, 1);
+    EXPECT_EQ(rec.drags, 5);
+    EXPECT_EQ(rec.ups, 1);
+    Click(Screen({500, 300}));  // empty sky
+    EXPECT_EQ(rec.downs, 1);
+    engine.scenes().UnloadAll();
+    engine.RemoveSubsystem(&physics);
 }
 
 TEST_F(UiFixture, HigherCanvasCoversLowerOneAndDestroyedTargetsAreDropped) {

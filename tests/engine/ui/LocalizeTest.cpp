@@ -54,3 +54,30 @@ TEST_F(UiFixture, DefaultFontDrawsLatinCyrillicAndChinese) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace sf;
+
+struct FontTermFixture : sftest::UiFixture {
+    FontTermFixture()
+        : UiFixture(1280, 720,
+                    TermTable::Parse("Key,English [en],Chinese (Simplified) [zh-CN]\n"
+                                     "Font,Default,Chinese\n"
+                                     "Hello,Hello,你好\n",
+                                     "font terms")) {}
+};
+
+TEST_F(FontTermFixture, TheFontTermPicksTheFontOfTheLanguage) {
+    const Font& chinese = graphics->Fonts().Load("Chinese", graphics->Fonts().Default()->File());
+    Text& label = CreateText(Root(), "Label", "", {0, 0}, {300, 50});
+    Text& fixed = CreateText(Root(), "Fixed", "abc", {0, -60}, {300, 50});
+    fixed.font = "Default";
+    localization.SetLanguage("en");
+    EXPECT_EQ(label.ResolveFont(), graphics->Fonts().Find("Default"));
+    localization.SetLanguage("zh-CN");
+    EXPECT_EQ(label.ResolveFont(), &chinese);
+    EXPECT_EQ(fixed.ResolveFont(), graphics->Fonts().Find("Default"));  // its own font wins
+}
+
+}  // namespace
