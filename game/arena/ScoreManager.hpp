@@ -44,6 +44,7 @@ private:
         enum class Phase { Present, Waiting, Away } phase = Phase::Present;
     };
     void BuildGroup(size_t group, sf::Transform& container, bool lowMemory);
+    float ReturnDelayFor(const sf::GameObject& obj, bool lowMemory);
     void Watch(Returning& r);
 
     sf::Handle<Player> player;

@@ -56,7 +56,6 @@ public:
     void OnStart() override;
     void PhysicsStep() override { Move(); }
     void Update() override { Rotate(); }
-    void OnDestroy() override;
 
 private:
     sf::Routine SetColldwnFalse();
@@ -75,7 +74,6 @@ private:
     bool haptic = true;
     std::string levelLabel = "1";
     float levelFill = 0;
-    sf::RoutineHandle scorePopup, botScorePopup;
 };
 
 }  // namespace skyfang

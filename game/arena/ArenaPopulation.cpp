@@ -1,0 +1,140 @@
+#include "game/arena/ArenaPopulation.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/core/AssetReader.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/tween/SplineComputer.hpp"
+#include "game/arena/ArenaLayers.hpp"
+#include "game/arena/BotController.hpp"
+#include "game/arena/CarSpawner.hpp"
+#include "game/arena/LevelsObjects.hpp"
+#include "game/arena/MapData.hpp"
+#include "game/arena/ScoreManager.hpp"
+#include "game/arena/bots/LevelManager.hpp"
+#include "game/arena/bots/Player.hpp"
+
+namespace skyfang {
+namespace {
+
+constexpr const char* PlayerTemplateName = "Player";
+constexpr const char* BotTemplateName = "AggressiveBot";
+
+void Require(sf::Engine& engine, const std::string& name, const std::string& file, const std::string& field) {
+    if (!engine.templates().Has(name)) throw sf::AssetError(file, field, fmt::format("no template named '{}'", name));
+}
+
+// Every template the map names exists, before anything is made.
+void CheckTemplates(sf::Engine& engine, const MapData& map, const std::string& file) {
+    Require(engine, PlayerTemplateName, file, "player");
+    Require(engine, BotTemplateName, file, "bots");
+    for (size_t g = 0; g < map.groups.size(); ++g)
+        for (size_t i = 0; i < map.groups[g].objects.size(); ++i)
+            Require(engine, map.groups[g].objects[i].templateName, file,
+                    fmt::format("groups[{}].objects[{}].template", g, i));
+    for (size_t i = 0; i < map.cars.templates.size(); ++i)
+        Require(engine, map.cars.templates[i], file, fmt::format("cars.templates[{}]", i));
+}
+
+LevelManager& AddLevels(sf::Scene& scene, const MapData& map) {
+    auto& levels = scene.CreateObject("LevelManager").AddComponent<LevelManager>();
+    for (const auto& l : map.levels) levels.Levels.push_back({l.MaxScore, l.ScaleStep});
+    levels.Multiplayer = map.Multiplayer;
+    return levels;
+}
+
+void AddEdibles(sf::Scene& scene, const MapData& map) {
+    sf::Engine& engine = scene.engine();
+    auto& root = scene.CreateObject("LevelsObjects");
+    root.AddComponent<LevelsObjects>();
+    for (size_t g = 0; g < map.groups.size(); ++g) {
+        auto& group = scene.CreateObject(fmt::format("Group {}", g), &root.transform());
+        for (const auto& o : map.groups[g].objects) {
+            sf::GameObject* obj = engine.templates().Instantiate(o.templateName, scene, o.position,
+                                                                 sf::Quat::Yaw(o.yaw), &group.transform());
+            if (obj) obj->transform().localScale *= o.scale;
+        }
+    }
+}
+
+ScoreManager& AddScoreManager(sf::Scene& scene, const MapData& map) {
+    auto& sm = scene.CreateObject("ScoreManager").AddComponent<ScoreManager>();
+    sm.Targets->resize(map.groups.size());
+    for (size_t g = 0; g < map.groups.size(); ++g) {
+        (*sm.Targets)[g].Score = map.groups[g].Score;
+        (*sm.Targets)[g].MinLevel = map.groups[g].MinLevel;
+    }
+    return sm;
+}
+
+std::vector<sf::Handle<sf::GameObject>> AddPoints(sf::Scene& scene, const char* name, const std::vector<sf::Vec3>& at) {
+    auto& root = scene.CreateObject(name);
+    std::vector<sf::Handle<sf::GameObject>> out;
+    for (size_t i = 0; i < at.size(); ++i) {
+        auto& p = scene.CreateObject(fmt::format("{} {}", name, i), &root.transform());
+        p.transform().SetPosition(at[i]);
+        out.emplace_back(&p);
+    }
+    return out;
+}
+
+BotController& AddBots(sf::Scene& scene, const MapData& map) {
+    auto& bc = scene.CreateObject("BotController").AddComponent<BotController>();
+    bc.aggressiveBotPrefab = BotTemplateName;
+    bc.spawnPoints = AddPoints(scene, "SpawnPoint", map.spawnPoints);
+    bc.spawnPointsPlayer = AddPoints(scene, "PlayerSpawnPoint", map.spawnPointsPlayer);
+    bc.totalCount = map.bots.totalCount;
+    bc.percentWeakBotsDefault = map.bots.percentWeakBotsDefault;
+    bc.percentWeakBotLevels = map.bots.percentWeakBotLevels;
+    bc.speedWeakBots = map.bots.speedWeakBots;
+    bc.speedStrongBots = map.bots.speedStrongBots;
+    return bc;
+}
+
+CarSpawner& AddCars(sf::Scene& scene, const MapData& map) {
+    auto& obj = scene.CreateObject("CarSpawner");
+    auto& paths = scene.CreateObject("CarPaths");
+    std::vector<sf::Handle<sf::SplineComputer>> splines;
+    for (size_t i = 0; i < map.cars.paths.size(); ++i) {
+        auto& path = scene.CreateObject(fmt::format("CarPath {}", i), &paths.transform());
+        auto& spline = path.AddComponent<sf::SplineComputer>();
+        spline.SetPoints(map.cars.paths[i].points);
+        splines.emplace_back(&spline);
+    }
+    auto& cars = obj.AddComponent<CarSpawner>();
+    cars.carPrefabs = map.cars.templates;
+    cars.splineComputer = std::move(splines);
+    cars.delay = map.cars.delay;
+    cars.speed = map.cars.speed;
+    cars.count = map.cars.paths.empty() ? 0 : map.cars.count;
+    cars.minLevel = map.cars.minLevel;
+    return cars;
+}
+
+Player* AddPlayer(sf::Scene& scene, const MapData& map) {
+    sf::Vec3 at = map.spawnPointsPlayer.empty() ? sf::Vec3{} : map.spawnPointsPlayer.front();
+    sf::GameObject* obj = scene.engine().templates().Instantiate(PlayerTemplateName, scene, at, sf::Quat{});
+    auto* player = obj ? obj->GetComponent<Player>() : nullptr;
+    if (!player) return nullptr;
+    player->speed = map.player.speed;
+    player->levelVibration = map.player.levelVibration;
+    return player;
+}
+
+}  // namespace
+
+ArenaPopulation BuildArenaPopulation(sf::Scene& scene, const MapData& map, const std::string& mapFile) {
+    sf::Engine& engine = scene.engine();
+    CheckTemplates(engine, map, mapFile);
+    ArenaLayers::Setup(engine);
+    ArenaPopulation out;
+    out.levelManager = &AddLevels(scene, map);
+    AddEdibles(scene, map);
+    out.scoreManager = &AddScoreManager(scene, map);
+    out.botController = &AddBots(scene, map);
+    out.carSpawner = &AddCars(scene, map);
+    out.player = AddPlayer(scene, map);
+    return out;
+}
+
+}  // namespace skyfang

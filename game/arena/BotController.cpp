@@ -1,0 +1,120 @@
+#include "game/arena/BotController.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/render/Animator.hpp"
+#include "game/arena/ArenaDevice.hpp"
+#include "game/arena/ArenaSave.hpp"
+#include "game/arena/GameManager.hpp"
+#include "game/arena/bots/AggressiveBot.hpp"
+#include "game/foundation/SkinsController.hpp"
+
+namespace skyfang {
+namespace {
+
+// The distinct entries of items (first occurrence kept) in a random order: each gets a
+// uniform key in [0, 1] and the list is sorted by key.
+template <class T, class Same>
+std::vector<T> ShuffledDistinct(const std::vector<T>& items, sf::Engine& engine, Same same) {
+    std::vector<T> distinct;
+    for (const T& it : items)
+        if (std::none_of(distinct.begin(), distinct.end(), [&](const T& d) { return same(d, it); }))
+            distinct.push_back(it);
+    std::vector<std::pair<float, size_t>> keys;
+    for (size_t i = 0; i < distinct.size(); ++i) keys.emplace_back(engine.random().Value(), i);
+    std::stable_sort(keys.begin(), keys.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<T> out;
+    for (auto& k : keys) out.push_back(distinct[k.second]);
+    return out;
+}
+
+}  // namespace
+
+void BotController::OnStart() { StartRoutine(StartSequence()); }
+
+sf::Routine BotController::StartSequence() {
+    gameManager = engine().FindObjectOfType<GameManager>(true);
+    co_await sf::Wait(spawnDelay);
+    SetupBots();
+}
+
+std::vector<std::string> BotController::MakeSkinOrder(const std::vector<std::string>& skins, int total,
+                                                      sf::Engine& engine) {
+    std::vector<std::string> nonEmpty;
+    for (const auto& s : skins)
+        if (!s.empty()) nonEmpty.push_back(s);
+    auto order = ShuffledDistinct(nonEmpty, engine, [](const std::string& a, const std::string& b) { return a == b; });
+    if (!skins.empty() && total >= static_cast<int>(skins.size()))
+        for (int k = 0; k < total / static_cast<int>(skins.size()); ++k)
+            for (const auto& s : skins)
+                if (!s.empty()) order.push_back(s);
+    return order;
+}
+
+sf::Color BotController::ColorOf(const std::string& skin) const {
+    const auto& cfg = engine().resources().Load<SkinsController>(SkinsController::Resource);
+    size_t j = 0;
+    for (size_t i = 0; i < cfg.DragonTextures.size(); ++i)
+        if (!cfg.DragonTextures[i].empty() && skin.find(cfg.DragonTextures[i]) != std::string::npos) {
+            j = i;
+            break;
+        }
+    return j < cfg.DragonColors.size() ? cfg.DragonColors[j] : sf::Color::White();
+}
+
+void BotController::SetupBots() {
+    if (ArenaDevice::SystemMemoryMb(engine()) < 2500 && totalCount > 15) totalCount = 15;
+    const int wins = ArenaSave::ArenaWins(engine());
+    percentWeakBots = wins >= 0 && wins < static_cast<int>(percentWeakBotLevels.size())
+                          ? percentWeakBotLevels[static_cast<size_t>(wins)]
+                          : percentWeakBotsDefault;
+    count = totalCount;
+    const auto& cfg = engine().resources().Load<SkinsController>(SkinsController::Resource);
+    skinOrder = MakeSkinOrder(cfg.Skins, totalCount, engine());
+    std::vector<sf::Handle<sf::GameObject>> live;
+    for (auto& p : spawnPoints)
+        if (p) live.push_back(p);
+    auto spawnOrder = ShuffledDistinct(live, engine(), [](const auto& a, const auto& b) { return a == b; });
+    if (spawnOrder.empty()) {
+        sf::Log::Error("the bots have no spawn point; none is made");
+        count = 0;
+        return;
+    }
+    auto strong = std::make_shared<const std::vector<float>>(speedStrongBots);
+    auto weak = std::make_shared<const std::vector<float>>(speedWeakBots);
+    for (int i = 0; i < totalCount; ++i) {
+        sf::GameObject* at = spawnOrder[static_cast<size_t>(i) % spawnOrder.size()].Get();
+        sf::GameObject* copy = engine().Instantiate(aggressiveBotPrefab, &at->transform());
+        auto* bot = copy ? copy->GetComponent<AggressiveBot>() : nullptr;
+        if (!bot) {
+            sf::Log::Error("template '{}' makes no AggressiveBot", aggressiveBotPrefab);
+            --count;
+            continue;
+        }
+        copy->transform().localPosition = {};
+        // More bots than skins after both passes: the order is used round.
+        std::string skin = skinOrder.empty() ? "" : skinOrder[static_cast<size_t>(i) % skinOrder.size()];
+        if (auto* anim = copy->GetComponentInChildren<sf::Animator>(true)) {
+            anim->gameObject().name = skin;
+            if (!skin.empty())
+                if (sf::GameObject* model = engine().Instantiate(skin, &anim->transform()))
+                    for (auto* own : model->GetComponentsInChildren<sf::Animator>(true)) own->SetEnabled(false);
+        }
+        bool isStrong = static_cast<float>(i) < percentWeakBots / 100.0f * static_cast<float>(totalCount);
+        bot->Speed = isStrong ? strong : weak;
+        bot->SetColor(ColorOf(skin));
+        bot->OnDie().Add(this, &BotController::OnDie);
+        bots.emplace_back(bot);
+    }
+}
+
+void BotController::OnDie() {
+    --count;
+    if (count == 0)
+        if (auto* gm = gameManager.Get()) gm->WinState();
+}
+
+}  // namespace skyfang

@@ -1,0 +1,41 @@
+#include "game/arena/abilities/BotCollider.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/physics/Collider.hpp"
+#include "game/arena/bots/Bot.hpp"
+#include "game/arena/bots/Player.hpp"
+#include "game/foundation/CoinsController.hpp"
+
+namespace skyfang {
+
+void BotCollider::OnCreate() {
+    bot = GetComponentInParent<Bot>();
+    isPlayer = dynamic_cast<Player*>(bot.Get()) != nullptr;
+}
+
+void BotCollider::OnTriggerEnter(sf::Collider& other) {
+    EatBot(other);
+    if (Bot* owner = bot.Get()) owner->CheckEat(other);
+}
+
+void BotCollider::EatBot(sf::Collider& other) {
+    Bot* eater = bot.Get();
+    IBot* victim = other.gameObject().GetComponentInParent<IBot>();
+    if (!eater || !victim || victim == eater) return;
+    // Strictly bigger eats; a victim whose death already runs is not eaten twice (it
+    // would be counted out twice and lose the match twice).
+    if (eater->Level() <= victim->Level() || victim->Eaten()) return;
+    if (isPlayer) {
+        const auto& coins = engine().resources().Load<CoinsController>(CoinsController::Resource);
+        if (coins.KillerCoinsActive && !coins.KillerCoins.empty()) {
+            size_t row = std::min(static_cast<size_t>(victim->Level()), coins.KillerCoins.size() - 1);
+            eater->AddScore(coins.KillerCoins[row], true);
+            eater->LvlUp();
+        }
+    }
+    victim->MarkEaten();
+    victim->OnDie().Raise();
+    eater->SetEatAnimation();
+}
+
+}  // namespace skyfang

@@ -1,0 +1,38 @@
+#pragma once
+// How dragons and edible objects are drawn: a stack of flat convex parts (their
+// outlines in local x/z units, each at a height above the object) drawn in list order
+// as one item at the object's depth, so the parts of one thing always overlap the same
+// way. Parts turn with the object's heading and scale with its scale. The Animator on
+// the object or a parent moves the whole stack ("Move" bobs, "Eating" pulses, "Die"
+// shrinks and fades); wing parts flap while "Move" is set.
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/render/WorldDrawable.hpp"
+
+namespace skyfang {
+
+class ShapeStack : public sf::WorldDrawable {
+public:
+    struct Part {
+        std::vector<sf::Vec2> points;  // convex, in order, local (x, z)
+        sf::Color color;
+        float height = 0;              // local y
+        int wing = 0;                  // -1 left wing, 1 right wing: flaps about x = 0
+    };
+    std::vector<Part> parts;
+    sf::Vec3 offset;                   // world units from the object's position
+    float flapSpeed = 10;
+
+    Part& Add(std::vector<sf::Vec2> points, sf::Color color, float height = 0, int wing = 0);
+    // Half the footprint on local x and z, unscaled.
+    sf::Vec2 HalfExtent() const;
+
+    static std::vector<sf::Vec2> Ellipse(sf::Vec2 centre, float rx, float rz, int segments = 20);
+    static std::vector<sf::Vec2> Box(sf::Vec2 centre, sf::Vec2 half, float degrees = 0);
+    static std::vector<sf::Vec2> Polygon(std::vector<sf::Vec2> points, sf::Vec2 shift = {});
+
+    void Collect(sf::WorldPass& pass) override;
+};
+
+}  // namespace skyfang
