@@ -1,11 +1,13 @@
 #include "engine/platform/UrlOpener.hpp"
 
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Engine.hpp"
@@ -23,9 +25,27 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
     return true;
 }
 
+// Whether posix_spawnp would find program, so a missing opener is reported at start-up.
+bool Findable(const std::string& program) {
+    if (program.find('/') != std::string::npos) return access(program.c_str(), X_OK) == 0;
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path ? path : "/usr/bin:/bin";
+    while (!dirs.empty()) {
+        const size_t colon = dirs.find(':');
+        std::string dir(dirs.substr(0, colon));
+        dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
+        if (access(((dir.empty() ? std::string(".") : dir) + "/" + program).c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 UrlOpener::UrlOpener(Engine& e, std::string p) : engine(e), program(std::move(p)) {
+    if (!Findable(program)) {
+        missingLogged = true;
+        Log::Warn("url: {} not found; links cannot be opened", program);
+    }
     engine.services().Add<UrlOpener>(this);
 }
 
