@@ -67,7 +67,9 @@ void Loader::OnCreate() {
     sceneSettings = &engine().resources().Load<SceneSettings>(SceneSettings::Resource);
     if (auto* store = DataSaver::Instance(engine())) gameSettings = &store->Saver.SettingsData;
     sceneLoaded = engine().scenes().SceneLoaded.Subscribe([this](sf::Scene& s) { OnSceneLoaded(s); });
-    if (engine().scenes().ActiveBuildIndex() != SceneOrder::Consent) StartScreen();
+    // Made at start-up, before any scene exists, it waits for the first scene instead.
+    const int active = engine().scenes().ActiveBuildIndex();
+    if (active >= 0 && active != SceneOrder::Consent) StartScreen();
     // The first animation keeps its length; later ones take the low-memory one.
     if (auto* device = engine().Get<sf::Device>(); device && device->IsLowMemory()) duration = durationOnLowSystemMemory;
 }
@@ -81,6 +83,7 @@ void Loader::OnDestroy() { sceneLoaded.Reset(); }
 void Loader::OnSceneLoaded(sf::Scene& scene) {
     if (loadingMap) return;  // the map routine runs the animation once the load is done
     if (scene.BuildIndex() == SceneOrder::Consent) {
+        StopFill();
         if (loadingScreen) loadingScreen->SetActive(false);
         return;
     }
@@ -94,8 +97,13 @@ void Loader::StartScreen() {
     FillToFull();
 }
 
+void Loader::StopFill() {
+    if (auto* tweens = engine().Get<sf::Tweens>(); tweens && loadingImage)
+        tweens->Kill(static_cast<const sf::Component*>(loadingImage.Get()));
+}
+
 void Loader::FillToFull() {
-    if (auto* tweens = engine().Get<sf::Tweens>()) tweens->Kill(loadingImage.Get());
+    StopFill();
     sf::Handle<Loader> self(this);
     sf::DoFillAmount(*loadingImage, 1.0f, duration).OnComplete([self] {
         if (!self) return;
@@ -117,7 +125,7 @@ void Loader::LoadScene(const std::string& name) { engine().scenes().LoadScene(na
 
 sf::Routine Loader::LoadNextMap() {
     if (!loadingImage || !loadingScreen) co_return;
-    if (auto* tweens = engine().Get<sf::Tweens>()) tweens->Kill(loadingImage.Get());
+    StopFill();
     loadingScreen->SetActive(true);
     loadingImage->fillAmount = 0;
     const int rank = star ? star->CurrentLevel : 0;

@@ -50,6 +50,7 @@ public:
 private:
     void StartScreen();
     void FillToFull();
+    void StopFill();
     sf::Routine LoadNextMap();
     void OnSceneLoaded(sf::Scene& scene);
 
