@@ -22,6 +22,7 @@ struct PointerEvent {
     int pointerId = 0;      // the primary pointer is 0
     GameObject* pressTarget = nullptr;  // object whose handler took the press, if any
     bool dragging = false;
+    float scrollDelta = 0;  // OnScroll: wheel notches, positive away from the user
     // Set by the default implementations below: the event goes on to the parent.
     bool unhandled = false;
 };
@@ -38,6 +39,8 @@ public:
     virtual void OnEndDrag(PointerEvent& e) { e.unhandled = true; }
     virtual void OnPointerEnter(PointerEvent& e) { e.unhandled = true; }
     virtual void OnPointerExit(PointerEvent& e) { e.unhandled = true; }
+    // The mouse wheel turned over it.
+    virtual void OnScroll(PointerEvent& e) { e.unhandled = true; }
 };
 
 }  // namespace sf

@@ -122,6 +122,10 @@ void EventSystem::BeginFrame(Engine&) {
     }
     if (pressing) Move(e);
     if (p.released && pressing) Release(hit, e);
+    if (input->WheelDelta() != 0) {
+        e.scrollDelta = input->WheelDelta();
+        Bubble(hit, e, &PointerHandler::OnScroll);
+    }
     lastPosition = p.position;
 }
 

@@ -11,7 +11,8 @@
 //      wherever the pointer goes; a drag starts once the pointer has moved
 //      dragThreshold pixels, at the first OnBeginDrag handler from the pressed object
 //      up; a drag taken by another handler than the press's cancels the click;
-//   4. a release over the pressed element without a drag gives OnPointerClick.
+//   4. a release over the pressed element without a drag gives OnPointerClick;
+//   5. a turn of the mouse wheel goes to the first OnScroll handler from the hit object up.
 // It also keeps the selected Selectable (an InputField takes typing while selected).
 // Register: the constructor adds it to engine.services(); the owner adds it to the
 // engine's subsystems.

@@ -114,6 +114,14 @@ void ScrollRect::OnEndDrag(PointerEvent& e) {
     onEndDrag.Raise(e);
 }
 
+void ScrollRect::OnScroll(PointerEvent& e) {
+    const float amount = e.scrollDelta * scrollSensitivity;
+    StopMovement();
+    if (vertical) MoveContent({0, -amount});
+    else if (horizontal) MoveContent({amount, 0});
+    Clamp();
+}
+
 void ScrollRect::OnStart() {
     RectTransform* view = Viewport();
     if (clip && view && !view->GetComponent<RectMask>()) view->gameObject().AddComponent<RectMask>();

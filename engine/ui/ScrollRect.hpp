@@ -30,6 +30,7 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;
     bool clip = true;
+    float scrollSensitivity = 40;  // canvas units per wheel notch
     Vec2 velocity;  // canvas units per second
 
     Event<const PointerEvent&> onBeginDrag;
@@ -48,6 +49,8 @@ public:
     void OnBeginDrag(PointerEvent& e) override;
     void OnPointerDrag(PointerEvent& e) override;
     void OnEndDrag(PointerEvent& e) override;
+    // The wheel scrolls a vertical view (up shows what is above) or else a horizontal one.
+    void OnScroll(PointerEvent& e) override;
     void OnStart() override;
     void Update() override;
 

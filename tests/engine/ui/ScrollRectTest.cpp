@@ -70,6 +70,17 @@ TEST_F(ScrollFixture, ContentStaysInsideTheViewAndNormalisedPositionsRoundTrip) 
     }
 }
 
+TEST_F(ScrollFixture, WheelScrollsTheViewUnderThePointer) {
+    input.InjectPointerMove(Screen({0, 0}));
+    input.InjectWheel(-2);  // towards the user: further along the row
+    Frames();
+    EXPECT_FLOAT_EQ(content->anchoredPosition.x, -2 * scroll->scrollSensitivity);
+    input.InjectPointerMove(Screen({0, 300}));  // away from the view
+    input.InjectWheel(-2);
+    Frames();
+    EXPECT_FLOAT_EQ(content->anchoredPosition.x, -2 * scroll->scrollSensitivity);
+}
+
 TEST_F(ScrollFixture, ViewportClipsTheContent) {
     // A page scrolled out of the view is neither drawn nor hit.
     int clicks = 0;
