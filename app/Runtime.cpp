@@ -1,80 +1,78 @@
 #include "app/Runtime.hpp"
 
-#include "engine/audio/Audio.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Subsystem.hpp"
-#include "engine/platform/Analytics.hpp"
-#include "engine/platform/CrashReporter.hpp"
-#include "engine/platform/Device.hpp"
-#include "engine/platform/Haptics.hpp"
-#include "engine/platform/JavaBridge.hpp"
-#include "engine/platform/PublisherAnalytics.hpp"
-#include "engine/platform/PublisherSdk.hpp"
-#include "engine/platform/Toast.hpp"
-#include "engine/platform/UrlOpener.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/nav/NavWorld.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/Graphics.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/i18n/Localization.hpp"
 #include "engine/ui/EventSystem.hpp"
-#include "game/foundation/ConfigAssets.hpp"
-#include "game/foundation/DataManager.hpp"
-#include "game/foundation/Loader.hpp"
-#include "game/scenes/ArenaTemplates.hpp"
 
 namespace skyfang {
-namespace platform {
+namespace {
 
-// The platform services that take no part in the frame, owned together by the runtime.
-class Services final : public sf::Subsystem {
+// --screenshot FILE --screenshot-at S: the frame at game time S goes to FILE.
+class ScreenshotAt final : public sf::Subsystem {
 public:
-    Services(sf::Engine& engine, const Options& o)
-        : device(engine, sf::DeviceConfig{o.deviceMemoryMb, o.network}), haptics(engine), publisherAnalytics(engine) {}
-    sf::Device device;
-    sf::Haptics haptics;
-    sf::PublisherAnalytics publisherAnalytics;
+    ScreenshotAt(const Options& o, int& status) : options(o), exitStatus(status) {}
+    void EndFrame(sf::Engine& engine) override {
+        if (options.screenshot.empty() || taken) return;
+        if (engine.time().time < options.screenshotAt - 1e-6 && !engine.QuitRequested()) return;
+        taken = true;
+        auto* graphics = engine.Get<sf::Graphics>();
+        if (!graphics || !graphics->SavePng(options.screenshot)) {
+            sf::Log::Error("screenshot {} could not be written", options.screenshot.string());
+            exitStatus = 2;
+        } else {
+            sf::Log::Info("screenshot written: {}", options.screenshot.string());
+        }
+        // A headless screenshot run without its own end stops once the picture exists.
+        if (options.headless && !options.seconds && !options.frames) engine.RequestQuit();
+    }
+
+private:
+    const Options& options;
+    int& exitStatus;
+    bool taken = false;
 };
 
-// Sound, the phone's services and the publisher SDK, after the rooms they draw on.
-void AddRooms(sf::Engine& engine, const Options& o, std::vector<std::unique_ptr<sf::Subsystem>>& rooms) {
-    sf::CrashReporter::SetLogFile(o.dataDir / "skyfang.log");
-    sf::CrashReporter::EnableExceptionHandler();
-    rooms.push_back(std::make_unique<Services>(engine, o));
-    auto bridge = std::make_unique<sf::JavaBridge>(engine);
-    const auto& settings = engine.resources().Load<sf::SdkSettings>("Settings/Sdk");
-    auto sdk = std::make_unique<sf::PublisherSdk>(engine, *bridge, settings,
-                                                  sf::ParseAdMode(o.ads).value_or(sf::AdMode::Manual));
-    rooms.push_back(std::move(bridge));
-    rooms.push_back(std::make_unique<sf::Audio>(engine));
-    rooms.push_back(std::move(sdk));
-    rooms.push_back(std::make_unique<sf::Toast>(engine));
-    rooms.push_back(std::make_unique<sf::Analytics>(engine, o.dataDir));
-    rooms.push_back(std::make_unique<sf::UrlOpener>(engine));
+// Drawing and input come first: in a window the drawing room's BeginFrame pumps the
+// events that Input then applies in the same frame.
+void AddDrawingAndInput(sf::Engine& engine, const Options& o, std::vector<std::unique_ptr<sf::Subsystem>>& rooms,
+                        int& exitStatus) {
+    sf::GraphicsConfig gfx;
+    gfx.headless = o.headless;
+    gfx.width = o.windowWidth;
+    gfx.height = o.windowHeight;
+    gfx.fullscreen = o.fullscreen;
+    gfx.screenshotDir = o.dataDir / "screenshots";
+    rooms.push_back(std::make_unique<sf::Graphics>(engine, gfx));
+    auto input = std::make_unique<sf::Input>();
+    engine.services().Add<sf::Input>(input.get());
+    rooms.push_back(std::move(input));
+    rooms.push_back(std::make_unique<ScreenshotAt>(o, exitStatus));
 }
 
-}  // namespace platform
+}  // namespace
 
 Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
     // Each room adds its subsystem here, in frame order.
+    AddDrawingAndInput(engine, options, rooms, exitStatus);
     rooms.push_back(std::make_unique<sf::PhysicsWorld>(engine));
     rooms.push_back(std::make_unique<sf::NavWorld>(engine));
     rooms.push_back(std::make_unique<sf::Tweens>(engine));
     // Pointer routing right after the rooms it reads (input, drawing, physics).
     rooms.push_back(std::make_unique<sf::EventSystem>(engine));
     rooms.push_back(std::make_unique<sf::Localization>(engine));
-    platform::AddRooms(engine, options, rooms);
     for (auto& r : rooms) engine.AddSubsystem(r.get());
-    // The game's configuration (a bad asset stops start-up here), then the objects that
-    // live across every scene.
-    ConfigAssets::LoadAll(engine.resources());
-    Loader::RegisterTemplate(engine);
-    DataManager::Bootstrap(engine);
-    // The arena's dragons, edible objects and effects, by name.
-    RegisterArenaTemplates(engine);
 }
 
 Runtime::~Runtime() {
     for (auto& r : rooms) engine.RemoveSubsystem(r.get());
+    if (auto* input = engine.Get<sf::Input>()) engine.services().Remove<sf::Input>(input);
 }
 
 void Runtime::AfterFrame() {}
