@@ -1,8 +1,18 @@
 #include "app/Runtime.hpp"
 
+#include "engine/audio/Audio.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Subsystem.hpp"
+#include "engine/platform/Analytics.hpp"
+#include "engine/platform/CrashReporter.hpp"
+#include "engine/platform/Device.hpp"
+#include "engine/platform/Haptics.hpp"
+#include "engine/platform/JavaBridge.hpp"
+#include "engine/platform/PublisherAnalytics.hpp"
+#include "engine/platform/PublisherSdk.hpp"
+#include "engine/platform/Toast.hpp"
+#include "engine/platform/UrlOpener.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/nav/NavWorld.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -10,8 +20,42 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/i18n/Localization.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "game/foundation/ConfigAssets.hpp"
+#include "game/foundation/DataManager.hpp"
+#include "game/foundation/Loader.hpp"
+#include "game/scenes/ArenaTemplates.hpp"
 
 namespace skyfang {
+namespace platform {
+
+// The platform services that take no part in the frame, owned together by the runtime.
+class Services final : public sf::Subsystem {
+public:
+    Services(sf::Engine& engine, const Options& o)
+        : device(engine, sf::DeviceConfig{o.deviceMemoryMb, o.network}), haptics(engine), publisherAnalytics(engine) {}
+    sf::Device device;
+    sf::Haptics haptics;
+    sf::PublisherAnalytics publisherAnalytics;
+};
+
+// Sound, the phone's services and the publisher SDK, after the rooms they draw on.
+void AddRooms(sf::Engine& engine, const Options& o, std::vector<std::unique_ptr<sf::Subsystem>>& rooms) {
+    sf::CrashReporter::SetLogFile(o.dataDir / "skyfang.log");
+    sf::CrashReporter::EnableExceptionHandler();
+    rooms.push_back(std::make_unique<Services>(engine, o));
+    auto bridge = std::make_unique<sf::JavaBridge>(engine);
+    const auto& settings = engine.resources().Load<sf::SdkSettings>("Settings/Sdk");
+    auto sdk = std::make_unique<sf::PublisherSdk>(engine, *bridge, settings,
+                                                  sf::ParseAdMode(o.ads).value_or(sf::AdMode::Manual));
+    rooms.push_back(std::move(bridge));
+    rooms.push_back(std::make_unique<sf::Audio>(engine));
+    rooms.push_back(std::move(sdk));
+    rooms.push_back(std::make_unique<sf::Toast>(engine));
+    rooms.push_back(std::make_unique<sf::Analytics>(engine, o.dataDir));
+    rooms.push_back(std::make_unique<sf::UrlOpener>(engine));
+}
+
+}  // namespace platform
 namespace {
 
 // --screenshot FILE --screenshot-at S: the frame at game time S goes to FILE.
@@ -67,7 +111,15 @@ Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
     // Pointer routing right after the rooms it reads (input, drawing, physics).
     rooms.push_back(std::make_unique<sf::EventSystem>(engine));
     rooms.push_back(std::make_unique<sf::Localization>(engine));
+    platform::AddRooms(engine, options, rooms);
     for (auto& r : rooms) engine.AddSubsystem(r.get());
+    // The game's configuration (a bad asset stops start-up here), then the objects that
+    // live across every scene.
+    ConfigAssets::LoadAll(engine.resources());
+    Loader::RegisterTemplate(engine);
+    DataManager::Bootstrap(engine);
+    // The arena's dragons, edible objects and effects, by name.
+    RegisterArenaTemplates(engine);
 }
 
 Runtime::~Runtime() {
