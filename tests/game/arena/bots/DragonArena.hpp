@@ -14,6 +14,7 @@
 #include "app/SceneTable.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/physics/Collider.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/MapData.hpp"
 #include "game/arena/bots/LevelManager.hpp"
