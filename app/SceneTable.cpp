@@ -2,6 +2,7 @@
 
 #include "app/SceneOrder.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/platform/PlatformSandbox.hpp"
 #include "engine/ui/Sandbox.hpp"
 #include "game/scenes/ArenaScene.hpp"
 #include "game/scenes/ConsentScene.hpp"
@@ -23,7 +24,10 @@ void RegisterScenes(sf::Engine& engine) {
         sm.Register({std::string(e.name), e.buildIndex, std::move(build)});
     }
     // The engine's visual check, outside the game's order.
-    sm.Register({"sandbox", sf::SandboxBuildIndex, sf::BuildSandbox});
+    sm.Register({"sandbox", sf::SandboxBuildIndex, [](sf::Scene& s) {
+                     sf::BuildSandbox(s);
+                     sf::AddPlatformSandbox(s);
+                 }});
 }
 
 }  // namespace skyfang

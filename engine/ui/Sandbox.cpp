@@ -69,18 +69,18 @@ Text& Localized(Transform& parent, const std::string& term, Vec2 pos, Vec2 size,
 void BuildWorld(Scene& scene) {
     GameObject& camObj = scene.CreateObject("Main Camera");
     camObj.tag = "MainCamera";
-    camObj.transform().localPosition = {0, 7, -6};
-    camObj.transform().localRotation = Quat::Euler(45, 0, 0);
+    camObj.transform().localPosition = {0, 6, -8.5f};
+    camObj.transform().localRotation = Quat::Euler(40, 0, 0);
     Camera& cam = camObj.AddComponent<Camera>();
     cam.backgroundColor = Color::Rgba8(46, 70, 110);
 
     struct ShapeDef { ShapeRenderer::Shape shape; Vec3 at; Color color; };
     const ShapeDef shapes[] = {
-        {ShapeRenderer::Shape::Rectangle, {0, 0, 0}, Color::Rgba8(70, 120, 70)},
-        {ShapeRenderer::Shape::Circle, {-3, 0, 3}, Color::Rgba8(230, 90, 70)},
-        {ShapeRenderer::Shape::Ring, {-1, 0, 3}, Color::Rgba8(250, 210, 80)},
-        {ShapeRenderer::Shape::Polygon, {1, 0, 3}, Color::Rgba8(120, 200, 250)},
-        {ShapeRenderer::Shape::Capsule, {3, 0, 3}, Color::Rgba8(200, 120, 230)},
+        {ShapeRenderer::Shape::Rectangle, {0, 0, 1}, Color::Rgba8(70, 120, 70)},
+        {ShapeRenderer::Shape::Circle, {-3, 0, 4.5f}, Color::Rgba8(230, 90, 70)},
+        {ShapeRenderer::Shape::Ring, {-1, 0, 4.5f}, Color::Rgba8(250, 210, 80)},
+        {ShapeRenderer::Shape::Polygon, {1, 0, 4.5f}, Color::Rgba8(120, 200, 250)},
+        {ShapeRenderer::Shape::Capsule, {3, 0, 4.5f}, Color::Rgba8(200, 120, 230)},
     };
     for (const ShapeDef& d : shapes) {
         GameObject& o = scene.CreateObject("Shape");
@@ -91,7 +91,7 @@ void BuildWorld(Scene& scene) {
         s.radius = 0.7f;
         s.innerRadius = 0.45f;
         s.length = 1.8f;
-        s.rectSize = {8, 2.4f};
+        s.rectSize = {8, 3};
         s.points = {{0, 0.8f}, {0.76f, 0.25f}, {0.47f, -0.65f}, {-0.47f, -0.65f}, {-0.76f, 0.25f}};
         if (d.shape == ShapeRenderer::Shape::Rectangle) s.sortingOrder = -1;
     }
@@ -100,7 +100,7 @@ void BuildWorld(Scene& scene) {
     const Color orbColors[] = {Color::Rgba8(255, 140, 60), Color::Rgba8(90, 200, 255), Color::Rgba8(150, 255, 120)};
     for (int i = 0; i < 3; ++i) {
         GameObject& o = scene.CreateObject("Dragon");
-        o.transform().localPosition = {-2.5f + 2.5f * static_cast<float>(i), 0.6f, 0};
+        o.transform().localPosition = {-2.5f + 2.5f * static_cast<float>(i), 0.6f, 1};
         auto& sr = o.AddComponent<SpriteRenderer>();
         sr.sprite = orb;
         sr.color = orbColors[i];
@@ -112,7 +112,7 @@ void BuildWorld(Scene& scene) {
     }
 
     GameObject& sparks = scene.CreateObject("Sparks");
-    sparks.transform().localPosition = {0, 0.2f, 5};
+    sparks.transform().localPosition = {0, 0.2f, 6.5f};
     auto& ps = sparks.AddComponent<ParticleSystem>();
     ps.main.startColor = Color::Rgba8(255, 220, 90);
     ps.main.endColor = Color::Rgba8(255, 80, 40, 0);
@@ -162,31 +162,31 @@ void BuildControls(Transform& root) {
 }
 
 void BuildFills(Transform& root) {
-    Image& panel = CreateImage(root, "Fills", {450, 190}, {340, 200}, PanelColor);
+    Image& panel = CreateImage(root, "Fills", {-130, -110}, {250, 180}, PanelColor);
     Transform& p = panel.transform();
-    Label(p, "Fill 0.3 / 0.6 / radial", {0, 75}, {320, 30}, 20, TextAlign::MiddleCenter);
-    CreateImage(p, "HorizontalBack", {-40, 30}, {220, 24}, Color::Rgba8(60, 60, 70)).raycastTarget = false;
-    Image& bar = CreateImage(p, "Horizontal", {-40, 30}, {220, 24}, Color::Rgba8(90, 220, 120));
+    Label(p, "Fill 0.3 / 0.6 / radial", {0, 68}, {240, 30}, 18, TextAlign::MiddleCenter);
+    CreateImage(p, "HorizontalBack", {-20, 35}, {180, 20}, Color::Rgba8(60, 60, 70)).raycastTarget = false;
+    Image& bar = CreateImage(p, "Horizontal", {-20, 35}, {180, 20}, Color::Rgba8(90, 220, 120));
     bar.type = Image::Type::Filled;
     bar.fillAmount = 0.3f;
-    Image& back = CreateImage(p, "VerticalBack", {110, -40}, {40, 110}, Color::Rgba8(60, 60, 70));
+    Image& back = CreateImage(p, "VerticalBack", {95, -35}, {30, 90}, Color::Rgba8(60, 60, 70));
     back.raycastTarget = false;
-    Image& vert = CreateImage(p, "Vertical", {110, -40}, {40, 110}, Color::Rgba8(240, 120, 60));
+    Image& vert = CreateImage(p, "Vertical", {95, -35}, {30, 90}, Color::Rgba8(240, 120, 60));
     vert.type = Image::Type::Filled;
     vert.fillMethod = Image::FillMethod::Vertical;
     vert.fillAmount = 0.6f;
-    Image& radial = CreateImage(p, "Radial", {-40, -40}, {100, 100}, Color::Rgba8(120, 160, 255), RoundSprite(p.gameObject().scene()));
+    Image& radial = CreateImage(p, "Radial", {-10, -40}, {80, 80}, Color::Rgba8(120, 160, 255), RoundSprite(p.gameObject().scene()));
     radial.type = Image::Type::Filled;
     radial.fillMethod = Image::FillMethod::Radial360;
     radial.fillOrigin = Image::Origin::RadialTop;
     radial.fillAmount = 0.2f;
     DoFillAmount(radial, 0.95f, 1.5f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::Linear);
-    Image& needle = CreateImage(p, "Needle", {-130, -40}, {50, 8}, Color::Rgba8(255, 255, 255));
+    Image& needle = CreateImage(p, "Needle", {-85, -40}, {44, 8}, Color::Rgba8(255, 255, 255));
     DoLocalRotate(needle.transform(), {0, 0, 360}, 2).SetLoops(-1).SetEase(Ease::Linear);
 }
 
 void BuildList(Transform& root) {
-    ScrollRect& scroll = CreateScrollView(root, "List", {450, -110}, {340, 360}, false);
+    ScrollRect& scroll = CreateScrollView(root, "List", {135, -180}, {250, 320}, false);
     RectTransform& content = *scroll.content.Get();
     auto& column = content.gameObject().AddComponent<VerticalLayoutGroup>();
     column.spacing = 6;
@@ -197,18 +197,18 @@ void BuildList(Transform& root) {
         Image& row = CreateImage(content.transform(), "Row", {}, {0, 44},
                                  i % 2 ? Color::Rgba8(60, 70, 100) : Color::Rgba8(75, 85, 120));
         row.gameObject().AddComponent<Button>();
-        Localized(row.transform(), "Sandbox list item", {0, 0}, {300, 40}, 22, {std::to_string(i)});
+        Localized(row.transform(), "Sandbox list item", {0, 0}, {210, 40}, 22, {std::to_string(i)});
     }
     scroll.SetVerticalNormalizedPosition(1);
 
     // A faded group over the list's corner: alpha multiplies everything under it.
-    Image& faded = CreateImage(root, "Faded", {0, -300}, {300, 60}, Color::Rgba8(200, 60, 90));
+    Image& faded = CreateImage(root, "Faded", {-130, -310}, {250, 56}, Color::Rgba8(200, 60, 90));
     auto& group = faded.gameObject().AddComponent<CanvasGroup>();
     group.alpha = 0.5f;
     group.blocksRaycasts = false;
-    Label(faded.transform(), "CanvasGroup alpha 0.5 半透明", {0, 0}, {290, 50}, 20, TextAlign::MiddleCenter);
+    Label(faded.transform(), "CanvasGroup 0.5 半透明", {0, 0}, {240, 50}, 18, TextAlign::MiddleCenter);
 
-    RectTransform& rowRt = CreateRect(root, "Swatches", {0, -230}, {300, 40});
+    RectTransform& rowRt = CreateRect(root, "Swatches", {-130, -242}, {250, 40});
     auto& row = rowRt.gameObject().AddComponent<HorizontalLayoutGroup>();
     row.spacing = 8;
     row.childAlignment = TextAlign::MiddleCenter;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.hpp"
+#include "app/SceneTable.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/render/ParticleSystem.hpp"
@@ -16,7 +17,7 @@ using sftest::UiFixture;
 struct SandboxFixture : UiFixture {
     SandboxFixture()
         : UiFixture(1280, 720, TermTable::LoadFile(Localization::DefaultFile(Resources::FindRoot()))) {
-        engine.scenes().Register({"sandbox", SandboxBuildIndex, BuildSandbox});
+        skyfang::RegisterScenes(engine);  // the app's own registration
         engine.scenes().LoadScene("sandbox");
         Frames();
     }
