@@ -4,31 +4,37 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/ui/Joystick.hpp"
 #include "engine/render/Graphics.hpp"
 #include "game/arena/ArenaFind.hpp"
+#include "game/arena/GameManager.hpp"
 #include "game/arena/ScoreManager.hpp"
 #include "game/arena/bots/Bot.hpp"
 
 namespace skyfang {
 
 namespace {
-constexpr float StickPixels = 120;     // how far the finger drags: past the stick's range, a full push
 constexpr float StuckSeconds = 0.8f;
 constexpr float StuckDistance = 0.4f;  // less than this moved in StuckSeconds is stuck
 constexpr float SidestepSeconds = 0.7f;
+constexpr double BlockedSeconds = 8;
 }  // namespace
 
-sf::Vec2 ArenaAutoplay::Decide(const View& view) const {
+sf::Vec2 ArenaAutoplay::Decide(const View& view, sf::Vec2* chosen) const {
     sf::Vec2 best;
     float bestDist = std::numeric_limits<float>::max();
     auto consider = [&](sf::Vec2 p) {
+        for (auto b : view.blocked)
+            if ((b - p).SqrLength() < 1.0f) return;
         const float d = (p - view.self).SqrLength();
         if (d < bestDist) { bestDist = d; best = p; }
     };
     for (auto p : view.food) consider(p);
     for (auto& d : view.dragons)
         if (d.level < view.level) consider(d.position);
-    sf::Vec2 dir = bestDist < std::numeric_limits<float>::max() ? (best - view.self).Normalized() : sf::Vec2{};
+    const bool found = bestDist < std::numeric_limits<float>::max();
+    sf::Vec2 dir = found ? (best - view.self).Normalized() : sf::Vec2{};
+    if (chosen && found) *chosen = best;
 
     for (auto& d : view.dragons) {
         if (d.level <= view.level) continue;
@@ -77,8 +83,8 @@ ArenaAutoplay::View ArenaAutoplay::Look(const Bot& self) {
 void ArenaAutoplay::OnStart() {
     sf::Vec2 screen{1280, 720};
     if (auto* g = engine().Get<sf::Graphics>()) screen = g->ScreenSize();
-    // Low on the left, where a thumb rests and no button sits.
-    stickCentre = {screen.x * 0.5f, screen.y * 0.7f};
+    // Low in the middle, where no button sits.
+    touchPoint = {screen.x * 0.5f, screen.y * 0.7f};
 }
 
 void ArenaAutoplay::Update() {
@@ -90,7 +96,13 @@ void ArenaAutoplay::Update() {
     }
     const float dt = engine().time().deltaTime;
     const sf::Vec2 pos = self->transform().Position().XZ();
-    heading = Decide(Look(*self));
+    const double now = engine().time().time;
+    std::erase_if(blocked, [now](const Blocked& b) { return b.until < now; });
+    View view = Look(*self);
+    for (auto& b : blocked) view.blocked.push_back(b.at);
+    target = {};
+    heading = Decide(view, &target);
+    hasTarget = target.SqrLength() > 0;
 
     if (sidestepTime > 0) {
         sidestepTime -= dt;
@@ -99,6 +111,8 @@ void ArenaAutoplay::Update() {
         stuckTime += dt;
         if (stuckTime >= StuckSeconds) {
             if ((pos - lastPosition).Length() < StuckDistance) {
+                // Something stands between it and its food: give that food up for a while.
+                if (hasTarget) blocked.push_back({target, now + BlockedSeconds});
                 const float side = engine().random().Value() < 0.5f ? 1.0f : -1.0f;
                 sidestep = sf::Vec2{-heading.y, heading.x} * side;
                 sidestepTime = SidestepSeconds;
@@ -113,20 +127,30 @@ void ArenaAutoplay::Update() {
 void ArenaAutoplay::Steer(sf::Vec2 dir) {
     auto* input = engine().Get<sf::Input>();
     if (!input) return;
-    if (!pointerDown) {
-        input->InjectPointerDown(stickCentre);
+    // The heading goes in as a gamepad's left stick, which the joystick reads whenever no
+    // finger is on it: analog, and nothing on screen can take it away.
+    input->InjectGamepad(true, dir);
+    auto* manager = engine().FindObjectOfType<GameManager>();
+    const bool tutorial = manager && manager->State() == GameState::Tutorial;
+    if (tutorial && !pointerDown) {
+        // A touch held for a moment ends the tutorial, as a player's first touch does.
+        input->InjectPointerDown(touchPoint);
         pointerDown = true;
+        heldFrames = 0;
+    } else if (pointerDown && ++heldFrames >= 3) {
+        Release();
     }
-    // Screen y grows downwards while world z (the stick's up) grows away from the camera.
-    input->InjectPointerMove(stickCentre + sf::Vec2{dir.x, -dir.y} * StickPixels);
 }
 
 void ArenaAutoplay::Release() {
     if (!pointerDown) return;
-    if (auto* input = engine().Get<sf::Input>()) input->InjectPointerUp(stickCentre);
+    if (auto* input = engine().Get<sf::Input>()) input->InjectPointerUp(touchPoint);
     pointerDown = false;
 }
 
-void ArenaAutoplay::OnDisable() { Release(); }
+void ArenaAutoplay::OnDisable() {
+    Release();
+    if (auto* input = engine().Get<sf::Input>()) input->InjectGamepad(false, {});
+}
 
 }  // namespace skyfang

@@ -3,8 +3,9 @@
 // toward the nearest thing it can eat (an active edible object of a group up to its
 // level, or a smaller dragon) and away from any bigger dragon that comes within
 // fleeRadius, keeps inside the ground, and sidesteps when it is stuck against an
-// obstacle. It steers through the scene's joystick, the way a player would, so the
-// same input path runs headless; the first steer also ends the Tutorial state.
+// obstacle. It steers through the scene's joystick (as a gamepad stick, which the
+// joystick reads when no finger is on it), so the player's own input path runs
+// headless, and it touches the screen once to end the Tutorial state.
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -33,9 +34,11 @@ public:
         int level = 0;
         std::vector<sf::Vec2> food;
         std::vector<Dragon> dragons;
+        std::vector<sf::Vec2> blocked;  // food it could not reach lately
     };
-    // The heading (unit length, or zero when nothing calls) for one view.
-    sf::Vec2 Decide(const View& view) const;
+    // The heading (unit length, or zero when nothing calls) for one view; chosen gets
+    // the food it heads for, if any.
+    sf::Vec2 Decide(const View& view, sf::Vec2* chosen = nullptr) const;
 
     sf::Vec2 Heading() const { return heading; }
 
@@ -55,12 +58,17 @@ private:
     sf::Handle<ScoreManager> items;
     double cachedAt = -1;
     sf::Vec2 heading;
+    sf::Vec2 target;
+    bool hasTarget = false;
+    struct Blocked { sf::Vec2 at; double until; };
+    std::vector<Blocked> blocked;
     sf::Vec2 lastPosition;
     float stuckTime = 0;
     float sidestepTime = 0;
     sf::Vec2 sidestep;
     bool pointerDown = false;
-    sf::Vec2 stickCentre;
+    int heldFrames = 0;
+    sf::Vec2 touchPoint;
 };
 
 }  // namespace skyfang

@@ -4,15 +4,27 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/arena/GameManager.hpp"
+#include "game/foundation/Loader.hpp"
 
 namespace skyfang {
 
 void StartPanel::OnStart() {
-    SetStartPanel();
-    SetTutorialState();
+    loader = engine().FindObjectOfType<Loader>(true);
+    if (!loader) {
+        // Started without a loading screen (a tool or a test scene): count down at once.
+        SetStartPanel();
+        SetTutorialState();
+        return;
+    }
+    loader->Loaded.Add(this, &StartPanel::SetStartPanel);
+    loader->Loaded.Add(this, &StartPanel::SetTutorialState);
 }
 
-void StartPanel::OnDestroy() { loaded.Reset(); }
+void StartPanel::OnDestroy() {
+    if (!loader) return;
+    loader->Loaded.Remove(this, &StartPanel::SetStartPanel);
+    loader->Loaded.Remove(this, &StartPanel::SetTutorialState);
+}
 
 void StartPanel::ShowIcon(int index) {
     if (!mainImage) return;

@@ -16,6 +16,8 @@ class Sprite;
 
 namespace skyfang {
 
+class Loader;
+
 class StartPanel : public Panel {
 public:
     sf::Handle<sf::Image> mainImage;
@@ -36,7 +38,7 @@ private:
     void ShowIcon(int index);
     sf::Routine TutorialAfterDelay();
     int counter = 0;
-    sf::Subscription loaded;
+    sf::Handle<Loader> loader;
 };
 
 }  // namespace skyfang

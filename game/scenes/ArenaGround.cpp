@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Engine.hpp"
 #include "engine/nav/NavWorld.hpp"
@@ -56,7 +58,7 @@ void AddPattern(sf::Scene& scene, sf::Transform& parent, const MapGround& g) {
         const float w = 6;
         for (float z = -hz + w / 2; z < hz; z += 2 * w) AddRect(place("Stripe", 0, z), {g.size.x, w}, g.accent, PatternOrder);
     } else if (g.pattern == "tiles") {
-        const float t = 5;
+        const float t = 8;
         for (float x = -hx + t / 2; x < hx; x += t)
             for (float z = -hz + t / 2; z < hz; z += t)
                 if ((static_cast<int>(std::floor((x + hx) / t)) + static_cast<int>(std::floor((z + hz) / t))) % 2 == 0)
@@ -128,12 +130,34 @@ void BuildNavMesh(sf::Engine& engine, const MapData& map) {
 
 }  // namespace
 
+// Covers the rectangle [from, to] (x, z) with square pieces of about side units: a
+// shape that reaches behind the camera is not drawn, so large areas go in pieces.
+void AddTiles(sf::Scene& scene, sf::Transform& parent, sf::Vec2 from, sf::Vec2 to, float side, sf::Color color,
+              int order, const std::function<bool(sf::Vec2)>& skip = nullptr) {
+    const int nx = std::max(1, static_cast<int>(std::ceil((to.x - from.x) / side)));
+    const int nz = std::max(1, static_cast<int>(std::ceil((to.y - from.y) / side)));
+    const sf::Vec2 step{(to.x - from.x) / static_cast<float>(nx), (to.y - from.y) / static_cast<float>(nz)};
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < nz; ++j) {
+            const sf::Vec2 c{from.x + step.x * (static_cast<float>(i) + 0.5f), from.y + step.y * (static_cast<float>(j) + 0.5f)};
+            if (skip && skip(c)) continue;
+            auto& o = scene.CreateObject("Tile", &parent);
+            o.transform().localPosition = {c.x, 0, c.y};
+            // A hair of overlap hides the seams between pieces.
+            AddRect(o, step + sf::Vec2{0.05f, 0.05f}, color, order);
+        }
+}
+
 void BuildArenaGround(sf::Scene& scene, const MapData& map) {
     auto& root = scene.CreateObject("Environment");
+    const sf::Vec2 half = map.ground.size * 0.5f;
     auto& border = scene.CreateObject("Border", &root.transform());
-    AddRect(border, map.ground.size * 4, map.ground.border, BorderOrder);
+    const sf::Vec2 far = half + sf::Vec2{60, 60};
+    AddTiles(scene, border.transform(), -far, far, 30, map.ground.border, BorderOrder, [half](sf::Vec2 c) {
+        return std::fabs(c.x) + 15 < half.x && std::fabs(c.y) + 15 < half.y;  // wholly under the ground
+    });
     auto& ground = scene.CreateObject("Ground", &root.transform());
-    AddRect(ground, map.ground.size, map.ground.color, GroundOrder);
+    AddTiles(scene, ground.transform(), -half, half, 12, map.ground.color, GroundOrder);
     AddPattern(scene, ground.transform(), map.ground);
 
     // Obstacles stay on the Default layer: the one dragon bodies meet.
