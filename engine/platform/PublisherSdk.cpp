@@ -107,7 +107,7 @@ void PublisherSdk::RequestAd(AdKind kind, const std::string& position, bool full
     const float length = kind == AdKind::Reward || fullVideo ? settings.rewardSeconds : settings.interstitialSeconds;
     ad = ShowingAd{kind, position, length, 0, fullVideo};
     BlockInput(true);
-    Log::Info("publisher sdk: showing a {} for {} s", fullVideo ? "full-screen video" : KindName(kind), length);
+    Log::Info("publisher sdk: {} shown for {} s", fullVideo ? "full-screen video" : KindName(kind), length);
 }
 
 void PublisherSdk::RequestBanner(const std::string& position) {
