@@ -17,9 +17,12 @@ ShapeStack::Part& ShapeStack::Add(std::vector<sf::Vec2> points, sf::Color color,
 }
 
 sf::Vec2 ShapeStack::HalfExtent() const {
+    if (extentParts == parts.size()) return extent;
     sf::Vec2 e;
     for (const auto& p : parts)
         for (auto q : p.points) e = {std::max(e.x, std::fabs(q.x)), std::max(e.y, std::fabs(q.y))};
+    extent = e;
+    extentParts = parts.size();
     return e;
 }
 
@@ -65,31 +68,34 @@ void ShapeStack::Collect(sf::WorldPass& pass) {
     if (!sf::ProjectPoint(cam, centre, at, depth)) return;
     // Off screen by more than its own size: nothing to draw.
     const sf::Vec2 half = HalfExtent();
-    const float reach = std::max(half.x * s.x, half.y * s.z) / std::max(cam.WorldPerPixel(depth), 1e-6f);
+    const float perPixel = std::max(cam.WorldPerPixel(depth), 1e-6f);
+    const float reach = std::max({half.x * s.x, half.y * s.z, 1.0f}) / perPixel;
     const sf::Vec2 screen = pass.ScreenSize();
     if (at.x < -reach || at.y < -reach || at.x > screen.x + reach || at.y > screen.y + reach) return;
 
+    // A thing is small against its distance from the camera: its local axes map to the
+    // screen linearly around its centre, which spares a projection per point.
     const sf::Quat rot = t.Rotation();
+    sf::Vec2 ax, ay, az;
+    float d = 0;
+    if (!sf::ProjectPoint(cam, centre + rot * sf::Vec3{s.x, 0, 0}, ax, d) ||
+        !sf::ProjectPoint(cam, centre + rot * sf::Vec3{0, s.y, 0}, ay, d) ||
+        !sf::ProjectPoint(cam, centre + rot * sf::Vec3{0, 0, s.z}, az, d))
+        return;
+    ax -= at;
+    ay -= at;
+    az -= at;
     const float flap = move != 0 ? 0.8f + 0.2f * std::sin(static_cast<float>(engine().time().time) * flapSpeed) : 1.0f;
     sf::DrawList& list = pass.Begin(depth, sortingOrder);
-    std::vector<sf::Vertex> verts;
-    std::vector<uint32_t> idx;
     for (const auto& part : parts) {
         sf::Color c = sf::Flash(part.color, flash);
         c.a *= alpha;
         if (c.a <= 0 || part.points.size() < 3) continue;
         verts.clear();
         idx.clear();
-        bool ok = true;
-        for (sf::Vec2 p : part.points) {
-            float x = part.wing != 0 ? p.x * flap : p.x;
-            sf::Vec3 w = centre + rot * sf::Vec3{x * s.x, part.height * s.y, p.y * s.z};
-            sf::Vec2 q;
-            float d = 0;
-            if (!sf::ProjectPoint(cam, w, q, d)) { ok = false; break; }
-            verts.push_back({q, c, {}});
-        }
-        if (!ok) continue;
+        const sf::Vec2 lift = at + ay * part.height;
+        const float fx = part.wing != 0 ? flap : 1.0f;
+        for (sf::Vec2 p : part.points) verts.push_back({lift + ax * (p.x * fx) + az * p.y, c, {}});
         for (uint32_t i = 1; i + 1 < verts.size(); ++i)
             for (uint32_t v : {0u, i, i + 1}) idx.push_back(v);
         list.Triangles(verts, idx);

@@ -4,10 +4,14 @@
 // as one item at the object's depth, so the parts of one thing always overlap the same
 // way. Parts turn with the object's heading and scale with its scale. The Animator on
 // the object or a parent moves the whole stack ("Move" bobs, "Eating" pulses, "Die"
-// shrinks and fades); wing parts flap while "Move" is set.
+// shrinks and fades); wing parts flap while "Move" is set. Parts are read as they are
+// at each frame; HalfExtent is cached by the number of parts.
 #include <vector>
 
+#include <cstdint>
+
 #include "engine/core/Math.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/render/WorldDrawable.hpp"
 
 namespace skyfang {
@@ -33,6 +37,12 @@ public:
     static std::vector<sf::Vec2> Polygon(std::vector<sf::Vec2> points, sf::Vec2 shift = {});
 
     void Collect(sf::WorldPass& pass) override;
+
+private:
+    std::vector<sf::Vertex> verts;
+    std::vector<uint32_t> idx;
+    mutable sf::Vec2 extent;
+    mutable size_t extentParts = static_cast<size_t>(-1);
 };
 
 }  // namespace skyfang
