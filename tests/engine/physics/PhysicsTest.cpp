@@ -174,6 +174,28 @@ TEST_F(PhysicsTest, CollidersGrowWithScaleWithoutRestartingContacts) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"dragon enter far", "far enter dragon"}));
 }
 
+TEST_F(PhysicsTest, FootprintsTurnWithHeadingAndFollowParents) {
+    // A long box turned a quarter: it now reaches along Z, not X.
+    auto& gate = engine.ActiveScene().CreateObject("gate");
+    gate.transform().SetRotation(Quat::Yaw(90));
+    auto& box = gate.AddComponent<BoxCollider>();
+    box.size = {6, 1, 0.5f};
+    box.isTrigger = true;
+    gate.AddComponent<Probe>(&log);
+    Sphere("alongZ", {0, 0, 2.5f}, 0.2f, false);
+    Sphere("alongX", {2.5f, 0, 0}, 0.2f, false);
+    // A collider on a child moves with its parent.
+    auto& rider = engine.ActiveScene().CreateObject("rider");
+    auto& mount = Sphere("mount", {0, 0, 0}, 0.2f, true);
+    mount.transform().SetParent(&rider.transform());
+    rider.transform().localPosition = {-20, 0, 0};
+    Steps(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"gate enter alongZ", "alongZ enter gate"}));
+    rider.transform().localPosition = {0, 0, -2.5f};
+    Steps(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"gate enter mount", "mount enter gate"}));
+}
+
 TEST_F(PhysicsTest, DynamicRigidbodyMovesByVelocityAndKeepsVerticalComponent) {
     auto& obj = engine.ActiveScene().CreateObject("ball");
     obj.transform().localPosition = {0, 2, 0};
