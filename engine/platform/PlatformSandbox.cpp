@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Routine.hpp"
+#include "engine/platform/Analytics.hpp"
 #include "engine/platform/JavaBridge.hpp"
 #include "engine/platform/MessageReceiver.hpp"
 #include "engine/platform/PublisherSdk.hpp"
@@ -71,6 +72,10 @@ void AddReportReceiver(Scene& scene, const SdkSettings& settings, Text& status) 
         std::string function = report.is_object() ? report.value("function", "?") : "?";
         if (label) label->text = "Last report: " + function;
         if (auto* toast = engine.Get<Toast>(); toast && function == "onReward") toast->Show("获得奖励！");
+        // Each report also goes to analytics (written on quit), so a headless run leaves lines to check.
+        if (auto* analytics = engine.Get<Analytics>())
+            analytics->ReportEvent("sandbox_sdk_report",
+                                   {{"function", function}, {"callbackObj", report.is_object() ? report.value("callbackObj", -1) : -1}});
     });
 }
 

@@ -3,7 +3,8 @@
 // music group, a jingle through the effects group, a toast, and buttons that request
 // a rewarded video, an interstitial and the banner from the publisher SDK stand-in,
 // play an effect, show a toast and switch the "Music" and "SFX" parameters. A status
-// line shows the last report of the SDK. Call it from the sandbox's scene builder;
+// line shows the last report of the SDK, which also goes to analytics as
+// "sandbox_sdk_report". Call it from the sandbox's scene builder;
 // rooms that are missing (audio, SDK, toast) leave their part out.
 namespace sf {
 
