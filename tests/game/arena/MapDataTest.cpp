@@ -1,0 +1,103 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/App.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Resources.hpp"
+#include "game/arena/MapData.hpp"
+#include "game/scenes/ArenaScene.hpp"
+#include "support/TempDir.hpp"
+
+namespace {
+
+using namespace skyfang;
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+TEST(MapData, ShippedMapsReadWithTenGroupsAndHundredsOfObjects) {
+    sf::Engine engine;
+    for (const char* name : {"beach", "farm", "japan"}) {
+        MapData map = LoadMapData(engine, name);
+        EXPECT_EQ(map.name, name);
+        ASSERT_EQ(map.groups.size(), MapData::GroupCount) << name;
+        EXPECT_GE(map.ObjectCount(), 300u) << name;
+        // Small things are the many, large ones the few.
+        EXPECT_GT(map.groups[0].objects.size(), map.groups[9].objects.size()) << name;
+        EXPECT_GE(map.groups[5].MinLevel, map.cars.minLevel) << name;
+        EXPECT_GT(map.cars.count, 0) << name;
+        EXPECT_FALSE(map.spawnPoints.empty());
+        EXPECT_EQ(map.camera.steps.size() + 1, map.levels.size()) << name;
+    }
+}
+
+// A copy of the shipped assets whose beach map is changed by edit.
+struct BrokenMap {
+    sftest::TempDir dir;
+    fs::path root = dir / "assets";
+    explicit BrokenMap(const std::function<void(Json&)>& edit) {
+        fs::copy(sf::Resources::FindRoot(), root, fs::copy_options::recursive);
+        const fs::path file = root / "Maps" / "beach.json";
+        Json j = Json::parse(std::ifstream(file));
+        edit(j);
+        std::ofstream(file) << j.dump();
+    }
+};
+
+std::string ReadError(const fs::path& assets) {
+    sf::Engine engine(sf::EngineConfig{.assetsDir = assets});
+    try {
+        LoadMapData(engine, "beach");
+    } catch (const sf::AssetError& e) {
+        return e.field + ": " + e.reason + " in " + e.file;
+    }
+    return "";
+}
+
+TEST(MapData, BadMapsNameTheFileAndField) {
+    struct Case { const char* what; std::function<void(Json&)> edit; const char* field; };
+    const Case cases[] = {
+        {"a missing group", [](Json& j) { j["groups"].erase(9); }, "groups"},
+        {"an empty spawn list", [](Json& j) { j["spawnPoints"] = Json::array(); }, "spawnPoints"},
+        {"an empty player spawn list", [](Json& j) { j["spawnPointsPlayer"] = Json::array(); }, "spawnPointsPlayer"},
+        {"a group without objects field", [](Json& j) { j["groups"][3].erase("objects"); }, "groups[3].objects"},
+        {"a wrong obstacle shape", [](Json& j) { j["obstacles"][0]["shape"] = "cone"; }, "obstacles[0].shape"},
+        {"a car path of one point", [](Json& j) { j["cars"]["paths"][0]["points"] = Json::array({Json::array({0, 0, 0})}); },
+         "cars.paths[0].points"},
+    };
+    for (auto& c : cases) {
+        BrokenMap map(c.edit);
+        const std::string error = ReadError(map.root);
+        EXPECT_NE(error.find(c.field), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find("beach.json"), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+// The whole program on a broken map: a clear message and exit status 2.
+TEST(MapData, AppExitsTwoOnUnknownTemplate) {
+    BrokenMap map([](Json& j) { j["groups"][2]["objects"][4]["template"] = "NoSuchThing"; });
+    const char* old = std::getenv("SKYFANG_ASSETS");
+    const std::string saved = old ? old : "";
+    setenv("SKYFANG_ASSETS", map.root.c_str(), 1);
+    Options o;
+    o.dataDir = map.dir / "data";
+    o.headless = true;
+    o.scene = "beach";
+    o.frames = 5;
+    testing::internal::CaptureStderr();
+    const int status = skyfang::Run(o);
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (old) setenv("SKYFANG_ASSETS", saved.c_str(), 1);
+    else unsetenv("SKYFANG_ASSETS");
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err.find("beach.json"), std::string::npos) << err;
+    EXPECT_NE(err.find("groups[2].objects[4].template"), std::string::npos) << err;
+}
+
+}  // namespace
