@@ -33,6 +33,12 @@ bool TryOpen(std::string& error) {
     return true;
 }
 
+// Clip and mixer names are file names under the sounds folder, never paths out of it.
+bool SafeName(const std::string& name) {
+    return !name.empty() && name.front() != '/' && name.find("..") == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
 float ChunkSeconds(const Mix_Chunk* chunk) {
     int freq = 0, channels = 0;
     Uint16 format = 0;
@@ -100,13 +106,14 @@ const AudioClip* Audio::Clip(const std::string& name) {
     clip->name = name;
     std::filesystem::path file;
     std::error_code ec;
-    for (const char* ext : {".ogg", ".wav"})
-        if (auto f = config.soundsDir / (name + ext); std::filesystem::is_regular_file(f, ec)) {
-            file = f;
-            break;
-        }
+    if (SafeName(name))
+        for (const char* ext : {".ogg", ".wav"})
+            if (auto f = config.soundsDir / (name + ext); std::filesystem::is_regular_file(f, ec)) {
+                file = f;
+                break;
+            }
     AudioClip* result = nullptr;
-    if (name.empty() || name.find("..") != std::string::npos || file.empty()) {
+    if (file.empty()) {
         Log::Warn("sound: no clip named '{}' under {}", name, config.soundsDir.string());
     } else if (!open) {
         result = clip.get();  // silent: the clip exists, it just plays nowhere
@@ -127,7 +134,7 @@ AudioMixer* Audio::Mixer(const std::string& name) {
     auto file = config.soundsDir / (name + ".json");
     std::unique_ptr<AudioMixer> mixer;
     std::error_code ec;
-    if (name.empty() || name.find("..") != std::string::npos || !std::filesystem::is_regular_file(file, ec)) {
+    if (!SafeName(name) || !std::filesystem::is_regular_file(file, ec)) {
         Log::Warn("sound: no mixer named '{}' under {}", name, config.soundsDir.string());
     } else {
         mixer = std::make_unique<AudioMixer>(name);

@@ -118,9 +118,23 @@ TEST_F(AudioTest, PlayOnAwakeStartsWhenEnabledAndUnknownClipIsSilent) {
     src.clip = "NoSuchClip";
     src.Play();
     EXPECT_FALSE(src.isPlaying());
-    src.clip = "../Settings/Sdk";
-    src.Play();
-    EXPECT_FALSE(src.isPlaying());
+    for (const char* outside : {"../Settings/Sdk", "/usr/share/sounds/alsa/Front_Center"}) {
+        src.clip = outside;
+        src.Play();
+        EXPECT_FALSE(src.isPlaying()) << outside;
+    }
+}
+
+TEST_F(AudioTest, AppPausePausesEveryChannelAndResumeGoesOn) {
+    auto& music = Source("Music", 1, true);
+    music.Play();
+    const int channel = music.Channel();
+    ASSERT_GE(channel, 0);
+    engine.SetAppPaused(true);
+    EXPECT_EQ(Mix_Paused(channel), 1);
+    EXPECT_TRUE(music.isPlaying()) << "paused, not stopped";
+    engine.SetAppPaused(false);
+    EXPECT_EQ(Mix_Paused(channel), 0);
 }
 
 TEST(AudioMixerAsset, MalformedMixerNamesTheFault) {
