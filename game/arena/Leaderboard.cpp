@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/i18n/Localization.hpp"
 #include "engine/render/WorldText.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/TimerManager.hpp"
@@ -18,6 +19,7 @@ namespace skyfang {
 
 namespace {
 constexpr const char* NamesResource = "Logins 1";
+constexpr const char* DefaultNameTerm = "Player's default name";
 std::string Trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r\n");
     if (b == std::string::npos) return "";
@@ -88,7 +90,11 @@ void Leaderboard::Setup() {
         sf::Log::Warn("Leaderboard: no text resource '{}'; bots are numbered", NamesResource);
 
     auto* player = engine().FindObjectOfType<Player>();
-    const std::string playerName = engine().prefs().GetString("Name");
+    std::string playerName = engine().prefs().GetString("Name");
+    // The hangar stores the default name at a first start; a match started straight
+    // away shows that same default rather than a blank row.
+    if (playerName.empty())
+        if (auto* loc = engine().Get<sf::Localization>()) playerName = loc->GetTerm(DefaultNameTerm);
     bots.clear();
     for (Bot* b : engine().FindObjectsOfType<Bot>()) {
         const size_t i = bots.size();

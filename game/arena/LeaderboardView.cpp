@@ -45,17 +45,17 @@ sf::Image& Picture(sf::Scene& scene, sf::Transform& parent, const char* name, sf
 
 sf::GameObject& MakeRow(sf::Scene& scene, sf::Transform* parent, const char* name, sf::Color back) {
     auto& row = scene.CreateObject(name, parent);
-    Rect(row, {0.5f, 0.5f}, {0, 0}, {560, 44});
+    Rect(row, {0.5f, 0.5f}, {0, 0}, {560, 38});
     auto& bg = row.AddComponent<sf::Image>();
     bg.color = back;
     bg.raycastTarget = false;
     auto& t = row.transform();
-    Picture(scene, t, "Glow", {280, 0}, {560, 44}, sf::Color(1, 0.85f, 0.2f, 0.35f));
-    Picture(scene, t, "Rank", {28, 0}, {36, 36}, sf::Color::White());
-    Picture(scene, t, "IconDragon", {76, 0}, {38, 38}, sf::Color::White());
-    Label(scene, t, "NameText", {250, 0}, {260, 40}, 24, sf::TextAlign::MiddleLeft).color = sf::Color::White();
-    Label(scene, t, "CountText", {450, 0}, {110, 40}, 24, sf::TextAlign::MiddleRight).color = sf::Color::White();
-    Picture(scene, t, "Flag", {528, 0}, {40, 28}, sf::Color::White());
+    Picture(scene, t, "Glow", {280, 0}, {560, 38}, sf::Color(1, 0.85f, 0.2f, 0.35f));
+    Picture(scene, t, "Rank", {26, 0}, {30, 30}, sf::Color::White());
+    Picture(scene, t, "IconDragon", {70, 0}, {34, 34}, sf::Color::White());
+    Label(scene, t, "NameText", {230, 0}, {260, 34}, 22, sf::TextAlign::MiddleLeft).color = sf::Color::White();
+    Label(scene, t, "CountText", {450, 0}, {110, 34}, 22, sf::TextAlign::MiddleRight).color = sf::Color::White();
+    Picture(scene, t, "Flag", {528, 0}, {36, 24}, sf::Color::White());
     return row;
 }
 

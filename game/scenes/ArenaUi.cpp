@@ -151,10 +151,10 @@ void BuildEndPanels(Ui& ui, sf::Transform& canvas, LeaderboardView& view) {
     auto& dim = board.AddComponent<sf::Image>();
     dim.color = sf::Color(0, 0, 0, 0.55f);
     auto& bt = board.transform();
-    auto& cells = ui.Node("Cells", bt, {0.5f, 1}, {0, -80}, {560, 560});
+    auto& cells = ui.Node("Cells", bt, {0.5f, 1}, {0, -40}, {560, 560});
     cells.GetComponent<sf::RectTransform>()->pivot = {0.5f, 1};
     auto& layout = cells.AddComponent<sf::VerticalLayoutGroup>();
-    layout.spacing = 4;
+    layout.spacing = 3;
     layout.childAlignment = sf::TextAlign::UpperCenter;
     view.cellParent = cells;
     auto& button = ui.Box("ContinueBttn", bt, {0.5f, 0}, {0, 60}, {260, 64}, sf::Color::Rgba8(67, 160, 71));
