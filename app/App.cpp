@@ -1,5 +1,6 @@
 #include "app/App.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -7,7 +8,6 @@
 
 #include "app/Runtime.hpp"
 #include "app/SceneTable.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/FileIO.hpp"
 #include "engine/core/Log.hpp"
 
@@ -17,8 +17,7 @@ namespace {
 volatile std::sig_atomic_t g_terminate = 0;
 extern "C" void OnTerminate(int) { g_terminate = 1; }
 
-const sf::SceneInfo* StartScene(sf::Engine& engine, const std::string& wanted) {
-    auto& sm = engine.scenes();
+const sf::SceneInfo* StartScene(const sf::SceneManager& sm, const std::string& wanted) {
     if (wanted.empty()) return sm.Find(0);
     if (auto* s = sm.Find(wanted)) return s;
     char* end = nullptr;
@@ -27,7 +26,74 @@ const sf::SceneInfo* StartScene(sf::Engine& engine, const std::string& wanted) {
     return nullptr;
 }
 
+// A scene that does not exist is a bad command line: found out before anything is written.
+bool SceneExists(const std::string& wanted) {
+    sf::Engine probe;
+    RegisterScenes(probe);
+    return StartScene(probe.scenes(), wanted) != nullptr;
+}
+
+// Every way out of a run takes the same road as App's normal end: scene objects may
+// still talk to the rooms in their destroy hooks, so the scenes go first, then the
+// rooms, then the engine.
+struct Session {
+    std::unique_ptr<sf::Engine> engine;
+    std::unique_ptr<Runtime> runtime;
+    ~Session() {
+        if (engine) engine->scenes().UnloadAll();
+        runtime.reset();
+        engine.reset();
+    }
+};
+
+// Game-loop time: the time scale the game sets (a pause panel sets 0) cannot hold a
+// limited run open.
+double LoopSeconds(const sf::Engine& engine) { return engine.time().unscaledTime; }
+
+double HeadlessLimit(const Options& o) {
+    // A later screenshot still gets taken.
+    return std::max(HeadlessDefaultSeconds, o.screenshot.empty() ? 0.0 : o.screenshotAt + 1.0);
+}
+
+int Loop(sf::Engine& engine, Runtime& runtime, const Options& o, long& frames) {
+    const bool fixed = o.fixedDt || o.headless;
+    const bool capped = o.headless && !o.frames && !o.seconds;
+    const double cap = HeadlessLimit(o);
+    const float step = 1.0f / 60.0f;
+    auto last = std::chrono::steady_clock::now();
+    while (!engine.HasQuit()) {
+        if (g_terminate) engine.RequestQuit();
+        float dt = step;
+        if (!fixed) {
+            auto now = std::chrono::steady_clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        engine.Step(dt);
+        ++frames;
+        runtime.AfterFrame();
+        if (o.frames && frames >= *o.frames) engine.RequestQuit();
+        if (o.seconds && LoopSeconds(engine) >= *o.seconds - 1e-6) engine.RequestQuit();
+        if (capped && !engine.QuitRequested() && LoopSeconds(engine) >= cap - 1e-6) {
+            sf::Log::Info("headless run without --frames or --seconds: stopping after {:.0f} s of game time", cap);
+            engine.RequestQuit();
+        }
+        if (engine.QuitRequested() && !engine.HasQuit()) engine.Quit();
+        if (!o.headless && o.fixedDt) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return 0;
+}
+
 }  // namespace
+
+sf::EngineConfig MakeEngineConfig(const Options& o) {
+    sf::EngineConfig cfg;
+    cfg.dataDir = o.dataDir;
+    cfg.seed = o.seed;
+    cfg.headless = o.headless;
+    cfg.autoplay = o.autoplay;
+    return cfg;
+}
 
 int Main(int argc, char** argv) {
     Options options;
@@ -36,82 +102,56 @@ int Main(int argc, char** argv) {
 }
 
 int Run(const Options& o) {
+    if (!SceneExists(o.scene)) {
+        std::cerr << "skyfang: --scene: no scene named or numbered '" << o.scene << "'\n";
+        return 2;
+    }
     std::string why;
     if (!sf::EnsureWritableDir(o.dataDir, why)) {
         std::cerr << "skyfang: cannot use the data folder " << o.dataDir << ": " << why << "\n";
         return 2;
     }
-    sf::Log::Open(o.dataDir / "skyfang.log");
+    try {
+        sf::Log::Open(o.dataDir / "skyfang.log");
+    } catch (const std::exception& e) {
+        std::cerr << "skyfang: cannot write the log in " << o.dataDir << ": " << e.what() << "\n";
+        return 2;
+    }
     sf::Log::Info("Sky Fang Clash starting; data folder {}", o.dataDir.string());
 
-    sf::EngineConfig cfg;
-    cfg.dataDir = o.dataDir;
-    cfg.seed = o.seed;
-    cfg.headless = o.headless;
-    cfg.autoplay = o.autoplay;
-    auto engine = std::make_unique<sf::Engine>(cfg);
-    RegisterScenes(*engine);
-
-    std::unique_ptr<Runtime> runtime;
-    try {
-        runtime = std::make_unique<Runtime>(*engine, o);
-    } catch (const std::exception& e) {
-        std::cerr << "skyfang: " << e.what() << "\n";
-        sf::Log::Error("start-up failed: {}", e.what());
-        return 2;
-    }
-
-    const sf::SceneInfo* first = StartScene(*engine, o.scene);
-    if (!first) {
-        std::cerr << "skyfang: --scene: no scene named or numbered '" << o.scene << "'\n";
-        return 2;
-    }
-    engine->scenes().LoadScene(first->buildIndex);
-    try {
-        // The first frame builds the first scene at its end.
-        engine->Step(0);
-    } catch (const std::exception& e) {
-        std::cerr << "skyfang: " << e.what() << "\n";
-        sf::Log::Error("loading the first scene failed: {}", e.what());
-        return 2;
-    }
-
-    std::signal(SIGTERM, OnTerminate);
-    std::signal(SIGINT, OnTerminate);
-
-    const bool fixed = o.fixedDt || o.headless;
-    const float step = 1.0f / 60.0f;
-    auto last = std::chrono::steady_clock::now();
     long frames = 0;
     int status = 0;
-    try {
-        while (!engine->HasQuit()) {
-            if (g_terminate) engine->RequestQuit();
-            float dt = step;
-            if (!fixed) {
-                auto now = std::chrono::steady_clock::now();
-                dt = std::chrono::duration<float>(now - last).count();
-                last = now;
-            }
-            engine->Step(dt);
-            ++frames;
-            runtime->AfterFrame();
-            if (o.frames && frames >= *o.frames) engine->RequestQuit();
-            if (o.seconds && engine->time().time >= *o.seconds - 1e-6) engine->RequestQuit();
-            if (engine->QuitRequested() && !engine->HasQuit()) engine->Quit();
-            if (!o.headless && o.fixedDt) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    {
+        Session session;
+        session.engine = std::make_unique<sf::Engine>(MakeEngineConfig(o));
+        sf::Engine& engine = *session.engine;
+        RegisterScenes(engine);
+        bool started = true;
+        try {
+            session.runtime = std::make_unique<Runtime>(engine, o);
+            engine.scenes().LoadScene(StartScene(engine.scenes(), o.scene)->buildIndex);
+            // The first frame builds the first scene at its end.
+            engine.Step(0);
+        } catch (const std::exception& e) {
+            std::cerr << "skyfang: " << e.what() << "\n";
+            sf::Log::Error("start-up failed: {}", e.what());
+            started = false;
+            status = 2;
         }
-    } catch (const std::exception& e) {
-        std::cerr << "skyfang: " << e.what() << "\n";
-        sf::Log::Error("stopped: {}", e.what());
-        engine->Quit();
-        status = 2;
+        if (started) {
+            std::signal(SIGTERM, OnTerminate);
+            std::signal(SIGINT, OnTerminate);
+            try {
+                status = Loop(engine, *session.runtime, o, frames);
+            } catch (const std::exception& e) {
+                std::cerr << "skyfang: " << e.what() << "\n";
+                sf::Log::Error("stopped: {}", e.what());
+                engine.Quit();
+                status = 2;
+            }
+            status = std::max(status, session.runtime->ExitStatus());
+        }
     }
-    status = std::max(status, runtime->ExitStatus());
-    // Scene objects may still talk to the rooms in their destroy hooks: unload first.
-    engine->scenes().UnloadAll();
-    runtime.reset();
-    engine.reset();
     sf::Log::Info("Sky Fang Clash stopped after {} frames", frames);
     sf::Log::Close();
     return status;

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Options.hpp"
+#include "engine/core/Engine.hpp"
 
 namespace skyfang {
 
@@ -7,5 +8,12 @@ namespace skyfang {
 // Returns the exit status: 0 on a clean run, 2 on a bad command line or bad asset.
 int Main(int argc, char** argv);
 int Run(const Options& options);
+
+// The engine settings a run with these options uses (the app and the test fixture).
+sf::EngineConfig MakeEngineConfig(const Options& options);
+
+// Game-loop seconds after which a headless run with neither --frames nor --seconds
+// stops on its own, so an unattended run can never go on for ever.
+inline constexpr double HeadlessDefaultSeconds = 60.0;
 
 }  // namespace skyfang

@@ -1,5 +1,7 @@
 #include "app/Options.hpp"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
@@ -21,12 +23,29 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     long frames = 0;
     int memory = 0;
     app.add_option("--data-dir", dataDir, "Folder for the save, preferences, analytics and log");
-    app.add_flag("--headless", o.headless, "Run without a window, as fast as the machine goes");
-    auto* secOpt = app.add_option("--seconds", seconds, "Stop after S seconds of game time")->check(CLI::PositiveNumber);
+    app.add_flag("--headless", o.headless,
+                 "Run without a window, as fast as the machine goes (60 s unless --frames or --seconds say otherwise)");
+    const CLI::Validator finite(
+        [](std::string& text) {
+            double v = 0;
+            return CLI::detail::lexical_cast(text, v) && std::isfinite(v) ? std::string() : "must be a finite number";
+        },
+        "FINITE");
+    auto* secOpt = app.add_option("--seconds", seconds, "Stop after S seconds of game time")
+                       ->check(CLI::PositiveNumber & finite);
     auto* frOpt = app.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
     secOpt->excludes(frOpt);
     app.add_flag("--fixed-dt", o.fixedDt, "Step every frame by 1/60 s (repeatable runs)");
-    auto* seedOpt = app.add_option("--seed", o.seed, "Seed of the random source");
+    // Unsigned parsing would quietly wrap "-3" round to a huge seed.
+    const CLI::Validator wholeNumber(
+        [](std::string& text) {
+            bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+            errno = 0;
+            if (digits) std::strtoull(text.c_str(), nullptr, 10);
+            return digits && errno != ERANGE ? std::string() : "must be a whole number from 0 to 2^64-1";
+        },
+        "WHOLE");
+    auto* seedOpt = app.add_option("--seed", o.seed, "Seed of the random source")->check(wholeNumber);
     app.add_option("--scene", o.scene, "Start in this scene (name or build index)");
     app.add_flag("--autoplay", o.autoplay, "Let the built-in player play");
     app.add_option("--ads", o.ads, "Simulated ads: manual, reward or fail")->check(CLI::IsMember({"manual", "reward", "fail"}));
@@ -35,7 +54,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     auto* netOpt = app.add_option("--network", network, "Network reachability: on or off")->check(CLI::IsMember({"on", "off"}));
     auto* shotOpt = app.add_option("--screenshot", screenshot, "Write a PNG of one frame to FILE");
     app.add_option("--screenshot-at", o.screenshotAt, "Game time of the screenshot in seconds")
-        ->check(CLI::NonNegativeNumber)->needs(shotOpt);
+        ->check(CLI::NonNegativeNumber & finite)->needs(shotOpt);
     auto* winOpt = app.add_option("--window", window, "Window size WxH");
     app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
     try {

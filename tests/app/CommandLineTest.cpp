@@ -1,0 +1,184 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/App.hpp"
+#include "app/Options.hpp"
+#include "support/TempDir.hpp"
+
+extern char** environ;
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct Parsed {
+    std::optional<int> code;
+    std::string err;
+    skyfang::Options options;
+};
+
+Parsed Parse(Args args) {
+    args.insert(args.begin(), "skyfang");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Parsed p;
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    p.code = skyfang::ParseOptions(static_cast<int>(args.size()), argv.data(), p.options);
+    testing::internal::GetCapturedStdout();
+    p.err = testing::internal::GetCapturedStderr();
+    return p;
+}
+
+std::string Slurp(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+size_t Entries(const std::filesystem::path& dir) {
+    size_t n = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::recursive_directory_iterator(dir)) ++n;
+    return n;
+}
+
+TEST(CommandLine, BadFlagsAndValuesPrintTheUsageAndExit2) {
+    const Args cases[] = {
+        {"--bogus"},
+        {"stray"},
+        {"--frames", "0"},
+        {"--frames", "many"},
+        {"--seconds", "-1"},
+        {"--seconds", "inf"},
+        {"--seconds", "1", "--frames", "5"},
+        {"--seed", "-3"},
+        {"--seed", "99999999999999999999999"},
+        {"--ads", "sometimes"},
+        {"--network", "maybe"},
+        {"--device-memory-mb", "0"},
+        {"--screenshot-at", "3"},  // needs --screenshot
+        {"--window", "10x10"},
+        {"--window", "1280x720x3"},
+    };
+    for (auto& args : cases) {
+        Parsed p = Parse(args);
+        ASSERT_TRUE(p.code) << args[0];
+        EXPECT_EQ(*p.code, 2) << args[0];
+        EXPECT_NE(p.err.find("Usage"), std::string::npos) << args[0] << ": " << p.err;
+    }
+}
+
+TEST(CommandLine, GoodValuesAreKept) {
+    Parsed p = Parse({"--headless", "--frames", "300", "--fixed-dt", "--seed", "9", "--ads", "reward",
+                      "--device-memory-mb", "3000", "--network", "off", "--window", "800x600", "--data-dir", "/tmp/x"});
+    EXPECT_FALSE(p.code);
+    EXPECT_TRUE(p.options.headless);
+    EXPECT_EQ(p.options.frames, 300);
+    EXPECT_EQ(p.options.seed, 9u);
+    EXPECT_TRUE(p.options.seedGiven);
+    EXPECT_EQ(p.options.ads, "reward");
+    EXPECT_EQ(p.options.deviceMemoryMb, 3000);
+    EXPECT_EQ(p.options.network, false);
+    EXPECT_EQ(p.options.windowWidth, 800);
+    EXPECT_EQ(p.options.dataDir, "/tmp/x");
+    EXPECT_EQ(*Parse({"--help"}).code, 0);
+}
+
+skyfang::Options Headless(const std::filesystem::path& dir) {
+    skyfang::Options o;
+    o.dataDir = dir;
+    o.headless = true;
+    o.fixedDt = true;
+    return o;
+}
+
+int RunQuiet(const skyfang::Options& o, std::string* err = nullptr) {
+    testing::internal::CaptureStderr();
+    int code = skyfang::Run(o);
+    std::string e = testing::internal::GetCapturedStderr();
+    if (err) *err = e;
+    return code;
+}
+
+TEST(CommandLine, UnusableDataFolderExits2AndWritesNothing) {
+    sftest::TempDir dir;
+    std::ofstream(dir / "file") << "x";
+    for (auto bad : {dir / "file" / "sub", dir / "file"}) {
+        skyfang::Options o = Headless(bad);
+        o.frames = 10;
+        std::string err;
+        EXPECT_EQ(RunQuiet(o, &err), 2) << bad;
+        EXPECT_NE(err.find("cannot use the data folder"), std::string::npos) << err;
+    }
+    EXPECT_EQ(Entries(dir.Path()), 1u);
+    EXPECT_EQ(Slurp(dir / "file"), "x");
+}
+
+TEST(CommandLine, UnknownSceneExits2BeforeTouchingTheDataFolder) {
+    sftest::TempDir dir;
+    skyfang::Options o = Headless(dir / "data");
+    o.scene = "atlantis";
+    std::string err;
+    EXPECT_EQ(RunQuiet(o, &err), 2);
+    EXPECT_NE(err.find("atlantis"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+}
+
+TEST(CommandLine, HeadlessFramesRunQuitsCleanlyAndLeavesTheLog) {
+    sftest::TempDir dir;
+    skyfang::Options o = Headless(dir.Path());
+    o.frames = 300;
+    EXPECT_EQ(RunQuiet(o), 0);
+    std::string log = Slurp(dir / "skyfang.log");
+    EXPECT_NE(log.find("stopped after 300 frames"), std::string::npos) << log;
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json"));  // the quit wrote the stores
+}
+
+TEST(CommandLine, HeadlessRunWithoutALimitStopsAfterASetTime) {
+    sftest::TempDir dir;
+    skyfang::Options o = Headless(dir.Path());
+    EXPECT_EQ(RunQuiet(o), 0);
+    std::string log = Slurp(dir / "skyfang.log");
+    EXPECT_NE(log.find("stopping after 60 s"), std::string::npos) << log;
+    EXPECT_NE(log.find("stopped after 3600 frames"), std::string::npos) << log;
+}
+
+// The real binary, through main(), when it has been built next to the tests.
+int Spawn(const Args& args) {
+    std::vector<std::string> all{std::string(SKYFANG_BINARY_DIR) + "/skyfang"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(CommandLine, BinaryExitStatus) {
+    if (!std::filesystem::exists(std::string(SKYFANG_BINARY_DIR) + "/skyfang")) GTEST_SKIP() << "skyfang not built";
+    sftest::TempDir dir;
+    EXPECT_EQ(Spawn({"--bogus"}), 2);
+    EXPECT_EQ(Spawn({"--headless", "--frames", "30", "--fixed-dt", "--data-dir", dir.Path().string()}), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "skyfang.log"));
+}
+
+}  // namespace
