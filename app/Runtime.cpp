@@ -21,6 +21,7 @@
 #include "engine/i18n/Localization.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "game/foundation/ConfigAssets.hpp"
+#include "game/foundation/ContentSprites.hpp"
 #include "game/foundation/DataManager.hpp"
 #include "game/foundation/Loader.hpp"
 #include "game/scenes/ArenaTemplates.hpp"
@@ -116,6 +117,7 @@ Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
     // The game's configuration (a bad asset stops start-up here), then the objects that
     // live across every scene.
     ConfigAssets::LoadAll(engine.resources());
+    ContentSprites::Register(engine);
     Loader::RegisterTemplate(engine);
     DataManager::Bootstrap(engine);
     // The arena's dragons, edible objects and effects, by name.
