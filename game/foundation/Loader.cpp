@@ -5,6 +5,7 @@
 #include "app/SceneOrder.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/i18n/Localize.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -37,7 +38,8 @@ sf::GameObject& BuildLoader(sf::Scene& scene, sf::Transform* parent) {
     bar.fillMethod = sf::Image::FillMethod::Horizontal;
     bar.fillOrigin = sf::Image::Origin::Left;
     bar.fillAmount = 0;
-    sf::CreateText(c, "LoadingText", "Loading...", {0, -225}, {600, 40}, 26, sf::Color::Rgba8(220, 225, 255));
+    sf::Text& loading = sf::CreateText(c, "LoadingText", "Loading...", {0, -225}, {600, 40}, 26, sf::Color::Rgba8(220, 225, 255));
+    loading.gameObject().AddComponent<sf::Localize>().SetTerm("Loading");
     Loader& loader = root.AddComponent<Loader>();
     loader.loadingScreen = &cover.gameObject();
     loader.loadingImage = &bar;
