@@ -8,6 +8,9 @@
 #include "engine/render/Graphics.hpp"
 #include "game/arena/ArenaFind.hpp"
 #include "game/arena/GameManager.hpp"
+#include "game/arena/Leaderboard.hpp"
+#include "game/arena/LeaderboardView.hpp"
+#include "engine/ui/Button.hpp"
 #include "game/arena/ScoreManager.hpp"
 #include "game/arena/bots/Bot.hpp"
 
@@ -18,6 +21,7 @@ constexpr float StuckSeconds = 0.8f;
 constexpr float StuckDistance = 0.4f;  // less than this moved in StuckSeconds is stuck
 constexpr float SidestepSeconds = 0.7f;
 constexpr double BlockedSeconds = 8;
+constexpr float BoardLookSeconds = 2;
 }  // namespace
 
 sf::Vec2 ArenaAutoplay::Decide(const View& view, sf::Vec2* chosen) const {
@@ -58,6 +62,8 @@ void ArenaAutoplay::RefreshCache() {
     cachedAt = now;
     player = FindPlayerDragon(engine());
     items = engine().FindObjectOfType<ScoreManager>(true);
+    manager = engine().FindObjectOfType<GameManager>(true);
+    boardView = engine().FindObjectOfType<LeaderboardView>(true);
     dragons.clear();
     for (Bot* b : engine().FindObjectsOfType<Bot>()) dragons.emplace_back(b);
 }
@@ -87,8 +93,23 @@ void ArenaAutoplay::OnStart() {
     touchPoint = {screen.x * 0.5f, screen.y * 0.7f};
 }
 
+// After a look at the final board, press its continue button, as a player would.
+void ArenaAutoplay::PressThroughBoard() {
+    LeaderboardView* view = boardView.Get();
+    if (!view || !view->board || !view->board->BoardShown()) {
+        boardSeconds = 0;
+        return;
+    }
+    boardSeconds += engine().time().deltaTime;
+    if (boardSeconds >= BoardLookSeconds && view->continueBttn) {
+        view->continueBttn->Press();
+        boardSeconds = 0;
+    }
+}
+
 void ArenaAutoplay::Update() {
     RefreshCache();
+    PressThroughBoard();
     Bot* self = player.Get();
     if (!self || self->Eaten()) {
         Release();
@@ -130,7 +151,6 @@ void ArenaAutoplay::Steer(sf::Vec2 dir) {
     // The heading goes in as a gamepad's left stick, which the joystick reads whenever no
     // finger is on it: analog, and nothing on screen can take it away.
     input->InjectGamepad(true, dir);
-    auto* manager = engine().FindObjectOfType<GameManager>();
     const bool tutorial = manager && manager->State() == GameState::Tutorial;
     if (tutorial && !pointerDown) {
         // A touch held for a moment ends the tutorial, as a player's first touch does.

@@ -5,7 +5,8 @@
 // fleeRadius, keeps inside the ground, and sidesteps when it is stuck against an
 // obstacle. It steers through the scene's joystick (as a gamepad stick, which the
 // joystick reads when no finger is on it), so the player's own input path runs
-// headless, and it touches the screen once to end the Tutorial state.
+// headless, and it touches the screen once to end the Tutorial state. On the final
+// board it presses continue after a short look.
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -15,6 +16,8 @@ namespace skyfang {
 
 class Bot;
 class ScoreManager;
+class GameManager;
+class LeaderboardView;
 
 class ArenaAutoplay : public sf::Component {
 public:
@@ -51,11 +54,15 @@ private:
     void RefreshCache();
     void Steer(sf::Vec2 dir);
     void Release();
+    void PressThroughBoard();
+    float boardSeconds = 0;
 
     // Found again every second: bots appear a few seconds into the match.
     std::vector<sf::Handle<Bot>> dragons;
     sf::Handle<Bot> player;
     sf::Handle<ScoreManager> items;
+    sf::Handle<GameManager> manager;
+    sf::Handle<LeaderboardView> boardView;
     double cachedAt = -1;
     sf::Vec2 heading;
     sf::Vec2 target;

@@ -217,6 +217,9 @@ void Leaderboard::BuildFinalBoard() {
 
 void Leaderboard::Continue() {
     if (ShowStarPanel.HasSubscribers()) ShowStarPanel.Raise(finalState);
+    // Nobody takes over (no rank screen in this scene): go back to the hangar rather
+    // than leave the player on an empty arena.
+    else if (gameManager) gameManager->MainMenu();
     boardShown = false;
     Changed.Raise();
 }

@@ -84,7 +84,8 @@ public:
     void CreateWinLeaderboard(GameState gameState);
     // The set-up (run by the start sequence after setupDelay).
     void Setup();
-    // The continue button of the final board.
+    // The continue button of the final board: raises ShowStarPanel, or, when nothing
+    // listens, returns to the hangar.
     void Continue();
 
     // The shuffled, distinct names of a comma-separated list.
