@@ -1,6 +1,6 @@
 #pragma once
 // When the app last went to the background or the hangar closed, as local date-time
-// text (see OfflineClock); empty until first written.
+// text that the offline earnings write and read back; empty until first written.
 #include <string>
 
 #include "game/foundation/SaveData.hpp"
