@@ -114,14 +114,14 @@ Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
     rooms.push_back(std::make_unique<sf::Localization>(engine));
     platform::AddRooms(engine, options, rooms);
     for (auto& r : rooms) engine.AddSubsystem(r.get());
-    // The game's configuration (a bad asset stops start-up here), then the objects that
-    // live across every scene.
+    // The game's configuration: a bad asset stops start-up here.
     ConfigAssets::LoadAll(engine.resources());
     ContentSprites::Register(engine);
     Loader::RegisterTemplate(engine);
-    DataManager::Bootstrap(engine);
     // The arena's dragons, edible objects and effects, by name.
     RegisterArenaTemplates(engine);
+    // Last: the objects that live across every scene, copied from the templates above.
+    DataManager::Bootstrap(engine);
 }
 
 Runtime::~Runtime() {
