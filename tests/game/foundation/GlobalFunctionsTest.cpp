@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.hpp"
+#include "engine/i18n/Localization.hpp"
+#include "engine/i18n/Localize.hpp"
+#include "engine/i18n/TermTable.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/foundation/GlobalFunctions.hpp"
 
 using skyfang::GlobalFunctions;
@@ -16,4 +21,21 @@ TEST(GlobalFunctions, ConvertCoinsWritesShortCoinText) {
         {123456.7f, "123.5K"}, {0.25f, "0.25"},
     };
     for (const Case& c : cases) EXPECT_EQ(GlobalFunctions::ConvertCoins(c.coins), c.text) << c.coins;
+}
+
+TEST(GlobalFunctions, SetTermTakesOnlyATermOfExactlyThatName) {
+    sf::Engine engine;
+    sf::Localization localization(engine, sf::TermTable::Parse("Key,English [en]\nDragon 1,Pip\ndragon 2,Ember\n", "t.csv"));
+    engine.AddSubsystem(&localization);
+    auto& obj = engine.ActiveScene().CreateObject("Label");
+    auto& text = obj.AddComponent<sf::Text>();
+    text.text = "before";
+    auto& localize = obj.AddComponent<sf::Localize>();
+    GlobalFunctions::SetTerm(&localize, "Dragon 2");  // differs in case only
+    EXPECT_EQ(text.text, "before");
+    GlobalFunctions::SetTerm(&localize, "Dragon 1");
+    EXPECT_EQ(text.text, "Pip");
+    EXPECT_EQ(localize.Term(), "Dragon 1");
+    GlobalFunctions::SetTerm(nullptr, "Dragon 1");
+    engine.RemoveSubsystem(&localization);
 }
