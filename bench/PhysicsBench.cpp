@@ -85,7 +85,9 @@ struct TriggerCount : sf::Component {
     void OnTriggerExit(sf::Collider&) override { ++*calls; }
 };
 
-void BM_PhysicsStepAdapter(benchmark::State& state) {
+// markStatic: the boxes are marked isStatic, as a map builder does for scenery;
+// otherwise they take the default path and are watched a slice per step.
+void AdapterWorld(benchmark::State& state, bool markStatic) {
     sf::Log::SetQuiet(true);
     sf::Engine engine;
     sf::PhysicsWorld physics(engine);
@@ -98,7 +100,7 @@ void BM_PhysicsStepAdapter(benchmark::State& state) {
         auto& c = obj.AddComponent<sf::BoxCollider>();
         c.size = {0.5f, 1, 0.5f};
         c.isTrigger = true;
-        c.isStatic = true;
+        c.isStatic = markStatic;
     }
     std::vector<sf::Rigidbody*> movers;
     for (int i = 0; i < Movers; ++i) {
@@ -111,6 +113,8 @@ void BM_PhysicsStepAdapter(benchmark::State& state) {
         movers.push_back(&rb);
     }
     engine.EndConstruction();
+    // Past the steps in which new static colliders are checked every step.
+    for (int i = 0; i < 20; ++i) physics.FixedStep(engine, Step);
     for (auto _ : state) {
         for (sf::Rigidbody* rb : movers) {
             const sf::Vec3 p = rb->transform().Position(), v = rb->Velocity();
@@ -122,7 +126,11 @@ void BM_PhysicsStepAdapter(benchmark::State& state) {
     state.counters["calls"] = benchmark::Counter(calls, benchmark::Counter::kAvgIterations);
 }
 
+void BM_PhysicsStepAdapter(benchmark::State& state) { AdapterWorld(state, true); }
+void BM_PhysicsStepAdapterUnmarked(benchmark::State& state) { AdapterWorld(state, false); }
+
 }  // namespace
 
 BENCHMARK(BM_PhysicsStepBareBox2D)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_PhysicsStepAdapter)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PhysicsStepAdapterUnmarked)->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -10,17 +10,31 @@
 
 namespace sf {
 
+// How a body moves:
+//   Rigid    - a dynamic Rigidbody on the object, moved by its velocity;
+//   Follower - a dynamic body without gravity that follows its transform (a
+//              kinematic Rigidbody, a collider under a Rigidbody, or a collider
+//              seen moving);
+//   Watched  - a static body, checked for movement every step while fresh, then a
+//              slice at a time; when it moves it becomes a Follower;
+//   Pinned   - a static body of isStatic colliders, moved only by SyncTransform.
+enum class PhysicsWorld::Kind { Rigid, Follower, Watched, Pinned };
+
 struct PhysicsWorld::Body {
     GameObject* object = nullptr;
     b2Body* body = nullptr;
-    Rigidbody* rigidbody = nullptr;  // a dynamic Rigidbody moving the body by velocity
+    Rigidbody* rigidbody = nullptr;  // the Rigid kind's Rigidbody
     std::vector<Collider*> colliders;
     Vec3 position;                   // transform values last pushed
     float yaw = 0;
     Vec3 scale{1, 1, 1};
+    Quat localRotation;              // snapshots for the quick look at cold bodies
+    Vec3 localScale{1, 1, 1};
     int layer = 0;
-    bool isStatic = false;
-    size_t moverIndex = 0;
+    Kind kind = Kind::Watched;
+    std::vector<Body*>* list = nullptr;
+    size_t index = 0;
+    uint64_t freshUntil = 0;
 };
 
 namespace {
@@ -29,15 +43,20 @@ constexpr float MinExtent = 1e-3f;
 // Bodies that follow their transforms push dynamic Rigidbodies aside rather than
 // being pushed (and are put back where their transform says if they are).
 constexpr float FollowerDensity = 1000.0f;
+// Steps a new static body is checked every step (a launched object moves at once).
+constexpr uint64_t FreshSteps = 10;
+// Every watched static body is glanced at at least once in this many steps
+// (0.32 s at the usual step).
+constexpr size_t ColdRounds = 16;
+constexpr size_t ColdMinimum = 32;
 
 b2Vec2 Ground(Vec3 v) { return {v.x, v.z}; }
 // A positive yaw turns +Z towards +X: clockwise seen from above, negative in Box2D.
 float BodyAngle(float yawDegrees) { return -yawDegrees * Deg2Rad; }
 
-Rigidbody* DynamicRigidbody(GameObject& obj) {
-    auto* rb = obj.GetComponent<Rigidbody>();
-    return rb && rb->IsActiveAndEnabled() && !rb->IsKinematic() ? rb : nullptr;
-}
+bool Live(const Rigidbody* rb) { return rb && rb->IsActiveAndEnabled(); }
+
+Collider* Owner(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
 
 void Fill(b2CircleShape& c, const Footprint& f) {
     c.m_p = {f.center.x, f.center.y};
@@ -51,14 +70,15 @@ void Fill(b2PolygonShape& p, const Footprint& f) {
 b2Filter FilterFor(const Physics::Layers& layers, int layer) {
     b2Filter filter;
     const int l = std::clamp(layer, 0, Physics::LayerCount - 1);
-    // Box2D filters are 16 bits wide: use the low half of the 32-layer matrix for
-    // layers 0-15 and fold 16-31 onto them (pairs there are still checked exactly
-    // before delivery).
+    // Box2D filters are 16 bits wide: layers 16-31 fold onto 0-15 here, and pairs
+    // are checked against the full matrix again before delivery.
     filter.categoryBits = static_cast<uint16_t>(1u << (l & 15));
     const uint32_t mask = layers.CollisionMask(l);
     filter.maskBits = static_cast<uint16_t>((mask & 0xFFFFu) | (mask >> 16));
     return filter;
 }
+
+bool IsDynamic(PhysicsWorld::Kind k) { return k == PhysicsWorld::Kind::Rigid || k == PhysicsWorld::Kind::Follower; }
 
 }  // namespace
 
@@ -81,57 +101,78 @@ PhysicsWorld::~PhysicsWorld() {
     world->SetContactListener(nullptr);
 }
 
-PhysicsWorld::Body& PhysicsWorld::BodyFor(GameObject& obj, bool isStatic) {
+PhysicsWorld::Kind PhysicsWorld::KindFor(GameObject& obj, bool pinned) const {
+    if (auto* rb = obj.GetComponent<Rigidbody>(); Live(rb)) return rb->IsKinematic() ? Kind::Follower : Kind::Rigid;
+    // Colliders under a Rigidbody move with it.
+    for (Transform* t = obj.transform().Parent(); t; t = t->Parent())
+        if (Live(t->gameObject().GetComponent<Rigidbody>())) return Kind::Follower;
+    return pinned ? Kind::Pinned : Kind::Watched;
+}
+
+void PhysicsWorld::Enlist(Body& b) {
+    switch (b.kind) {
+        case Kind::Rigid:
+        case Kind::Follower: b.list = &movers; break;
+        case Kind::Watched:
+            b.list = &fresh;
+            b.freshUntil = stepCount + FreshSteps;
+            break;
+        case Kind::Pinned: b.list = nullptr; return;
+    }
+    b.index = b.list->size();
+    b.list->push_back(&b);
+}
+
+void PhysicsWorld::Delist(Body& b) {
+    if (!b.list) return;
+    auto& list = *b.list;
+    Body* last = list.back();
+    list[b.index] = last;
+    last->index = b.index;
+    list.pop_back();
+    b.list = nullptr;
+}
+
+PhysicsWorld::Body& PhysicsWorld::BodyFor(GameObject& obj, bool pinned) {
     if (auto it = bodies.find(&obj); it != bodies.end()) return *it->second;
     auto record = std::make_unique<Body>();
     Body& b = *record;
     b.object = &obj;
-    b.rigidbody = DynamicRigidbody(obj);
-    b.isStatic = isStatic && !obj.GetComponent<Rigidbody>();
+    b.kind = KindFor(obj, pinned);
+    b.rigidbody = b.kind == Kind::Rigid ? obj.GetComponent<Rigidbody>() : nullptr;
     const Transform& t = obj.transform();
     b.position = t.Position();
     b.yaw = t.Rotation().YawDegrees();
     b.scale = t.LossyScale();
     b.layer = obj.layer;
     b2BodyDef def;
-    def.type = b.isStatic ? b2_staticBody : b2_dynamicBody;
+    def.type = IsDynamic(b.kind) ? b2_dynamicBody : b2_staticBody;
     def.position = Ground(b.position);
     def.angle = BodyAngle(b.yaw);
     def.fixedRotation = true;
     def.gravityScale = 0;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
     b.body = world->CreateBody(&def);
-    if (!b.isStatic) {
-        b.moverIndex = movers.size();
-        movers.push_back(&b);
-    }
+    Enlist(b);
     bodies.emplace(&obj, std::move(record));
     return b;
 }
 
 void PhysicsWorld::DestroyBody(Body& b) {
     for (auto* c : b.colliders) c->fixture = nullptr;
-    if (!b.isStatic) {
-        Body* last = movers.back();
-        movers[b.moverIndex] = last;
-        last->moverIndex = b.moverIndex;
-        movers.pop_back();
-    }
+    Delist(b);
     world->DestroyBody(b.body);  // its contacts end silently: we are not stepping
     bodies.erase(b.object);
 }
 
 void PhysicsWorld::Add(Collider& c) {
     if (c.fixture || !c.gameObject().ActiveInHierarchy() || c.Destroyed()) return;
-    Body* b = &BodyFor(c.gameObject(), c.isStatic);
-    if (b->isStatic && !c.isStatic) {
-        // A moving collider joins a static body: the body must become a follower.
-        std::vector<Collider*> keep = b->colliders;
-        DestroyBody(*b);
-        b = &BodyFor(c.gameObject(), false);
-        for (auto* k : keep) Attach(*b, *k);
+    Body& b = BodyFor(c.gameObject(), c.isStatic);
+    if (b.kind == Kind::Pinned && !c.isStatic) {
+        b.kind = Kind::Watched;
+        Enlist(b);
     }
-    Attach(*b, c);
+    Attach(b, c);
 }
 
 void PhysicsWorld::Attach(Body& b, Collider& c) {
@@ -148,7 +189,7 @@ void PhysicsWorld::Attach(Body& b, Collider& c) {
     }
     def.isSensor = c.isTrigger;
     def.friction = 0;
-    def.density = b.rigidbody ? 1.0f : FollowerDensity;
+    def.density = b.kind == Kind::Rigid ? 1.0f : FollowerDensity;
     def.filter = FilterFor(layerTable, b.layer);
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     c.fixture = b.body->CreateFixture(&def);
@@ -190,9 +231,6 @@ void PhysicsWorld::Rebuild(GameObject& obj) {
     if (it == bodies.end() || !obj.ActiveInHierarchy()) return;
     std::vector<Collider*> keep = it->second->colliders;
     DestroyBody(*it->second);
-    // The first collider decides whether the new body is static; a moving one
-    // added after it turns the body into a follower.
-    std::stable_partition(keep.begin(), keep.end(), [](Collider* c) { return c->isStatic; });
     for (auto* c : keep) Add(*c);
 }
 
@@ -200,10 +238,18 @@ void PhysicsWorld::Sync(GameObject& obj) {
     auto it = bodies.find(&obj);
     if (it == bodies.end()) return;
     Body& b = *it->second;
-    const bool wantStatic = !obj.GetComponent<Rigidbody>() &&
-        std::all_of(b.colliders.begin(), b.colliders.end(), [](Collider* c) { return c->isStatic; });
-    if (wantStatic != b.isStatic) Rebuild(obj);
-    else Push(b);
+    const bool pinned = std::all_of(b.colliders.begin(), b.colliders.end(), [](Collider* c) { return c->isStatic; });
+    const Kind want = KindFor(obj, pinned);
+    if (want != b.kind && (IsDynamic(want) || IsDynamic(b.kind))) {
+        Rebuild(obj);
+        return;
+    }
+    if (want != b.kind) {
+        Delist(b);
+        b.kind = want;
+        Enlist(b);
+    }
+    Push(b, false);
 }
 
 void PhysicsWorld::Reshape(Body& b, Collider& c, const Footprint& f) {
@@ -228,8 +274,27 @@ void PhysicsWorld::Refilter(Body& b) {
     for (auto* c : b.colliders) c->fixture->SetFilterData(filter);
 }
 
-// Pushes the transform's values to the body; true when anything changed.
-bool PhysicsWorld::Push(Body& b) {
+// A watched static body moved: it becomes a follower. Box2D drops its contacts
+// when the type changes and finds them again at the next step; the pairs that were
+// touching are kept so that their second begin is not reported as a new enter.
+void PhysicsWorld::Promote(Body& b) {
+    for (b2ContactEdge* e = b.body->GetContactList(); e; e = e->next) {
+        b2Contact* contact = e->contact;
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        if (!contact->IsTouching() || (!fa->IsSensor() && !fb->IsSensor())) continue;
+        Collider* a = Owner(fa);
+        Collider* o = Owner(fb);
+        if (a && o) rebegins.push_back({a, o, a->generation, o->generation, false});
+    }
+    Delist(b);
+    b.kind = Kind::Follower;
+    b.body->SetType(b2_dynamicBody);
+    Enlist(b);
+}
+
+// Pushes the transform's values to the body; true when it moved.
+bool PhysicsWorld::Push(Body& b, bool mayPromote) {
     const Transform& t = b.object->transform();
     const Vec3 position = t.Position();
     const float yaw = t.Rotation().YawDegrees();
@@ -248,23 +313,54 @@ bool PhysicsWorld::Push(Body& b) {
         b.layer = b.object->layer;
         Refilter(b);
     }
-    if (!reshaped && position == b.position && yaw == b.yaw) return false;
+    b.localRotation = t.localRotation;
+    b.localScale = t.localScale;
+    const bool moved = position != b.position || yaw != b.yaw;
+    if (!moved && !reshaped) return false;
+    if (moved && mayPromote && b.kind == Kind::Watched) Promote(b);
     b.position = position;
     b.yaw = yaw;
-    // SetTransform also refreshes the broad-phase boxes after a reshape.
+    // SetTransform also refreshes the broad-phase boxes after a reshape and makes
+    // Box2D look for new contacts at the next step.
     b.body->SetTransform(Ground(position), BodyAngle(yaw));
-    return true;
+    return moved;
+}
+
+// The cheap test for an old static body: its position, its own rotation and scale
+// and its layer. A size or trigger change on one needs SyncTransform().
+bool PhysicsWorld::QuickLookUnchanged(const Body& b) const {
+    const Transform& t = b.object->transform();
+    return t.Position() == b.position && t.localRotation == b.localRotation && t.localScale == b.localScale &&
+           b.object->layer == b.layer;
 }
 
 void PhysicsWorld::PushAll() {
     for (Body* b : movers) {
-        Push(*b);
+        Push(*b, false);
         if (b->rigidbody) {
             const Vec3 v = b->rigidbody->velocity;
             b->body->SetLinearVelocity({v.x, v.z});
         } else {
             b->body->SetLinearVelocity({0, 0});
         }
+    }
+    // Backwards: a body may leave the list (promoted, or no longer fresh).
+    for (size_t i = fresh.size(); i-- > 0;) {
+        Body& b = *fresh[i];
+        Push(b, true);
+        if (b.list == &fresh && stepCount >= b.freshUntil) {
+            Delist(b);
+            b.list = &cold;
+            b.index = cold.size();
+            cold.push_back(&b);
+        }
+    }
+    const size_t budget = std::max(ColdMinimum, cold.size() / ColdRounds + 1);
+    for (size_t n = 0; n < budget && !cold.empty(); ++n) {
+        if (coldCursor >= cold.size()) coldCursor = 0;
+        Body& b = *cold[coldCursor];
+        if (!QuickLookUnchanged(b)) Push(b, true);
+        if (b.list == &cold && cold[coldCursor] == &b) ++coldCursor;
     }
 }
 
@@ -286,6 +382,7 @@ void PhysicsWorld::PullAll() {
 }
 
 void PhysicsWorld::FixedStep(Engine&, float dt) {
+    ++stepCount;
     if (layerTable.Version() != layersVersion) {
         layersVersion = layerTable.Version();
         for (auto& [obj, b] : bodies) Refilter(*b);
@@ -302,21 +399,46 @@ bool PhysicsWorld::Current(const Collider& c, uint32_t generation) const {
     return c.fixture && c.generation == generation && c.gameObject().ActiveInHierarchy();
 }
 
+// Pairs of promoted bodies: their second begin is no news; a pair that did not
+// begin again has parted, which is an exit.
+void PhysicsWorld::Reconcile() {
+    if (rebegins.empty()) return;
+    auto same = [](const ContactEvent& x, const ContactEvent& y) {
+        return (x.a == y.a && x.b == y.b) || (x.a == y.b && x.b == y.a);
+    };
+    std::erase_if(delivering, [&](const ContactEvent& e) {
+        if (!e.enter) return false;
+        for (auto& r : rebegins)
+            if (!r.enter && same(r, e)) {
+                r.enter = true;  // marks it matched
+                return true;
+            }
+        return false;
+    });
+    for (const auto& r : rebegins)
+        if (!r.enter) delivering.push_back({r.a, r.b, r.generationA, r.generationB, false});
+    rebegins.clear();
+}
+
 void PhysicsWorld::Deliver() {
-    if (recorder.events.empty()) return;
+    if (recorder.events.empty() && rebegins.empty()) return;
     delivering.swap(recorder.events);
     for (auto& e : delivering) {
-        if (e.a->serial > e.b->serial) std::swap(e.a, e.b);
         e.generationA = e.a->generation;
         e.generationB = e.b->generation;
     }
+    Reconcile();
+    for (auto& e : delivering)
+        if (e.a->serial > e.b->serial) {
+            std::swap(e.a, e.b);
+            std::swap(e.generationA, e.generationB);
+        }
     std::sort(delivering.begin(), delivering.end(), [](const ContactEvent& x, const ContactEvent& y) {
         if (x.enter != y.enter) return !x.enter;
         if (x.a->serial != y.a->serial) return x.a->serial < y.a->serial;
         return x.b->serial < y.b->serial;
     });
     for (const auto& e : delivering) {
-        // The matrix may separate layers 16-31 that share Box2D filter bits.
         if (!layerTable.Collides(e.a->gameObject().layer, e.b->gameObject().layer)) continue;
         if (!Current(*e.a, e.generationA) || !Current(*e.b, e.generationB)) continue;
         Send(e.a->gameObject(), *e.b, e.enter);

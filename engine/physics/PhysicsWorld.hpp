@@ -9,10 +9,15 @@
 //   4. trigger enter/exit are delivered (exits first, then by the colliders' entry
 //      order), with the world unlocked: handlers may add, remove, enable and
 //      disable colliders at once; new contacts show at the next step.
-// Bodies: a dynamic Rigidbody gets a dynamic body; every other collider that can
-// move gets a dynamic body with no gravity that follows its transform (Box2D never
-// reports contacts between two non-dynamic bodies); colliders marked isStatic get
-// a static body. Registers itself and its Layers as services while it lives.
+// Bodies: a dynamic Rigidbody gets a dynamic body moved by its velocity; a kinematic
+// Rigidbody, and any collider under a Rigidbody, a dynamic body without gravity that
+// follows its transform (Box2D never reports contacts between two non-dynamic
+// bodies). Other colliders start as static bodies (two that stay still never
+// meet); they are watched without a full scan every step (each new one for its
+// first steps, then a slice of them per step), and one seen moving becomes a
+// follower from then on (noticed within a few steps; give objects that start
+// moving late a kinematic Rigidbody to be followed from their first move). Colliders marked isStatic are not watched at
+// all. Registers itself and its Layers as services while it lives.
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -76,15 +81,23 @@ public:
     void Sync(GameObject& object);
     void Rebuild(GameObject& object);
 
+    enum class Kind;
+
 private:
     struct Body;
-    Body& BodyFor(GameObject& object, bool isStatic);
+    Kind KindFor(GameObject& object, bool pinned) const;
+    void Enlist(Body& body);
+    void Delist(Body& body);
+    void Promote(Body& body);
+    void Reconcile();
+    Body& BodyFor(GameObject& object, bool pinned);
     void DestroyBody(Body& body);
     void Attach(Body& body, Collider& collider);
     void Reshape(Body& body, Collider& collider, const Footprint& shape);
     void ApplyMass(Body& body);
     void Refilter(Body& body);
-    bool Push(Body& body);
+    bool Push(Body& body, bool mayPromote);
+    bool QuickLookUnchanged(const Body& body) const;
     void PushAll();
     void PullAll();
     void Deliver();
@@ -99,8 +112,13 @@ private:
     ContactRecorder recorder;
     std::unique_ptr<b2World> world;
     std::unordered_map<const GameObject*, std::unique_ptr<Body>> bodies;
-    std::vector<Body*> movers;
+    std::vector<Body*> movers;  // dynamic bodies: pushed every step
+    std::vector<Body*> fresh;   // new static bodies: checked every step for a while
+    std::vector<Body*> cold;    // older static bodies: checked a slice per step
+    size_t coldCursor = 0;
+    uint64_t stepCount = 0;
     std::vector<ContactEvent> delivering;
+    std::vector<ContactEvent> rebegins;  // touching pairs of bodies promoted this step
     uint64_t layersVersion = 0;
     uint64_t nextSerial = 0;
 };

@@ -31,10 +31,14 @@ struct PhysicsTest : testing::Test {
     PhysicsTest() { engine.AddSubsystem(&physics); }
     ~PhysicsTest() override { engine.RemoveSubsystem(&physics); }
 
-    GameObject& Sphere(const std::string& name, Vec3 at, float radius, bool trigger, int layer = 0) {
+    // With a (kinematic) Rigidbody when moving; without one it starts as a static
+    // collider, which never meets another static one.
+    GameObject& Sphere(const std::string& name, Vec3 at, float radius, bool trigger, int layer = 0,
+                       bool moving = false) {
         auto& obj = engine.ActiveScene().CreateObject(name);
         obj.layer = layer;
         obj.transform().localPosition = at;
+        if (moving) obj.AddComponent<Rigidbody>().SetKinematic(true);
         auto& c = obj.AddComponent<SphereCollider>();
         c.radius = radius;
         c.isTrigger = trigger;
@@ -86,7 +90,7 @@ TEST_F(PhysicsTest, TriggerPairsFollowTheLayerMatrix) {
 }
 
 TEST_F(PhysicsTest, ReenablingAColliderFiresEnterAgainForWhatStillOverlaps) {
-    auto& mouth = Sphere("mouth", {0, 0, 0}, 1.0f, true);
+    auto& mouth = Sphere("mouth", {0, 0, 0}, 1.0f, true, 0, true);
     Sphere("food", {0.5f, 0, 0}, 0.2f, true);
     Steps(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"mouth enter food", "food enter mouth"}));
@@ -105,7 +109,7 @@ TEST_F(PhysicsTest, ReenablingAColliderFiresEnterAgainForWhatStillOverlaps) {
 }
 
 TEST_F(PhysicsTest, EatenObjectLeavesWithoutExitAndReturnsWithEnter) {
-    Sphere("dragon", {0, 0, 0}, 1.0f, true);
+    Sphere("dragon", {0, 0, 0}, 1.0f, true, 0, true);
     auto& snack = Sphere("snack", {0.5f, 0, 0}, 0.3f, true);
     Steps(1);
     Take();
@@ -131,7 +135,7 @@ TEST_F(PhysicsTest, BodiesCreatedAndRemovedInsideCallbacksAreSafe) {
             test->Sphere("spawned", {0, 0, 0}, 0.5f, true);
         }
     };
-    auto& nest = Sphere("nest", {0, 0, 0}, 1.0f, true);
+    auto& nest = Sphere("nest", {0, 0, 0}, 1.0f, true, 0, true);
     nest.AddComponent<Spawner>(this);
     Sphere("egg", {0.5f, 0, 0}, 0.3f, true);
     Steps(1);
@@ -139,6 +143,43 @@ TEST_F(PhysicsTest, BodiesCreatedAndRemovedInsideCallbacksAreSafe) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"nest enter egg"}));
     Steps(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"nest enter spawned", "spawned enter nest"}));
+}
+
+TEST_F(PhysicsTest, ColliderWithoutRigidbodyIsStaticUntilSeenMoving) {
+    Sphere("rock", {0, 0, 0}, 1.0f, true);
+    auto& dragon = Sphere("dragon", {0.5f, 0, 0}, 0.5f, false, 0, true);
+    auto& car = Sphere("car", {10, 0, 0}, 0.5f, true);
+    Steps(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"rock enter dragon", "dragon enter rock"}));
+    // The car stands long enough to be taken for scenery (two still colliders
+    // without a Rigidbody never meet), then drives onto the rock and the dragon.
+    Steps(40);
+    car.transform().localPosition = {1.2f, 0, 0};
+    Steps(12);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"rock enter car", "car enter rock", "dragon enter car", "car enter dragon"}));
+    // Seen moving, it follows its transform every step: no second enter while it
+    // stays on the dragon, and an exit as soon as it leaves.
+    car.transform().localPosition = {1.0f, 0, 0};
+    Steps(1);
+    EXPECT_TRUE(Take().empty());
+    car.transform().localPosition = {5, 0, 0};
+    Steps(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"rock exit car", "car exit rock", "dragon exit car", "car exit dragon"}));
+    dragon.transform().localPosition = {5, 0, 0.5f};
+    Steps(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"rock exit dragon", "dragon exit rock", "dragon enter car", "car enter dragon"}));
+}
+
+TEST_F(PhysicsTest, PromotionKeepsContactsWithoutRepeatingEnter) {
+    // Standing on the dragon from the start, the car is promoted when it moves.
+    auto& dragon = Sphere("dragon", {0, 0, 0}, 1.0f, true, 0, true);
+    auto& car = Sphere("car", {0.5f, 0, 0}, 0.3f, true);
+    Steps(20);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"dragon enter car", "car enter dragon"}));
+    car.transform().localPosition = {0.6f, 0, 0};
+    Steps(10);  // noticed within its slice, no second enter
+    EXPECT_TRUE(Take().empty());
+    (void)dragon;
 }
 
 TEST_F(PhysicsTest, StaticCollidersMeetMovingOnesAndFollowSyncTransform) {
@@ -149,7 +190,7 @@ TEST_F(PhysicsTest, StaticCollidersMeetMovingOnesAndFollowSyncTransform) {
     box.size = {2, 1, 2};
     box.SyncTransform();
     wall.AddComponent<Probe>(&log);
-    auto& runner = Sphere("runner", {3, 0, 0}, 0.5f, false);
+    auto& runner = Sphere("runner", {3, 0, 0}, 0.5f, false, 0, true);
     Steps(1);
     EXPECT_TRUE(Take().empty());
     runner.transform().localPosition = {1.2f, 0, 0};
@@ -164,7 +205,7 @@ TEST_F(PhysicsTest, StaticCollidersMeetMovingOnesAndFollowSyncTransform) {
 }
 
 TEST_F(PhysicsTest, CollidersGrowWithScaleWithoutRestartingContacts) {
-    auto& dragon = Sphere("dragon", {0, 0, 0}, 0.5f, true);
+    auto& dragon = Sphere("dragon", {0, 0, 0}, 0.5f, true, 0, true);
     Sphere("near", {0.5f, 0, 0}, 0.1f, true);
     Sphere("far", {1.5f, 0, 0}, 0.1f, true);
     Steps(1);
@@ -178,6 +219,7 @@ TEST_F(PhysicsTest, FootprintsTurnWithHeadingAndFollowParents) {
     // A long box turned a quarter: it now reaches along Z, not X.
     auto& gate = engine.ActiveScene().CreateObject("gate");
     gate.transform().SetRotation(Quat::Yaw(90));
+    gate.AddComponent<Rigidbody>().SetKinematic(true);
     auto& box = gate.AddComponent<BoxCollider>();
     box.size = {6, 1, 0.5f};
     box.isTrigger = true;
@@ -186,7 +228,7 @@ TEST_F(PhysicsTest, FootprintsTurnWithHeadingAndFollowParents) {
     Sphere("alongX", {2.5f, 0, 0}, 0.2f, false);
     // A collider on a child moves with its parent.
     auto& rider = engine.ActiveScene().CreateObject("rider");
-    auto& mount = Sphere("mount", {0, 0, 0}, 0.2f, true);
+    auto& mount = Sphere("mount", {0, 0, 0}, 0.2f, true, 0, true);
     mount.transform().SetParent(&rider.transform());
     rider.transform().localPosition = {-20, 0, 0};
     Steps(1);
@@ -228,7 +270,6 @@ TEST_F(PhysicsTest, SolidRigidbodyIsStoppedByStaticWall) {
 TEST_F(PhysicsTest, RayThroughStackedCollidersReturnsAllInOrder) {
     auto& low = Sphere("low", {0, 0, 0}, 0.5f, false);
     auto& high = Sphere("high", {0, 2, 0}, 0.5f, true);
-    high.layer = 0;
     auto& capsule = engine.ActiveScene().CreateObject("pillar");
     capsule.transform().localPosition = {4, 0, 0};
     capsule.AddComponent<CapsuleCollider>();
