@@ -119,6 +119,8 @@ void Loader::LoadScene() {
         sf::Log::Error("loader: no save store; the arena cannot be loaded");
         return;
     }
+    // A second press while a map is on its way would count and rotate twice.
+    if (loadingMap) return;
     gameSettings->LevelCount += 1;
     StartRoutine(LoadNextMap());
 }

@@ -168,6 +168,19 @@ TEST_F(SceneFlow, EachArenaLoadCountsAMatchAndRotatesOverTheOpenMaps) {
     EXPECT_EQ(loadedCount, 4);
 }
 
+TEST_F(SceneFlow, ASecondRequestWhileAMapLoadsIsIgnored) {
+    engine->scenes().LoadScene(SceneOrder::Merge);
+    Run(0.1f);
+    Save().Star.CurrentLevel = 3;
+    loader->OnStart();
+    loader->LoadScene();
+    loader->LoadScene();
+    Run(0.2f);
+    EXPECT_EQ(Active(), SceneOrder::Farm);
+    EXPECT_EQ(Save().SettingsData.LevelCount, 1);
+    EXPECT_EQ(Save().SettingsData.NumberOfScene, 1);
+}
+
 TEST_F(SceneFlow, WithoutItsBarTheLoaderCountsTheMatchButStays) {
     engine->scenes().LoadScene(SceneOrder::Merge);
     Run(0.1f);
