@@ -69,6 +69,27 @@ TEST_F(TweenTest, FixedStepFramesDoNotCostAnExtraFrame) {
     EXPECT_EQ(frames, 100);
 }
 
+TEST_F(TweenTest, CallbackBetweenStepsRunsBeforeTheNextStepReadsItsStart) {
+    // A countdown: each step fades in, then the callback swaps the picture and
+    // clears the colour, which the next fade must start from.
+    Color c = Color::Clear();
+    int counter = 0;
+    auto seq = tweens.NewSequence();
+    for (int i = 0; i < 4; ++i) {
+        seq.Append(tweens.To([&] { return c; }, [&](Color x) { c = x; }, Color::White(), 1.0f));
+        seq.AppendCallback([&] {
+            ++counter;
+            c = Color::Clear();
+        });
+    }
+    for (int i = 0; i < 90; ++i) engine.Step(Frame);  // 1.5 s: half-way through the second fade
+    EXPECT_EQ(counter, 1);
+    EXPECT_NEAR(c.a, 0.75f, 0.02f);
+    for (int i = 0; i < 150; ++i) engine.Step(Frame);
+    EXPECT_EQ(counter, 4);
+    EXPECT_EQ(c, Color::Clear());
+}
+
 TEST_F(TweenTest, KilledSequenceNeverCompletes) {
     std::vector<std::string> log;
     auto seq = tweens.NewSequence();
