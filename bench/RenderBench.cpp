@@ -36,7 +36,7 @@ struct UiLayer : DrawLayer {
         style.outline = Color::Black();
         for (int i = 0; i < 100; ++i) {
             const float x = static_cast<float>(i % 10) * 126 + 10, y = static_cast<float>(i / 10) * 70 + 10;
-            list.Quad({x, y, 110, 50}, Color(0.2f, 0.3f, 0.5f, 0.8f), i % 2 ? panel : nullptr);
+            list.Quad({x, y, 110, 50}, Color(0.1f, 0.1f, 0.15f, 0.8f), i % 2 ? panel : nullptr);
         }
         for (int i = 0; i < 50; ++i) {
             const float x = static_cast<float>(i % 10) * 126 + 10, y = static_cast<float>(i / 10) * 70 + 360;

@@ -1,7 +1,5 @@
 #include "engine/render/Painter.hpp"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -35,14 +33,13 @@ Vec2 LineOrigin(const Rect& box, const TextLayout& layout, size_t i, TextAlign a
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* r, const FontRegistry& f, bool software) : sdl(r), fonts(f) {
+Painter::Painter(SDL_Renderer* r, const FontRegistry& f, bool software) : sdl(r), fonts(f), texts(r) {
     if (software) scaled = std::make_unique<ScaledSprites>(r);
 }
 
 Painter::~Painter() {
     scaled.reset();
     for (auto& [s, t] : sprites) SDL_DestroyTexture(t.texture);
-    for (auto& [k, t] : texts) SDL_DestroyTexture(t.texture);
 }
 
 void Painter::Draw(const DrawList& list, Vec2 size, Color clear) {
@@ -89,23 +86,14 @@ void Painter::DrawInto(Sprite& target, const DrawList& list, Color clear) {
 void Painter::EndFrame() {
     ++frame;
     if (scaled) scaled->EndFrame(frame);
-    if (frame % 60 != 0 && texts.size() < 4000) return;
-    // Texts unused for two seconds or so are rendered again when they come back.
-    for (auto it = texts.begin(); it != texts.end();) {
-        if (it->second.lastUsed + 120 < frame || texts.size() >= 4000) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    texts.EndFrame(frame);
 }
 
 void Painter::DrawTriangles(const DrawList& list, const DrawItem& item) {
     if (item.indexCount == 0 || item.firstIndex + item.indexCount > list.indices.size()) return;
     SDL_Texture* tex = item.sprite ? TextureOf(item.sprite) : nullptr;
-    if (scaled && tex && !item.sprite->IsRenderTarget())
-        DrawSpriteQuads(list, item, tex);
+    if (scaled && ((tex && !item.sprite->IsRenderTarget()) || !item.sprite))
+        DrawQuads(list, item, tex);
     else
         DrawGeometry(list, item.firstIndex, item.indexCount, tex);
 }
@@ -132,10 +120,11 @@ void Painter::DrawGeometry(const DrawList& list, uint32_t first, uint32_t count,
     if (opaque) SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 }
 
-// Plain rectangles of a sprite (as DrawList::Quad makes them: corners TL, TR, BR, BL,
-// indices 0 1 2 0 2 3, the whole picture, one colour) are copied from a resampled
-// texture; anything else goes through the triangle path.
-void Painter::DrawSpriteQuads(const DrawList& list, const DrawItem& item, SDL_Texture* tex) {
+// Plain rectangles (as DrawList::Quad makes them: corners TL, TR, BR, BL, indices
+// 0 1 2 0 2 3, the whole picture, one colour) of a sprite, or of a translucent
+// colour, are copied from a resampled, pre-tinted texture; anything else goes
+// through the triangle path (opaque plain colour is filled fast there).
+void Painter::DrawQuads(const DrawList& list, const DrawItem& item, SDL_Texture* tex) {
     const uint32_t* idx = list.indices.data() + item.firstIndex;
     const uint32_t n = item.indexCount;
     uint32_t pending = 0;
@@ -143,12 +132,9 @@ void Painter::DrawSpriteQuads(const DrawList& list, const DrawItem& item, SDL_Te
     while (i + 3 <= n) {
         SDL_Rect dst{};
         bool flip = false;
-        if (i + 6 <= n && PlainQuad(list, idx + i, dst, flip)) {
+        if (i + 6 <= n && PlainQuad(list, idx + i, tex != nullptr, dst, flip) && (tex || colors[idx[i]].a < 255)) {
             DrawGeometry(list, item.firstIndex + pending, i - pending, tex);
-            const SDL_Color c = colors[idx[i]];
-            if (SDL_Texture* t = scaled->Get(*item.sprite, dst.w, dst.h, flip, frame)) {
-                SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(t, c.a);
+            if (SDL_Texture* t = scaled->Get(item.sprite, dst.w, dst.h, flip, colors[idx[i]], frame)) {
                 SDL_RenderCopy(sdl, t, nullptr, &dst);
             } else {
                 DrawGeometry(list, item.firstIndex + i, 6, tex);
@@ -162,7 +148,7 @@ void Painter::DrawSpriteQuads(const DrawList& list, const DrawItem& item, SDL_Te
     DrawGeometry(list, item.firstIndex + pending, n - pending, tex);
 }
 
-bool Painter::PlainQuad(const DrawList& list, const uint32_t* q, SDL_Rect& dst, bool& flip) const {
+bool Painter::PlainQuad(const DrawList& list, const uint32_t* q, bool textured, SDL_Rect& dst, bool& flip) const {
     if (q[3] != q[0] || q[4] != q[2] || q[1] != q[0] + 1 || q[2] != q[0] + 2 || q[5] != q[0] + 3) return false;
     const Vertex* v = &list.vertices[q[0]];
     const SDL_Color* c = &colors[q[0]];
@@ -170,9 +156,9 @@ bool Painter::PlainQuad(const DrawList& list, const uint32_t* q, SDL_Rect& dst, 
         return false;
     for (int k = 1; k < 4; ++k)
         if (c[k].r != c[0].r || c[k].g != c[0].g || c[k].b != c[0].b || c[k].a != c[0].a) return false;
-    flip = v[0].uv.x == 1;
+    flip = textured && v[0].uv.x == 1;
     const float u0 = flip ? 1.0f : 0.0f, u1 = 1.0f - u0;
-    if (v[0].uv != Vec2(u0, 0) || v[1].uv != Vec2(u1, 0) || v[2].uv != Vec2(u1, 1) || v[3].uv != Vec2(u0, 1))
+    if (textured && (v[0].uv != Vec2(u0, 0) || v[1].uv != Vec2(u1, 0) || v[2].uv != Vec2(u1, 1) || v[3].uv != Vec2(u0, 1)))
         return false;
     const int x0 = static_cast<int>(std::lround(v[0].pos.x)), x1 = static_cast<int>(std::lround(v[1].pos.x));
     const int y0 = static_cast<int>(std::lround(v[0].pos.y)), y1 = static_cast<int>(std::lround(v[3].pos.y));
@@ -182,54 +168,22 @@ bool Painter::PlainQuad(const DrawList& list, const uint32_t* q, SDL_Rect& dst, 
 }
 
 void Painter::DrawText(const DrawItem& item) {
-    const Font* font = item.style.font ? item.style.font : fonts.Default();
-    if (!font) return;
-    const TextLayout layout = LayoutText(*font, item.text, item.style, item.style.wrap ? item.rect.w : 0);
-    const SDL_Color fill = ToSdl(item.style.color), edge = ToSdl(item.style.outline);
+    TextCache::Look look;
+    look.font = item.style.font ? item.style.font : fonts.Default();
+    if (!look.font) return;
+    const TextLayout layout = LayoutText(*look.font, item.text, item.style, item.style.wrap ? item.rect.w : 0);
+    look.pixelSize = layout.pixelSize;
+    look.bold = item.style.bold;
+    look.outline = layout.outline;
+    look.fill = ToSdl(item.style.color);
+    look.edge = ToSdl(item.style.outline);
     for (size_t i = 0; i < layout.lines.size(); ++i) {
-        const std::string& text = layout.lines[i].text;
-        if (text.empty()) continue;
+        const TextCache::Line* t = texts.Get(layout.lines[i].text, look, frame);
+        if (!t) continue;
         const Vec2 at = LineOrigin(item.rect, layout, i, item.style.align);
-        const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
-        if (layout.outline > 0) {
-            if (const TextTexture* t = LineTexture(text, item, layout)) {
-                SDL_SetTextureColorMod(t->texture, edge.r, edge.g, edge.b);
-                SDL_SetTextureAlphaMod(t->texture, static_cast<Uint8>(edge.a * fill.a / 255));
-                const SDL_Rect dst{x, y, t->w, t->h};
-                SDL_RenderCopy(sdl, t->texture, nullptr, &dst);
-            }
-        }
-        TextLayout plain = layout;
-        plain.outline = 0;
-        if (const TextTexture* t = LineTexture(text, item, plain)) {
-            SDL_SetTextureColorMod(t->texture, fill.r, fill.g, fill.b);
-            SDL_SetTextureAlphaMod(t->texture, fill.a);
-            const SDL_Rect dst{x + layout.outline, y + layout.outline, t->w, t->h};
-            SDL_RenderCopy(sdl, t->texture, nullptr, &dst);
-        }
+        const SDL_Rect dst{static_cast<int>(at.x), static_cast<int>(at.y), t->w, t->h};
+        SDL_RenderCopy(sdl, t->texture, nullptr, &dst);
     }
-}
-
-const Painter::TextTexture* Painter::LineTexture(const std::string& line, const DrawItem& item, const TextLayout& layout) {
-    const Font* font = item.style.font ? item.style.font : fonts.Default();
-    std::string key = std::to_string(reinterpret_cast<uintptr_t>(font)) + ':' + std::to_string(layout.pixelSize) + ':' +
-                      (item.style.bold ? 'b' : 'r') + std::to_string(layout.outline) + ':' + line;
-    if (auto it = texts.find(key); it != texts.end()) {
-        it->second.lastUsed = frame;
-        return &it->second;
-    }
-    TTF_Font* face = font->Face(layout.pixelSize, item.style.bold, layout.outline);
-    if (!face) return nullptr;
-    // Glyphs are rendered white and tinted when drawn, so fades and colour changes
-    // reuse the texture.
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(face, line.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surf) return nullptr;
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl, surf);
-    TextTexture t{tex, surf->w, surf->h, frame};
-    SDL_FreeSurface(surf);
-    if (!tex) return nullptr;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    return &(texts[key] = t);
 }
 
 SDL_Texture* Painter::TextureOf(const Sprite* s) {

@@ -12,13 +12,13 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/TextCache.hpp"
 
 namespace sf {
 
 class FontRegistry;
 class ScaledSprites;
 class Sprite;
-struct TextLayout;
 
 class Painter {
 public:
@@ -33,27 +33,25 @@ public:
     // Draws list into a camera's render target sprite.
     void DrawInto(Sprite& target, const DrawList& list, Color clear);
     void EndFrame();
-    size_t CachedTexts() const { return texts.size(); }
+    size_t CachedTexts() const { return texts.Count(); }
 
 private:
     struct SpriteTexture { SDL_Texture* texture = nullptr; uint64_t version = 0; };
-    struct TextTexture { SDL_Texture* texture = nullptr; int w = 0, h = 0; uint64_t lastUsed = 0; };
 
     void DrawTriangles(const DrawList& list, const DrawItem& item);
     void DrawGeometry(const DrawList& list, uint32_t first, uint32_t count, SDL_Texture* tex);
-    void DrawSpriteQuads(const DrawList& list, const DrawItem& item, SDL_Texture* tex);
-    bool PlainQuad(const DrawList& list, const uint32_t* quad, SDL_Rect& dst, bool& flip) const;
+    void DrawQuads(const DrawList& list, const DrawItem& item, SDL_Texture* tex);
+    bool PlainQuad(const DrawList& list, const uint32_t* quad, bool textured, SDL_Rect& dst, bool& flip) const;
     void DrawText(const DrawItem& item);
     void PushClip(const Rect& r);
     void PopClip();
     void ApplyClip();
     SDL_Texture* TextureOf(const Sprite* s);
-    const TextTexture* LineTexture(const std::string& line, const DrawItem& item, const TextLayout& layout);
 
     SDL_Renderer* sdl;
     const FontRegistry& fonts;
     std::unordered_map<const Sprite*, SpriteTexture> sprites;
-    std::unordered_map<std::string, TextTexture> texts;
+    TextCache texts;
     std::vector<SDL_Rect> clips;
     std::vector<SDL_Color> colors;
     std::vector<int> local;

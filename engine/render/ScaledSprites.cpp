@@ -14,8 +14,9 @@ constexpr int64_t MaxPixelsAll = 8 * 1024 * 1024;
 
 // Box-filtered resample in premultiplied alpha (no dark fringes at soft edges);
 // written as ARGB8888, the software renderer's own format.
-std::vector<uint32_t> Resample(const Bitmap& src, int w, int h, bool flipX) {
+std::vector<uint32_t> Resample(const Bitmap& src, int w, int h, bool flipX, SDL_Color tint) {
     std::vector<uint32_t> out(static_cast<size_t>(w) * h);
+    const float tr = tint.r / 255.0f, tg = tint.g / 255.0f, tb = tint.b / 255.0f, ta = tint.a / 255.0f;
     const float sx = static_cast<float>(src.width) / w, sy = static_cast<float>(src.height) / h;
     for (int y = 0; y < h; ++y) {
         const int y0 = std::min(static_cast<int>(y * sy), src.height - 1);
@@ -35,12 +36,17 @@ std::vector<uint32_t> Resample(const Bitmap& src, int w, int h, bool flipX) {
                     a += pa;
                 }
             const float n = static_cast<float>((y1 - y0) * (x1 - x0));
-            const auto ch = [&](float v) { return static_cast<uint32_t>(std::lround(a > 0 ? v / a : 0)); };
-            const auto alpha = static_cast<uint32_t>(std::lround(a / n));
-            out[static_cast<size_t>(y) * w + x] = (alpha << 24) | (ch(r) << 16) | (ch(g) << 8) | ch(b);
+            const auto ch = [&](float v, float t) { return static_cast<uint32_t>(a > 0 ? v / a * t + 0.5f : 0); };
+            const auto alpha = static_cast<uint32_t>(a / n * ta + 0.5f);
+            out[static_cast<size_t>(y) * w + x] = (alpha << 24) | (ch(r, tr) << 16) | (ch(g, tg) << 8) | ch(b, tb);
         }
     }
     return out;
+}
+
+std::vector<uint32_t> Solid(int w, int h, SDL_Color c) {
+    const uint32_t px = (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
+    return std::vector<uint32_t>(static_cast<size_t>(w) * h, px);
 }
 
 }  // namespace
@@ -49,25 +55,28 @@ ScaledSprites::~ScaledSprites() {
     for (auto& [k, e] : cache) SDL_DestroyTexture(e.texture);
 }
 
-SDL_Texture* ScaledSprites::Get(const Sprite& s, int w, int h, bool flipX, uint64_t frame) {
+SDL_Texture* ScaledSprites::Get(const Sprite* s, int w, int h, bool flipX, SDL_Color tint, uint64_t frame) {
     const int64_t px = static_cast<int64_t>(w) * h;
-    if (w <= 0 || h <= 0 || px > MaxPixelsEach || s.Width() <= 0 || s.Height() <= 0) return nullptr;
-    Entry& e = cache[{&s, w, h, flipX}];
+    if (w <= 0 || h <= 0 || px > MaxPixelsEach || (s && (s->Width() <= 0 || s->Height() <= 0))) return nullptr;
+    const uint32_t packed = (uint32_t{tint.r} << 24) | (uint32_t{tint.g} << 16) | (uint32_t{tint.b} << 8) | tint.a;
+    const Key key{s, w, h, flipX && s, packed};
+    Entry& e = cache[key];
     e.lastUsed = frame;
-    if (e.texture && e.version == s.Version()) return e.texture;
+    const uint64_t version = s ? s->Version() : 1;
+    if (e.texture && e.version == version) return e.texture;
     if (!e.texture) {
         e.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!e.texture) {
-            cache.erase({&s, w, h, flipX});
+            cache.erase(key);
             return nullptr;
         }
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         e.pixels = px;
         totalPixels += px;
     }
-    const auto pixels = Resample(s.Image(), w, h, flipX);
+    const auto pixels = s ? Resample(s->Image(), w, h, flipX, tint) : Solid(w, h, tint);
     SDL_UpdateTexture(e.texture, nullptr, pixels.data(), w * 4);
-    e.version = s.Version();
+    e.version = version;
     return e.texture;
 }
 

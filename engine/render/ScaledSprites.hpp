@@ -1,7 +1,8 @@
 #pragma once
-// Software drawing only: SDL's software renderer blends an unscaled texture far
-// faster than it blends a scaled one, so sprites drawn as plain rectangles are
-// drawn from copies resampled to their on-screen size (which also looks better than
+// Software drawing only: SDL's software renderer blends an unscaled, untinted
+// texture several times faster than a scaled or tinted one, so sprites (and
+// translucent plain rectangles) drawn as rectangles are drawn from copies resampled
+// to their on-screen size with the tint applied (which also looks better than
 // nearest-pixel scaling). Copies unused for a couple of seconds are dropped.
 #include <SDL.h>
 
@@ -20,8 +21,9 @@ public:
     ScaledSprites(const ScaledSprites&) = delete;
     ScaledSprites& operator=(const ScaledSprites&) = delete;
 
-    // The sprite at w x h pixels (mirrored when flipX); null when too big to keep.
-    SDL_Texture* Get(const Sprite& s, int w, int h, bool flipX, uint64_t frame);
+    // The sprite (null: a plain rectangle) at w x h pixels, mirrored when flipX,
+    // multiplied by tint; null when too big to keep.
+    SDL_Texture* Get(const Sprite* s, int w, int h, bool flipX, SDL_Color tint, uint64_t frame);
     void EndFrame(uint64_t frame);
     size_t Count() const { return cache.size(); }
 
@@ -31,7 +33,7 @@ private:
         uint64_t version = 0, lastUsed = 0;
         int64_t pixels = 0;
     };
-    using Key = std::tuple<const Sprite*, int, int, bool>;
+    using Key = std::tuple<const Sprite*, int, int, bool, uint32_t>;
     SDL_Renderer* sdl;
     std::map<Key, Entry> cache;
     int64_t totalPixels = 0;

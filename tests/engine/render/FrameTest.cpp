@@ -44,6 +44,38 @@ TEST_F(RenderFixture, LayersDrawInAscendingOrderOverTheWorld) {
     graphics->RemoveLayer(&canvas);
 }
 
+TEST_F(RenderFixture, TintsAlphaAndChangedPixelsShowAsDrawn) {
+    Sprite& white = graphics->Sprites().Add("white", 8, 8, Solid(8, 8, Color::White()));
+    const struct { const Sprite* sprite; Color color; Rect rect; Color expect; } cases[] = {
+        {&white, Color(1, 0, 0, 0.5f), {0, 0, 40, 40}, Color(0.5f, 0, 0)},   // scaled, tinted, half alpha
+        {&white, Color(0, 1, 0), {50, 0, 8, 8}, Color(0, 1, 0)},             // unscaled
+        {nullptr, Color(0, 0, 1, 0.25f), {70, 0, 30, 30}, Color(0, 0, 0.25f)},  // translucent plain colour
+        {nullptr, Color(1, 1, 0), {110, 0, 30, 30}, Color(1, 1, 0)},          // opaque plain colour
+    };
+    std::vector<std::unique_ptr<QuadLayer>> layers;
+    for (const auto& c : cases) {
+        layers.push_back(std::make_unique<QuadLayer>(100, c.rect, c.color));
+        layers.back()->sprite = c.sprite;
+        graphics->AddLayer(layers.back().get());
+    }
+    Bitmap f = Frame();
+    for (const auto& c : cases) {
+        const int x = static_cast<int>(c.rect.x + c.rect.w / 2), y = static_cast<int>(c.rect.y + c.rect.h / 2);
+        EXPECT_TRUE(Near(f.At(x, y), c.expect, 0.02f)) << x;
+        // Every pixel of the rectangle, and none beside it.
+        EXPECT_EQ(CountNear(f, c.expect, static_cast<int>(c.rect.x) - 2, 0, static_cast<int>(c.rect.x + c.rect.w) + 2, 50),
+                  static_cast<int>(c.rect.w * c.rect.h)) << x;
+    }
+    // New pixels under the same name reach the screen.
+    graphics->Sprites().Add("white", 8, 8, Solid(8, 8, Color(0, 0, 1)));
+    f = Frame();
+    EXPECT_TRUE(Near(f.At(54, 4), Color(0, 0, 0)));
+    EXPECT_TRUE(Near(f.At(20, 20), Color(0, 0, 0)));
+    layers[1]->color = Color::White();
+    EXPECT_TRUE(Near(Frame().At(54, 4), Color(0, 0, 1)));
+    for (auto& l : layers) graphics->RemoveLayer(l.get());
+}
+
 TEST_F(RenderFixture, ClipRectKeepsDrawingInside) {
     QuadLayer layer(100, {0, 0, 200, 100}, Green);
     layer.clip = {50, 20, 30, 30};
