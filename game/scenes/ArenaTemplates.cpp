@@ -40,8 +40,9 @@ constexpr float BodyRadius = 0.5f;
 
 sf::WorldText& Label(sf::Scene& scene, sf::Transform& parent, const char* name, float y, float height, sf::Color c) {
     auto& obj = scene.CreateObject(name, &parent);
+    // Placed in the dragon's own space, so the label rises as the dragon grows.
+    obj.transform().localPosition = {0, y, 0};
     auto& text = obj.AddComponent<sf::WorldText>();
-    text.offset = {0, y, 0};
     text.height = height;
     text.color = c;
     text.bold = true;
@@ -73,6 +74,7 @@ sf::GameObject& Zone(sf::Scene& scene, sf::Transform& parent) {
     shape.shape = sf::ShapeRenderer::Shape::Ring;
     shape.radius = 1.5f;
     shape.innerRadius = 1.3f;
+    shape.segments = 24;
     shape.color = sf::Color(1, 1, 1, 0.55f);
     shape.sortingOrder = -1;
     return zone;
@@ -135,6 +137,11 @@ sf::GameObject& MakeBot(sf::Scene& scene, sf::Transform* parent) {
     agent.radius = 0.6f;
     agent.acceleration = 16;
     root.AddComponent<sf::DestinationSetter>();
+    // Its triggers follow the agent: a kinematic body keeps them moving bodies from the
+    // start, so a bot standing still still meets the objects around it.
+    auto& body = root.AddComponent<sf::Rigidbody>();
+    body.SetKinematic(true);
+    body.useGravity = false;
     DragonParts(scene, root, bot, false);
     return root;
 }
@@ -211,6 +218,9 @@ void RegisterSkins(sf::Engine& engine) {
             return obj;
         });
     }
+    std::vector<sf::Color> bodies;
+    for (size_t i = 0; i < skins.Skins.size(); ++i) bodies.push_back(SkinColor(skins, i));
+    ArenaParts::RegisterIcons(engine, bodies);
     // The skin images name a colour (the player's dragon reads pixel (0, 0)); where no
     // picture ships, a swatch of the skin's colour stands in.
     auto* graphics = engine.Get<sf::Graphics>();

@@ -2,7 +2,8 @@
 // A small real arena for the dragons' tests: the app's runtime (drawing, input,
 // physics, navigation ...), the one arena scene builder fed with a little map made
 // here (a few objects per group where the test puts them, no bots unless asked), a
-// temporary data folder, a fixed seed, 60 frames per second.
+// temporary data folder, a fixed seed, 60 frames per second. There is no countdown:
+// the match stays in None (nothing moves) until a test switches the state.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/physics/Collider.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/MapData.hpp"
+#include "game/arena/StartPanel.hpp"
 #include "game/arena/bots/LevelManager.hpp"
 #include "game/arena/bots/Player.hpp"
 #include "game/foundation/DataSaver.hpp"
@@ -77,6 +79,8 @@ struct DragonArena : testing::Test {
         if (auto* save = skyfang::DataSaver::Instance(*engine)) save->Saver.CoinsData.Level = arenaWins;
         ASSERT_TRUE(engine->scenes().LoadScene("dragons"));
         engine->Step(0);
+        // The tests switch the match state themselves: no countdown.
+        if (auto* countdown = Find<skyfang::StartPanel>()) engine->Destroy(*countdown);
         engine->Step(1.0f / 60.0f);
         player = Find<skyfang::Player>();
         manager = Find<skyfang::GameManager>();

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/CapsuleCollider.hpp"
+#include "game/arena/BotController.hpp"
+#include "game/arena/GameManager.hpp"
+#include "game/arena/abilities/Corona.hpp"
+#include "game/arena/bots/AggressiveBot.hpp"
+#include "game/arena/bots/DragonArena.hpp"
+
+namespace {
+
+using namespace skyfang;
+using dragontest::DragonArena;
+
+struct EatingDragons : DragonArena {
+    AggressiveBot* bot = nullptr;
+    int deaths = 0;
+    sf::Subscription counting;
+    void SetUp() override {
+        for (auto& l : map.levels) l.MaxScore = 1000;
+        map.bots.totalCount = 2;
+        Start();
+        Run(3.0);
+        manager->SettingsState();  // nobody moves unless a test moves them
+        auto bots = Find<BotController>()->Bots();
+        ASSERT_EQ(bots.size(), 2u);
+        bot = bots[0].Get();
+        counting = bot->OnDie().Subscribe([this] { ++deaths; });
+    }
+    void Meet() {
+        MoveTo(bot->gameObject(), player->transform().Position() + sf::Vec3{0.3f, 0, 0});
+        Frames(3);
+    }
+    void Part() {
+        MoveTo(bot->gameObject(), player->transform().Position() + sf::Vec3{20, 0, 0});
+        Frames(3);
+    }
+};
+
+TEST_F(EatingDragons, EqualLevelsNeverEatEachOther) {
+    GrowTo(*player, 4);
+    GrowTo(*bot, 4);
+    Meet();
+    EXPECT_EQ(deaths, 0);
+    EXPECT_FALSE(player->Eaten());
+    EXPECT_EQ(manager->State(), GameState::Settings);
+}
+
+TEST_F(EatingDragons, ThePlayerEatsASmallerBotOnceAndScoresItsKillerCoins) {
+    GrowTo(*player, 3);
+    GrowTo(*bot, 1);
+    const int before = player->TotalScore();
+    Meet();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(player->TotalScore() - before, 20);  // KillerCoins[1]
+    EXPECT_EQ(Find<BotController>()->Count(), 1);
+    // Touching the dying bot again within its last half second does not count it twice.
+    Part();
+    Meet();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(Find<BotController>()->Count(), 1);
+    sf::Handle<sf::GameObject> gone = &bot->gameObject();
+    Run(0.6);
+    EXPECT_FALSE(gone);
+}
+
+TEST_F(EatingDragons, ABotEatingTheBotScoresNothing) {
+    auto bots = Find<BotController>()->Bots();
+    AggressiveBot& eater = *bots[1];
+    GrowTo(eater, 5);
+    GrowTo(*bot, 2);
+    const int before = eater.TotalScore();
+    MoveTo(eater.gameObject(), {-20, 0, -20});
+    MoveTo(bot->gameObject(), {-20.3f, 0, -20});
+    Frames(3);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(eater.TotalScore(), before);
+}
+
+TEST_F(EatingDragons, ABiggerBotEatingThePlayerLosesTheMatch) {
+    GrowTo(*bot, 2);
+    sf::Handle<sf::GameObject> dragon = &player->gameObject();
+    Meet();
+    EXPECT_TRUE(player->Eaten());
+    EXPECT_EQ(manager->State(), GameState::Lose);
+    Run(0.6);
+    EXPECT_FALSE(dragon);
+}
+
+TEST_F(EatingDragons, GrowingAddsTheStepAndWidensThePlayersEatTrigger) {
+    const float start = player->transform().localScale.x;
+    GrowTo(*player, 1);
+    EXPECT_NEAR(player->transform().localScale.x, start + 0.25f, 1e-5);
+    auto* trigger = player->transform().Find("EatCollider")->gameObject().GetComponent<sf::CapsuleCollider>();
+    const float base = trigger->radius;
+    GrowTo(*player, 8);
+    EXPECT_NEAR(trigger->radius, base + 0.1f, 1e-5);
+    GrowTo(*player, 9);
+    EXPECT_NEAR(trigger->radius, base + 0.2f, 1e-5);  // entry 1 from level 8 on
+}
+
+TEST_F(EatingDragons, TheCrownShowsOnlyWhileTheDragonLeads) {
+    auto* corona = player->GetComponent<Corona>();
+    ASSERT_TRUE(corona && corona->CoronaObject());
+    EXPECT_FALSE(corona->CoronaObject()->ActiveSelf());
+    player->IsTheBest().Raise(true);
+    EXPECT_TRUE(corona->CoronaObject()->ActiveSelf());
+    player->IsTheBest().Raise(false);
+    EXPECT_FALSE(corona->CoronaObject()->ActiveSelf());
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "game/arena/BotController.hpp"
+#include "game/arena/GameManager.hpp"
+#include "game/arena/ScoreManager.hpp"
+#include "game/arena/bots/AggressiveBot.hpp"
+#include "game/arena/bots/DragonArena.hpp"
+#include "game/foundation/SkinsController.hpp"
+#include "engine/render/Animator.hpp"
+
+namespace {
+
+using namespace skyfang;
+using dragontest::DragonArena;
+
+std::vector<std::string> Skins(int n) {
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i) out.push_back("Skin" + std::to_string(i));
+    return out;
+}
+
+TEST(SkinOrder, DistinctSkinsFirstThenTheWholeListInOrder) {
+    sf::Engine engine;
+    const auto twelve = BotController::MakeSkinOrder(Skins(12), 10, engine);
+    ASSERT_GE(twelve.size(), 10u);
+    EXPECT_EQ(std::set<std::string>(twelve.begin(), twelve.begin() + 10).size(), 10u) << "each bot its own skin";
+
+    const auto skins = Skins(5);
+    const auto five = BotController::MakeSkinOrder(skins, 10, engine);
+    ASSERT_EQ(five.size(), 15u);
+    EXPECT_TRUE(std::is_permutation(five.begin(), five.begin() + 5, skins.begin()));
+    EXPECT_EQ(std::vector<std::string>(five.begin() + 5, five.begin() + 10), skins) << "configured order";
+
+    const auto repeated = BotController::MakeSkinOrder({"A", "", "A", "B"}, 2, engine);
+    EXPECT_EQ(std::set<std::string>(repeated.begin(), repeated.begin() + 2), (std::set<std::string>{"A", "B"}));
+}
+
+struct Population : DragonArena {};
+
+TEST_F(Population, FewerBotsOnADeviceBelow2500Mb) {
+    struct Case { int memoryMb, totalCount, made; };
+    for (const Case c : {Case{2048, 20, 15}, Case{2048, 12, 12}, Case{4096, 20, 20}}) {
+        map.bots.totalCount = c.totalCount;
+        Start(c.memoryMb);
+        Run(2.8);
+        EXPECT_TRUE(engine->FindObjectsOfType<AggressiveBot>().empty()) << "bots come at 2.9 s";
+        Run(0.2);
+        EXPECT_EQ(engine->FindObjectsOfType<AggressiveBot>().size(), static_cast<size_t>(c.made)) << c.memoryMb;
+        EXPECT_EQ(Find<BotController>()->Count(), c.made);
+        TearDown();
+    }
+}
+
+TEST_F(Population, StrongSpeedsForTheFirstShareOfBotsAndSkinNamesOnTheModels) {
+    map.bots.totalCount = 10;
+    map.bots.percentWeakBotsDefault = 70;
+    map.bots.speedStrongBots = std::vector<float>(10, 9);
+    map.bots.speedWeakBots = std::vector<float>(10, 3);
+    Start();
+    Run(3.0);
+    auto* controller = Find<BotController>();
+    const auto& bots = controller->Bots();
+    ASSERT_EQ(bots.size(), 10u);
+    for (size_t i = 0; i < bots.size(); ++i) {
+        EXPECT_FLOAT_EQ(bots[i]->Speed->front(), i < 7 ? 9.0f : 3.0f) << "bot " << i;
+        EXPECT_EQ(bots[i]->GetAnimator()->gameObject().name, controller->SkinOrder()[i]);
+    }
+    // The configuration has 24 skins: ten bots, ten different dragons.
+    std::set<std::string> names;
+    for (auto& b : bots) names.insert(b->GetAnimator()->gameObject().name);
+    EXPECT_EQ(names.size(), 10u);
+}
+
+TEST_F(Population, TheLastBotsDeathWinsTheMatch) {
+    map.bots.totalCount = 2;
+    Start();
+    Run(3.0);
+    manager->TutorialState();
+    auto bots = Find<BotController>()->Bots();
+    ASSERT_EQ(bots.size(), 2u);
+    bots[0]->MarkEaten();
+    bots[0]->OnDie().Raise();
+    EXPECT_EQ(manager->State(), GameState::Tutorial);
+    bots[1]->MarkEaten();
+    bots[1]->OnDie().Raise();
+    EXPECT_EQ(manager->State(), GameState::Win);
+    Run(0.6);
+    EXPECT_TRUE(engine->FindObjectsOfType<AggressiveBot>().empty());
+}
+
+TEST_F(Population, EatenObjectsComeBackOnlyAwayFromThePlayer) {
+    for (int i = 0; i < 16; ++i) AddObject(0, {static_cast<float>(i % 2 == 0 ? 5 : 35), 0, static_cast<float>(i - 8)});
+    Start();
+    manager->SettingsState();
+    auto* items = Find<ScoreManager>();
+    auto& group = (*items->Targets)[0];
+    int near = 0, far = 0;
+    for (auto& h : group.Targets) {
+        if (items->ReturnDelayOf(*h) < 0) continue;
+        EXPECT_GE(items->ReturnDelayOf(*h), 10);
+        EXPECT_LE(items->ReturnDelayOf(*h), 30);
+        ++(h->transform().Position().x < 20 ? near : far);
+        h->SetActive(false);
+    }
+    ASSERT_GT(near, 0);
+    ASSERT_GT(far, 0);
+    Run(31);
+    for (auto& h : group.Targets) {
+        if (items->ReturnDelayOf(*h) < 0) continue;
+        EXPECT_EQ(h->ActiveSelf(), h->transform().Position().x > 20) << h->transform().Position().x;
+    }
+    GrowTo(*player, 3);
+    EXPECT_FLOAT_EQ(items->distance, 1400);
+}
+
+TEST_F(Population, ObjectsReturnAfterFortySecondsOnALowMemoryDevice) {
+    for (int i = 0; i < 8; ++i) AddObject(0, {35, 0, static_cast<float>(i)});
+    Start(4096);
+    auto* items = Find<ScoreManager>();
+    for (auto& h : (*items->Targets)[0].Targets) {
+        const float delay = items->ReturnDelayOf(*h);
+        EXPECT_TRUE(delay == 40 || delay < 0) << delay;
+    }
+}
+
+}  // namespace
