@@ -46,9 +46,9 @@ constexpr float FollowerDensity = 1000.0f;
 // Steps a new static body is checked every step (a launched object moves at once).
 constexpr uint64_t FreshSteps = 10;
 // Every watched static body is glanced at at least once in this many steps
-// (0.32 s at the usual step).
+// (0.32 s at the usual step); scenes with up to ColdMinimum of them, every step.
 constexpr size_t ColdRounds = 16;
-constexpr size_t ColdMinimum = 32;
+constexpr size_t ColdMinimum = 256;
 
 b2Vec2 Ground(Vec3 v) { return {v.x, v.z}; }
 // A positive yaw turns +Z towards +X: clockwise seen from above, negative in Box2D.
