@@ -19,6 +19,8 @@ void KeepTemplateCopy(sf::Engine& engine, const char* name) {
 }  // namespace
 
 void DataManager::Bootstrap(sf::Engine& engine) {
+    // Once per run: a second store would load the save again over the live tree.
+    if (engine.FindObjectOfType<DataSaver>(true)) return;
     auto& data = engine.ActiveScene().CreateObject("Data");
     engine.scenes().DontDestroyOnLoad(data);
     data.AddComponent<DataSaver>();

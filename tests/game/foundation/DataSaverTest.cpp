@@ -143,6 +143,10 @@ TEST_F(DataSaverTest, BootstrapCreatesThePersistentStoresInOrder) {
     EXPECT_EQ(roots[1]->name, "TestEditorData");
     EXPECT_NE(DataSaver::Instance(*engine), nullptr);
     EXPECT_NE(TestForEditorSaver::Instance(*engine), nullptr);
+    DataSaver::Instance(*engine)->Saver.CoinsData.TotalCoins = 77;
+    DataManager::Bootstrap(*engine);
+    EXPECT_EQ(engine->scenes().PersistentScene().Roots().size(), roots.size());
+    EXPECT_FLOAT_EQ(DataSaver::Instance(*engine)->Saver.CoinsData.TotalCoins, 77.0f);
 }
 
 TEST_F(DataSaverTest, DeveloperSwitchesAreStoredPlainAndTheHideSwitchesResetAtStart) {
