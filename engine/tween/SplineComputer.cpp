@@ -50,12 +50,11 @@ Vec3 SplineComputer::SegmentPoint(size_t s, float t) const {
         return points[static_cast<size_t>(std::clamp(i, 0L, static_cast<long>(n) - 1))];
     };
     const long i = static_cast<long>(s);
-    return ToWorld(CatmullRom(at(i - 1), at(i), at(i + 1), at(i + 2), t));
+    return CatmullRom(at(i - 1), at(i), at(i + 1), at(i + 2), t);
 }
 
 void SplineComputer::Rebuild() const {
-    // Local paths follow their object, so they are measured afresh every call.
-    if (!dirty && space == Space::World) return;
+    if (!dirty) return;
     dirty = false;
     table.assign(1, 0.0f);
     const size_t segments = SegmentCount();
@@ -92,6 +91,7 @@ SplineSample SplineComputer::Evaluate(double percent) const {
         out.position = ToWorld(points[0]);
         return out;
     }
+    const Quat turn = space == Space::Local ? transform().Rotation() : Quat::Identity();
     Rebuild();
     const float d = static_cast<float>(out.percent) * table.back();
     // The table step holding d, then a straight-line share within it.
@@ -101,10 +101,10 @@ SplineSample SplineComputer::Evaluate(double percent) const {
     const float within = b > a ? (d - a) / (b - a) : 0.0f;
     const size_t segment = (step - 1) / SamplesPerSegment;
     const float t = (static_cast<float>((step - 1) % SamplesPerSegment) + within) / SamplesPerSegment;
-    out.position = SegmentPoint(segment, t);
+    out.position = ToWorld(SegmentPoint(segment, t));
     const float e = 1e-3f;
     const Vec3 ahead = SegmentPoint(segment, std::min(t + e, 1.0f)), behind = SegmentPoint(segment, std::max(t - e, 0.0f));
-    const Vec3 tangent = (ahead - behind).Normalized();
+    const Vec3 tangent = (turn * (ahead - behind)).Normalized();
     if (tangent.SqrLength() > 0) out.forward = tangent;
     return out;
 }
@@ -112,18 +112,29 @@ SplineSample SplineComputer::Evaluate(double percent) const {
 double SplineComputer::Project(Vec3 p) const {
     Rebuild();
     const size_t steps = table.size() - 1;
-    if (steps == 0) return 0;
-    double best = 0;
+    if (steps == 0 || table.back() <= 0) return 0;
+    // The nearest table sample, then a finer search between its neighbours.
+    const Vec3 target = space == Space::Local ? transform().InverseTransformPoint(p) : p;
+    size_t best = 0;
     float bestDistance = INFINITY;
     for (size_t i = 0; i <= steps; ++i) {
-        const double percent = table.back() > 0 ? table[i] / table.back() : 0;
-        const float dist = (Evaluate(percent).position - p).SqrLength();
+        const size_t segment = std::min(i / SamplesPerSegment, SegmentCount() - 1);
+        const float t = static_cast<float>(i - segment * SamplesPerSegment) / SamplesPerSegment;
+        const float dist = (SegmentPoint(segment, t) - target).SqrLength();
         if (dist < bestDistance) {
             bestDistance = dist;
-            best = percent;
+            best = i;
         }
     }
-    return best;
+    double lo = table[best > 0 ? best - 1 : 0] / table.back();
+    double hi = table[std::min(best + 1, steps)] / table.back();
+    auto far = [&](double percent) { return (Evaluate(percent).position - p).SqrLength(); };
+    for (int k = 0; k < 40; ++k) {
+        const double a = lo + (hi - lo) / 3, b = hi - (hi - lo) / 3;
+        if (far(a) < far(b)) hi = b;
+        else lo = a;
+    }
+    return (lo + hi) / 2;
 }
 
 }  // namespace sf

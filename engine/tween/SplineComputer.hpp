@@ -1,8 +1,9 @@
 #pragma once
 // A smooth path (uniform Catmull-Rom) through its points, open or closed. Points
-// are in world space, or in the object's local space with Space::Local. Percent
-// along the path is a fraction of its length: 0 is the first point, 1 the end
-// (for a closed path, the first point again).
+// are in world space, or in the object's local space with Space::Local (the path
+// then moves and turns with its object; lengths stay in the points' own units).
+// Percent along the path is a fraction of its length: 0 is the first point, 1 the
+// end (for a closed path, the first point again).
 #include <vector>
 
 #include "engine/core/Component.hpp"

@@ -52,6 +52,17 @@ TEST_F(SplineTest, ClosedPathPassesThroughItsPointsAndReturns) {
     EXPECT_LT(Vec3::Distance(path->EvaluatePosition(1.0), square[0]), 1e-3f);
 }
 
+TEST_F(SplineTest, LocalPathMovesWithItsObject) {
+    Make({{0, 0, 0}, {10, 0, 0}}, false, SplineFollower::Wrap::Default);
+    path->SetSpace(SplineComputer::Space::Local);
+    path->transform().localPosition = {0, 0, 5};
+    path->transform().SetRotation(Quat::Yaw(90));  // local +X now points along world -Z
+    const SplineSample mid = path->Evaluate(0.5);
+    EXPECT_LT(Vec3::Distance(mid.position, {0, 0, 0}), 0.01f);
+    EXPECT_NEAR(mid.forward.z, -1.0f, 1e-3f);
+    EXPECT_NEAR(path->Project({0, 0, -4}), 0.9, 0.01);
+}
+
 TEST_F(SplineTest, LoopingFollowerReportsTheEndOncePerLap) {
     Make({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}}, true, SplineFollower::Wrap::Loop);
     Seconds(3.5f);
