@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/JavaBridge.hpp"
@@ -48,7 +50,12 @@ struct PlatformRig {
         for (int i = 0; i < n; ++i) engine.Step(1.0f / 60.0f);
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
-    std::vector<std::string> Functions() const;
+    // The "function" of every report so far.
+    std::vector<std::string> Functions() const {
+        std::vector<std::string> out;
+        for (auto& r : reports) out.push_back(nlohmann::json::parse(r).at("function").get<std::string>());
+        return out;
+    }
 };
 
 }  // namespace sftest

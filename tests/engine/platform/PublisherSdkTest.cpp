@@ -1,18 +1,10 @@
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "PlatformFixture.hpp"
 #include "support/TempDir.hpp"
-
-namespace sftest {
-std::vector<std::string> PlatformRig::Functions() const {
-    std::vector<std::string> out;
-    for (auto& r : reports) out.push_back(nlohmann::json::parse(r).at("function").get<std::string>());
-    return out;
-}
-}  // namespace sftest
 
 namespace {
 
