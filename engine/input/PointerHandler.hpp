@@ -41,6 +41,10 @@ public:
     virtual void OnPointerExit(PointerEvent& e) { e.unhandled = true; }
     // The mouse wheel turned over it.
     virtual void OnScroll(PointerEvent& e) { e.unhandled = true; }
+    // Pixels the pointer must move after a press taken by this handler before a drag
+    // begins; negative uses the EventSystem's threshold, 0 drags from the first move
+    // (an object that must follow the finger at once).
+    virtual float DragThreshold() const { return -1; }
 };
 
 }  // namespace sf

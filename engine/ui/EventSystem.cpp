@@ -157,7 +157,12 @@ void EventSystem::Press(GameObject* hit, PointerEvent& e) {
 void EventSystem::Move(PointerEvent& e) {
     e.pressPosition = pressPosition;
     e.pressTarget = pressObject.Get();
-    if (!dragging && (e.position - pressPosition).Length() >= dragThreshold) {
+    float threshold = dragThreshold;
+    if (Component* ph = pressHandler.Get()) {
+        const float own = dynamic_cast<PointerHandler*>(ph)->DragThreshold();
+        if (own >= 0) threshold = own;
+    }
+    if (!dragging && e.position != pressPosition && (e.position - pressPosition).Length() >= threshold) {
         dragging = true;
         e.dragging = true;
         e.delta = e.position - pressPosition;

@@ -40,7 +40,8 @@ public:
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
-    // Pixels the pointer must move from the press before a drag begins.
+    // Pixels the pointer must move from the press before a drag begins (unless the
+    // handler that took the press names its own, PointerHandler::DragThreshold).
     float dragThreshold = 10;
 
     // Canvases register themselves while enabled.

@@ -111,6 +111,20 @@ TEST_F(UiFixture, PressedTargetKeepsDragAndUpWhenThePointerLeavesIt) {
     EXPECT_EQ(rec.exits, 1);
 }
 
+TEST_F(UiFixture, AHandlerMayDragFromTheFirstPixel) {
+    struct Eager : Recorder {
+        float DragThreshold() const override { return 0; }
+    };
+    auto& eager = CreateImage(Root(), "Eager", {-200, 0}, {100, 100}).gameObject().AddComponent<Eager>();
+    auto& normal = CreateImage(Root(), "Normal", {200, 0}, {100, 100}).gameObject().AddComponent<Recorder>();
+    Frames();
+    Drag(Screen({-200, 0}), Screen({-197, 0}), 3);  // three 1-pixel moves
+    Drag(Screen({200, 0}), Screen({203, 0}), 3);
+    EXPECT_EQ(eager.drags, 3);
+    EXPECT_EQ(normal.drags, 0);
+    EXPECT_EQ(normal.clicks, 1);  // below the threshold it is still a click
+}
+
 TEST_F(UiFixture, EventsBubbleToTheParentThatHandlesThem) {
     Image& parent = CreateImage(Root(), "Parent", {0, 0}, {300, 300}, Color::Black());
     auto& rec = parent.gameObject().AddComponent<Recorder>();
