@@ -28,11 +28,12 @@ struct PhysicsWorld::Body {
     Vec3 position;                   // transform values last pushed
     float yaw = 0;
     Vec3 scale{1, 1, 1};
-    Quat localRotation;              // snapshots for the quick look at cold bodies
+    Quat localRotation;              // the transform's own, as last pushed
     Vec3 localScale{1, 1, 1};
     int layer = 0;
     Kind kind = Kind::Watched;
-    std::vector<Body*>* list = nullptr;
+    std::vector<Body*>* list = nullptr;  // movers or fresh; null when cold or pinned
+    bool isCold = false;
     size_t index = 0;
     uint64_t freshUntil = 0;
 };
@@ -123,7 +124,38 @@ void PhysicsWorld::Enlist(Body& b) {
     b.list->push_back(&b);
 }
 
+// The quick look at an old static body reads only its transform and layer, from a
+// packed copy of what they were, so that thousands cost little each step.
+struct PhysicsWorld::ColdEntry {
+    Body* body;
+    const Transform* transform;
+    const GameObject* object;
+    Vec3 position;
+    Quat localRotation;
+    Vec3 localScale;
+    int layer;
+    bool Unchanged() const {
+        return transform->Position() == position && transform->localRotation == localRotation &&
+               transform->localScale == localScale && object->layer == layer;
+    }
+};
+
+void PhysicsWorld::MakeCold(Body& b) {
+    Delist(b);
+    b.isCold = true;
+    b.index = cold.size();
+    cold.push_back({&b, &b.object->transform(), b.object, b.position, b.localRotation, b.localScale, b.layer});
+}
+
 void PhysicsWorld::Delist(Body& b) {
+    if (b.isCold) {
+        ColdEntry last = cold.back();
+        cold[b.index] = last;
+        last.body->index = b.index;
+        cold.pop_back();
+        b.isCold = false;
+        return;
+    }
     if (!b.list) return;
     auto& list = *b.list;
     Body* last = list.back();
@@ -326,14 +358,6 @@ bool PhysicsWorld::Push(Body& b, bool mayPromote) {
     return moved;
 }
 
-// The cheap test for an old static body: its position, its own rotation and scale
-// and its layer. A size or trigger change on one needs SyncTransform().
-bool PhysicsWorld::QuickLookUnchanged(const Body& b) const {
-    const Transform& t = b.object->transform();
-    return t.Position() == b.position && t.localRotation == b.localRotation && t.localScale == b.localScale &&
-           b.object->layer == b.layer;
-}
-
 void PhysicsWorld::PushAll() {
     for (Body* b : movers) {
         Push(*b, false);
@@ -348,19 +372,24 @@ void PhysicsWorld::PushAll() {
     for (size_t i = fresh.size(); i-- > 0;) {
         Body& b = *fresh[i];
         Push(b, true);
-        if (b.list == &fresh && stepCount >= b.freshUntil) {
-            Delist(b);
-            b.list = &cold;
-            b.index = cold.size();
-            cold.push_back(&b);
-        }
+        if (b.list == &fresh && stepCount >= b.freshUntil) MakeCold(b);
     }
     const size_t budget = std::max(ColdMinimum, cold.size() / ColdRounds + 1);
     for (size_t n = 0; n < budget && !cold.empty(); ++n) {
         if (coldCursor >= cold.size()) coldCursor = 0;
-        Body& b = *cold[coldCursor];
-        if (!QuickLookUnchanged(b)) Push(b, true);
-        if (b.list == &cold && cold[coldCursor] == &b) ++coldCursor;
+        if (cold[coldCursor].Unchanged()) {
+            ++coldCursor;
+            continue;
+        }
+        Body& b = *cold[coldCursor].body;
+        Push(b, true);
+        if (!b.isCold) continue;  // promoted: another entry took its place
+        ColdEntry& e = cold[b.index];
+        e.position = b.position;
+        e.localRotation = b.localRotation;
+        e.localScale = b.localScale;
+        e.layer = b.layer;
+        ++coldCursor;
     }
 }
 

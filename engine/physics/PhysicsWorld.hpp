@@ -85,6 +85,7 @@ public:
 
 private:
     struct Body;
+    struct ColdEntry;
     Kind KindFor(GameObject& object, bool pinned) const;
     void Enlist(Body& body);
     void Delist(Body& body);
@@ -97,7 +98,7 @@ private:
     void ApplyMass(Body& body);
     void Refilter(Body& body);
     bool Push(Body& body, bool mayPromote);
-    bool QuickLookUnchanged(const Body& body) const;
+    void MakeCold(Body& body);
     void PushAll();
     void PullAll();
     void Deliver();
@@ -114,7 +115,7 @@ private:
     std::unordered_map<const GameObject*, std::unique_ptr<Body>> bodies;
     std::vector<Body*> movers;  // dynamic bodies: pushed every step
     std::vector<Body*> fresh;   // new static bodies: checked every step for a while
-    std::vector<Body*> cold;    // older static bodies: checked a slice per step
+    std::vector<ColdEntry> cold;  // older static bodies: glanced at a slice per step
     size_t coldCursor = 0;
     uint64_t stepCount = 0;
     std::vector<ContactEvent> delivering;
