@@ -10,17 +10,68 @@
 #include "engine/render/WorldPass.hpp"
 
 namespace skyfang {
+namespace {
+
+// The camera's projection, taken once per frame: the same arithmetic as
+// Camera::WorldToScreen without walking the camera's transform for every point.
+struct View {
+    const sf::Camera* cam = nullptr;
+    uint64_t frame = ~0ull;
+    sf::Vec3 position;
+    sf::Quat inverse;
+    sf::Vec2 size;
+    float scale = 1;
+    bool orthographic = false;
+    float nearClip = 0.3f, farClip = 1000;
+
+    void Take(const sf::Camera& c, uint64_t now) {
+        if (cam == &c && frame == now) return;
+        cam = &c;
+        frame = now;
+        position = c.transform().Position();
+        inverse = c.transform().Rotation().Inverse();
+        size = c.PixelSize();
+        orthographic = c.orthographic;
+        nearClip = c.nearClipPlane;
+        farClip = c.farClipPlane;
+        const float half = size.y * 0.5f;
+        scale = orthographic ? half / (c.orthographicSize > 0 ? c.orthographicSize : 1.0f)
+                             : half / std::tan(sf::Clamp(c.fieldOfView, 1.0f, 179.0f) * 0.5f * sf::Deg2Rad);
+    }
+    bool Project(sf::Vec3 world, sf::Vec2& screen, float& depth) const {
+        const sf::Vec3 local = inverse * (world - position);
+        float k = scale;
+        if (!orthographic) k /= std::fabs(local.z) < 1e-5f ? (local.z < 0 ? -1e-5f : 1e-5f) : local.z;
+        screen = {size.x * 0.5f + local.x * k, size.y * 0.5f - local.y * k};
+        depth = local.z;
+        return orthographic ? depth > -farClip : depth >= nearClip;
+    }
+    float WorldPerPixel(float depth) const { return orthographic ? 1.0f / scale : std::fabs(depth) / scale; }
+};
+
+View view;
+
+}  // namespace
 
 ShapeStack::Part& ShapeStack::Add(std::vector<sf::Vec2> points, sf::Color color, float height, int wing) {
     parts.push_back({std::move(points), color, height, wing});
     return parts.back();
 }
 
+void ShapeStack::OnEnable() {
+    // A move in the hierarchy (a model detached to play its death) may bring another animator.
+    animatorLooked = false;
+    WorldDrawable::OnEnable();
+}
+
 sf::Vec2 ShapeStack::HalfExtent() const {
     if (extentParts == parts.size()) return extent;
     sf::Vec2 e;
-    for (const auto& p : parts)
+    tallest = 0;
+    for (const auto& p : parts) {
+        tallest = std::max(tallest, p.height);
         for (auto q : p.points) e = {std::max(e.x, std::fabs(q.x)), std::max(e.y, std::fabs(q.y))};
+    }
     extent = e;
     extentParts = parts.size();
     return e;
@@ -53,7 +104,14 @@ void ShapeStack::Collect(sf::WorldPass& pass) {
     const sf::Camera& cam = pass.Cam();
     sf::Vec3 centre = t.Position() + offset;
     float k = 1, alpha = 1, flash = 0, move = 0;
-    if (const sf::Animator* anim = FindAnimator()) {
+    if (!animatorLooked || (animator.Get() == nullptr && hadAnimator)) {
+        // Looked up once: the parts of a dragon and its animator stay together.
+        const sf::Animator* found = FindAnimator();
+        animator = const_cast<sf::Animator*>(found);
+        hadAnimator = found != nullptr;
+        animatorLooked = true;
+    }
+    if (const sf::Animator* anim = animator.Get()) {
         const sf::AnimatorPose pose = anim->Pose();
         centre += pose.offset;
         k = pose.scale;
@@ -62,14 +120,15 @@ void ShapeStack::Collect(sf::WorldPass& pass) {
         move = anim->GetFloat("Move");
     }
     if (alpha <= 0) return;
-    const sf::Vec3 s = t.LossyScale() * k;
+    view.Take(cam, engine().time().frameCount);
     sf::Vec2 at;
     float depth = 0;
-    if (!sf::ProjectPoint(cam, centre, at, depth)) return;
+    if (!view.Project(centre, at, depth)) return;
+    const sf::Vec3 s = t.LossyScale() * k;
     // Off screen by more than its own size: nothing to draw.
     const sf::Vec2 half = HalfExtent();
-    const float perPixel = std::max(cam.WorldPerPixel(depth), 1e-6f);
-    const float reach = std::max({half.x * s.x, half.y * s.z, 1.0f}) / perPixel;
+    const float perPixel = std::max(view.WorldPerPixel(depth), 1e-6f);
+    const float reach = (std::max({half.x * s.x, half.y * s.z, 1.0f}) + tallest * s.y) / perPixel;
     const sf::Vec2 screen = pass.ScreenSize();
     if (at.x < -reach || at.y < -reach || at.x > screen.x + reach || at.y > screen.y + reach) return;
 
@@ -78,28 +137,31 @@ void ShapeStack::Collect(sf::WorldPass& pass) {
     const sf::Quat rot = t.Rotation();
     sf::Vec2 ax, ay, az;
     float d = 0;
-    if (!sf::ProjectPoint(cam, centre + rot * sf::Vec3{s.x, 0, 0}, ax, d) ||
-        !sf::ProjectPoint(cam, centre + rot * sf::Vec3{0, s.y, 0}, ay, d) ||
-        !sf::ProjectPoint(cam, centre + rot * sf::Vec3{0, 0, s.z}, az, d))
+    if (!view.Project(centre + rot * sf::Vec3{s.x, 0, 0}, ax, d) ||
+        !view.Project(centre + rot * sf::Vec3{0, s.y, 0}, ay, d) ||
+        !view.Project(centre + rot * sf::Vec3{0, 0, s.z}, az, d))
         return;
     ax -= at;
     ay -= at;
     az -= at;
     const float flap = move != 0 ? 0.8f + 0.2f * std::sin(static_cast<float>(engine().time().time) * flapSpeed) : 1.0f;
-    sf::DrawList& list = pass.Begin(depth, sortingOrder);
+    // All parts go out as one batch of triangles, in list order.
+    verts.clear();
+    idx.clear();
     for (const auto& part : parts) {
         sf::Color c = sf::Flash(part.color, flash);
         c.a *= alpha;
         if (c.a <= 0 || part.points.size() < 3) continue;
-        verts.clear();
-        idx.clear();
+        const auto first = static_cast<uint32_t>(verts.size());
         const sf::Vec2 lift = at + ay * part.height;
         const float fx = part.wing != 0 ? flap : 1.0f;
         for (sf::Vec2 p : part.points) verts.push_back({lift + ax * (p.x * fx) + az * p.y, c, {}});
-        for (uint32_t i = 1; i + 1 < verts.size(); ++i)
-            for (uint32_t v : {0u, i, i + 1}) idx.push_back(v);
-        list.Triangles(verts, idx);
+        const auto n = static_cast<uint32_t>(part.points.size());
+        for (uint32_t i = 1; i + 1 < n; ++i)
+            for (uint32_t v : {0u, i, i + 1}) idx.push_back(first + v);
     }
+    if (verts.empty()) return;
+    pass.Begin(depth, sortingOrder).Triangles(verts, idx);
     pass.End();
 }
 

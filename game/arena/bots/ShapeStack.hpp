@@ -10,9 +10,12 @@
 
 #include <cstdint>
 
+#include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/WorldDrawable.hpp"
+
+namespace sf { class Animator; }
 
 namespace skyfang {
 
@@ -32,16 +35,22 @@ public:
     // Half the footprint on local x and z, unscaled.
     sf::Vec2 HalfExtent() const;
 
-    static std::vector<sf::Vec2> Ellipse(sf::Vec2 centre, float rx, float rz, int segments = 20);
+    static std::vector<sf::Vec2> Ellipse(sf::Vec2 centre, float rx, float rz, int segments = 14);
     static std::vector<sf::Vec2> Box(sf::Vec2 centre, sf::Vec2 half, float degrees = 0);
     static std::vector<sf::Vec2> Polygon(std::vector<sf::Vec2> points, sf::Vec2 shift = {});
 
     void Collect(sf::WorldPass& pass) override;
 
+    void OnEnable() override;
+
 private:
+    sf::Handle<sf::Animator> animator;
+    bool animatorLooked = false;
+    bool hadAnimator = false;
     std::vector<sf::Vertex> verts;
     std::vector<uint32_t> idx;
     mutable sf::Vec2 extent;
+    mutable float tallest = 0;
     mutable size_t extentParts = static_cast<size_t>(-1);
 };
 
