@@ -70,7 +70,7 @@ void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& fi
 
     scene.CreateObject("SplashEffect").AddComponent<SplashEffect>();
     auto& board = scene.CreateObject("Leaderboard").AddComponent<Leaderboard>();
-    BuildArenaUi(scene, manager, clock, board);
+    BuildArenaUi(scene, manager, clock, board, population.player.Get());
     scene.CreateObject("MatchReport").AddComponent<MatchReport>();
     if (engine.Config().autoplay) {
         auto& autoplay = scene.CreateObject("ArenaAutoplay").AddComponent<ArenaAutoplay>();

@@ -17,6 +17,7 @@
 #include "game/arena/LeaderboardView.hpp"
 #include "game/arena/StartPanel.hpp"
 #include "game/arena/TimerManager.hpp"
+#include "game/arena/bots/Player.hpp"
 #include "game/scenes/ArenaSprites.hpp"
 
 namespace skyfang {
@@ -62,12 +63,30 @@ struct Ui {
     }
 };
 
-void BuildHud(Ui& ui, sf::Transform& canvas, TimerManager& clock, Leaderboard& board, LeaderboardView& view) {
+// The player's level (from 1) and the progress within it, under the clock.
+void BuildLevelBar(Ui& ui, sf::Transform& hud, Player& player) {
+    ui.Box("LevelBarBack", hud, {0.5f, 1}, {14, -90}, {220, 22}, Panel);
+    auto& fill = ui.Box("LevelBar", hud, {0.5f, 1}, {14, -90}, {212, 14}, sf::Color::Rgba8(255, 193, 7));
+    fill.type = sf::Image::Type::Filled;
+    fill.fillMethod = sf::Image::FillMethod::Horizontal;
+    fill.fillAmount = 0;
+    auto& badge = ui.Box("LevelBadge", hud, {0.5f, 1}, {-110, -90}, {40, 40}, sf::Color::Rgba8(67, 160, 71));
+    badge.sprite = CircleSprite(ui.scene.engine().Get<sf::Graphics>()->Sprites());
+    auto& label = ui.Label("LevelText", hud, {0.5f, 1}, {-110, -90}, {40, 40}, 24);
+    label.bold = true;
+    label.text = "1";
+    player.levelSlider = fill;
+    player.levelTxt = label;
+}
+
+void BuildHud(Ui& ui, sf::Transform& canvas, TimerManager& clock, Leaderboard& board, LeaderboardView& view,
+              Player* player) {
     auto& hud = ui.Stretch("Hud", canvas).transform();
     ui.Box("TimerBack", hud, {0.5f, 1}, {0, -38}, {170, 56}, Panel);
     auto& timer = ui.Label("TimerText", hud, {0.5f, 1}, {0, -38}, {170, 56}, 40);
     timer.bold = true;
     clock.timerText = timer;
+    if (player) BuildLevelBar(ui, hud, *player);
 
     const float rowH = 32;
     const int rows = board.rowCount;
@@ -170,7 +189,7 @@ void BuildEndPanels(Ui& ui, sf::Transform& canvas, LeaderboardView& view) {
 
 }  // namespace
 
-void BuildArenaUi(sf::Scene& scene, GameManager& manager, TimerManager& clock, Leaderboard& board) {
+void BuildArenaUi(sf::Scene& scene, GameManager& manager, TimerManager& clock, Leaderboard& board, Player* player) {
     if (!scene.engine().Get<sf::Graphics>()) return;  // nothing to draw into (bare engine in tests)
     LeaderboardView::RegisterRowTemplates(scene.engine());
     Ui ui{scene};
@@ -181,7 +200,7 @@ void BuildArenaUi(sf::Scene& scene, GameManager& manager, TimerManager& clock, L
     view.board = board;
     BuildJoystick(ui, canvas);
     BuildStatePanels(ui, canvas, manager);
-    BuildHud(ui, canvas, clock, board, view);
+    BuildHud(ui, canvas, clock, board, view, player);
     BuildEndPanels(ui, canvas, view);
 }
 
