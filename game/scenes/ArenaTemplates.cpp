@@ -11,7 +11,6 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/render/Animator.hpp"
-#include "engine/render/Graphics.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/ShapeRenderer.hpp"
 #include "engine/render/WorldText.hpp"
@@ -217,22 +216,6 @@ void RegisterSkins(sf::Engine& engine) {
             obj.name = name;
             return obj;
         });
-    }
-    std::vector<sf::Color> bodies;
-    for (size_t i = 0; i < skins.Skins.size(); ++i) bodies.push_back(SkinColor(skins, i));
-    ArenaParts::RegisterIcons(engine, bodies);
-    // The skin images name a colour (the player's dragon reads pixel (0, 0)); where no
-    // picture ships, a swatch of the skin's colour stands in.
-    auto* graphics = engine.Get<sf::Graphics>();
-    if (!graphics) return;
-    for (size_t i = 0; i < skins.DragonTextures.size(); ++i) {
-        const std::string& name = skins.DragonTextures[i];
-        if (name.empty() || graphics->Sprites().Find(name)) continue;
-        sf::Color c = SkinColor(skins, i);
-        std::vector<uint8_t> px;
-        for (int k = 0; k < 16; ++k)
-            for (float v : {c.r, c.g, c.b, 1.0f}) px.push_back(static_cast<uint8_t>(std::lround(v * 255)));
-        graphics->Sprites().Add(name, 4, 4, std::move(px));
     }
 }
 

@@ -25,8 +25,5 @@ void DragonLook(ShapeStack& stack, int index, sf::Color body);
 sf::GameObject& MakeDragonModel(sf::Scene& scene, sf::Transform* parent, int index, sf::Color body);
 // Registers the edible objects and cars (ArenaTemplatesProps.cpp).
 void RegisterProps(sf::Engine& engine);
-// Paints an icon sprite for every DragonsIcon name that has no picture yet, in the
-// body colour of its level index (ArenaTemplatesIcons.cpp).
-void RegisterIcons(sf::Engine& engine, const std::vector<sf::Color>& bodies);
 
 }  // namespace skyfang::ArenaParts
