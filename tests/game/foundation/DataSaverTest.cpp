@@ -60,6 +60,10 @@ TEST_F(DataSaverTest, PauseAndResumeWriteTheSameSaveTwice) {
     DataSaver& store = StartStore();
     store.Saver.CoinsData.TotalCoins = 1234.5f;
     engine->SetAppPaused(true);
+    std::string raw;
+    ASSERT_TRUE(sf::ReadTextFile(SavePath(), raw));
+    EXPECT_EQ(raw.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+              std::string::npos) << "the file holds only Base64";
     const std::string first = ReadSaveJson();
     fs::remove(SavePath());
     engine->SetAppPaused(false);
