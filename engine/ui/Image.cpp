@@ -40,6 +40,7 @@ void Image::Draw(UiDrawContext& ctx) {
     const Rect r = DrawnRect(ctx.frame.LocalRect());
     if (c.a <= 0 || r.w <= 0 || r.h <= 0) return;
     if (type == Type::Simple) return AddLocalQuad(ctx.list, ctx.frame.toScreen, r, c, sprite);
+    if (type == Type::Sliced) return DrawSliced(ctx, r, c);
     const float f = Clamp01(fillAmount);
     if (f <= 0) return;
     switch (fillMethod) {
@@ -59,6 +60,26 @@ void Image::Draw(UiDrawContext& ctx) {
         }
         case FillMethod::Radial360: return DrawRadial(ctx, r, c);
     }
+}
+
+void Image::DrawSliced(UiDrawContext& ctx, const Rect& r, Color c) const {
+    if (!sprite || sprite->Width() <= 0 || sprite->Height() <= 0) return AddLocalQuad(ctx.list, ctx.frame.toScreen, r, c, sprite);
+    const float sw = static_cast<float>(sprite->Width()), sh = static_cast<float>(sprite->Height());
+    const Border& b = sliceBorder;
+    // Borders wider than the rectangle shrink together, as they would meet in the middle.
+    const float fx = b.left + b.right > r.w && b.left + b.right > 0 ? r.w / (b.left + b.right) : 1;
+    const float fy = b.top + b.bottom > r.h && b.top + b.bottom > 0 ? r.h / (b.top + b.bottom) : 1;
+    // Columns left to right and rows bottom to top (own space is y up); uv v runs from the top.
+    const float xs[4] = {r.x, r.x + b.left * fx, r.x + r.w - b.right * fx, r.x + r.w};
+    const float ys[4] = {r.y, r.y + b.bottom * fy, r.y + r.h - b.top * fy, r.y + r.h};
+    const float us[4] = {0, b.left / sw, 1 - b.right / sw, 1};
+    const float vs[4] = {1, 1 - b.bottom / sh, b.top / sh, 0};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const Rect part{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+            const Rect uv{us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]};
+            AddLocalQuad(ctx.list, ctx.frame.toScreen, part, c, sprite, uv);
+        }
 }
 
 void Image::DrawRadial(UiDrawContext& ctx, const Rect& r, Color c) const {

@@ -4,7 +4,10 @@
 // 0) or right (1), Vertical from the bottom (0) or top (1), Radial360 a pie swept
 // from the bottom (0), right (1), top (2) or left (3), clockwise unless fillClockwise
 // is false. preserveAspect fits the sprite's proportions into the rectangle,
-// centred. The whole rectangle takes pointer hits whatever the fill.
+// centred. Sliced images keep the sprite's borders (sliceBorder, in sprite pixels =
+// canvas units) at their size and stretch only the middle, so one rounded panel
+// picture serves panels of every size. The whole rectangle takes pointer hits
+// whatever the fill.
 #include "engine/ui/Graphic.hpp"
 
 namespace sf {
@@ -13,7 +16,10 @@ class Sprite;
 
 class Image : public Graphic {
 public:
-    enum class Type { Simple, Filled };
+    enum class Type { Simple, Filled, Sliced };
+    struct Border {
+        float left = 0, right = 0, top = 0, bottom = 0;
+    };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     struct Origin {
         static constexpr int Left = 0, Right = 1;        // Horizontal
@@ -28,6 +34,7 @@ public:
     float fillAmount = 1;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    Border sliceBorder;
 
     void Draw(UiDrawContext& ctx) override;
     // The part of the local rectangle the picture covers (after preserveAspect).
@@ -35,6 +42,7 @@ public:
 
 private:
     void DrawRadial(UiDrawContext& ctx, const Rect& r, Color c) const;
+    void DrawSliced(UiDrawContext& ctx, const Rect& r, Color c) const;
 };
 
 }  // namespace sf

@@ -1,5 +1,6 @@
 #include "engine/ui/Sandbox.hpp"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,30 @@ const Sprite* RoundSprite(Scene& scene) {
             b.Set(x, y, r <= 1 ? Color{shade, shade, shade, Clamp01((1 - r) * 12)} : Color::Clear());
         }
     return &g->Sprites().Add("SandboxOrb", b);
+}
+
+// A white rounded rectangle for sliced panels: 10-pixel corners around a 4-pixel middle.
+const Sprite* PanelSprite(Scene& scene) {
+    auto* g = scene.engine().Get<Graphics>();
+    if (!g) return nullptr;
+    if (const Sprite* s = g->Sprites().Find("SandboxPanel")) return s;
+    const int n = 24;
+    const float radius = 10;
+    Bitmap b(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float cx = Clamp(x + 0.5f, radius, n - radius), cy = Clamp(y + 0.5f, radius, n - radius);
+            const float d = std::sqrt((x + 0.5f - cx) * (x + 0.5f - cx) + (y + 0.5f - cy) * (y + 0.5f - cy));
+            b.Set(x, y, Color::White().WithAlpha(Clamp01(radius - d + 0.5f)));
+        }
+    return &g->Sprites().Add("SandboxPanel", b);
+}
+
+Image& Panel(Transform& root, const std::string& name, Vec2 pos, Vec2 size) {
+    Image& img = CreateImage(root, name, pos, size, PanelColor, PanelSprite(root.gameObject().scene()));
+    img.type = Image::Type::Sliced;
+    img.sliceBorder = {10, 10, 10, 10};
+    return img;
 }
 
 Text& Label(Transform& parent, const std::string& text, Vec2 pos, Vec2 size, float fontSize,
@@ -124,7 +149,7 @@ void BuildWorld(Scene& scene) {
 }
 
 void BuildControls(Transform& root) {
-    Image& panel = CreateImage(root, "Controls", {-450, 20}, {340, 540}, PanelColor);
+    Image& panel = Panel(root, "Controls", {-450, 20}, {340, 540});
     Transform& p = panel.transform();
     Localized(p, "Sandbox title", {0, 250}, {300, 40}, 26).alignment = TextAlign::MiddleCenter;
 
@@ -162,7 +187,7 @@ void BuildControls(Transform& root) {
 }
 
 void BuildFills(Transform& root) {
-    Image& panel = CreateImage(root, "Fills", {-130, -110}, {250, 180}, PanelColor);
+    Image& panel = Panel(root, "Fills", {-130, -110}, {250, 180});
     Transform& p = panel.transform();
     Label(p, "Fill 0.3 / 0.6 / radial", {0, 68}, {240, 30}, 18, TextAlign::MiddleCenter);
     CreateImage(p, "HorizontalBack", {-20, 35}, {180, 20}, Color::Rgba8(60, 60, 70)).raycastTarget = false;

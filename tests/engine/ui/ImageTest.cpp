@@ -3,6 +3,7 @@
 #include "UiFixture.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace {
@@ -49,6 +50,27 @@ TEST_F(UiFixture, FilledImageCoversItsFillAmount) {
     }
     img.fillAmount = 0;
     EXPECT_EQ(CountColor(Frame(), Red, 0, 0, 1280, 720), 0);
+}
+
+TEST_F(UiFixture, SlicedImageKeepsItsBordersAndStretchesTheMiddle) {
+    // A 30 x 30 picture: a red frame 10 pixels wide around a green middle.
+    const Color Green{0, 1, 0};
+    Bitmap pic(30, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) pic.Set(x, y, x >= 10 && x < 20 && y >= 10 && y < 20 ? Green : Red);
+    const Sprite& sprite = graphics->Sprites().Add("Frame", pic);
+    Image& img = CreateImage(Root(), "Panel", {0, 0}, {200, 100}, Color::White(), &sprite);
+    img.type = Image::Type::Sliced;
+    img.sliceBorder = {10, 10, 10, 10};
+    Bitmap f = Frame();
+    EXPECT_NEAR(CountColor(f, Green, 0, 0, 1280, 720), 180 * 80, 180 * 2 + 80 * 2);
+    EXPECT_NEAR(CountColor(f, Red, 0, 0, 1280, 720), 20000 - 180 * 80, 180 * 2 + 80 * 2);
+    EXPECT_TRUE(sftest::NearColor(f.At(545, 315), Red));    // a corner stays 10 px
+    EXPECT_TRUE(sftest::NearColor(f.At(555, 325), Green));
+    img.GetComponent<RectTransform>()->sizeDelta = {10, 10};  // smaller than both borders
+    f = Frame();
+    EXPECT_EQ(CountColor(f, Green, 0, 0, 1280, 720), 0);
+    EXPECT_NEAR(CountColor(f, Red, 0, 0, 1280, 720), 100, 12);
 }
 
 TEST_F(UiFixture, HierarchyOrderAlphaAndInactiveObjects) {
