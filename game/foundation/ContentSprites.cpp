@@ -44,33 +44,37 @@ Shape Triangle(sf::Vec2 a, sf::Vec2 b, sf::Vec2 c) {
 // wings widen, horns and back spikes add up, so neighbouring levels differ at a glance.
 sf::Bitmap PaintDragon(int i, sf::Color color) {
     sf::Bitmap b(96, 96);
+    // Drawn on a slightly smaller canvas than the picture, so the dragon fills it.
+    auto fill = [&b](const Shape& shape, sf::Color c) {
+        Fill(b, [shape](float x, float y) { return shape(x * 0.85f, y * 0.85f + 0.05f); }, c);
+    };
     const float t = static_cast<float>(i) / 23.0f;
     const float body = 0.36f + 0.16f * t;
-    const float wing = 0.45f + 0.5f * t;
+    const float wing = 0.4f + 0.42f * t;
     const sf::Color dark = Shade(color, 0.6f), light = Shade(color, 1.25f);
     const sf::Color horn(0.95f, 0.88f, 0.6f), eye(1, 1, 1);
-    Fill(b, Triangle({-0.15f, 0.05f}, {-0.15f - wing, 0.55f}, {-0.2f, -0.35f}), dark);
-    Fill(b, Triangle({0.15f, 0.05f}, {0.15f + wing, 0.55f}, {0.2f, -0.35f}), dark);
+    fill(Triangle({-0.15f, 0.05f}, {-0.15f - wing, 0.55f}, {-0.2f, -0.35f}), dark);
+    fill(Triangle({0.15f, 0.05f}, {0.15f + wing, 0.55f}, {0.2f, -0.35f}), dark);
     const int spikes = 1 + i % 4;
     for (int k = 0; k < spikes; ++k) {
         const float x = (static_cast<float>(k) - (spikes - 1) / 2.0f) * 0.16f;
-        Fill(b, Triangle({x - 0.07f, body * 0.4f}, {x + 0.07f, body * 0.4f}, {x, body * 0.4f + 0.22f + 0.1f * t}), horn);
+        fill(Triangle({x - 0.07f, body * 0.4f}, {x + 0.07f, body * 0.4f}, {x, body * 0.4f + 0.22f + 0.1f * t}), horn);
     }
-    Fill(b, Ellipse(0, -0.15f, body, body * 1.05f), color);
-    Fill(b, Ellipse(0, -0.25f, body * 0.55f, body * 0.6f), light);
+    fill(Ellipse(0, -0.15f, body, body * 1.05f), color);
+    fill(Ellipse(0, -0.25f, body * 0.55f, body * 0.6f), light);
     const float headY = -0.15f + body * 0.55f;
-    Fill(b, Ellipse(0, headY, 0.24f + 0.06f * t, 0.2f + 0.04f * t), color);
+    fill(Ellipse(0, headY, 0.24f + 0.06f * t, 0.2f + 0.04f * t), color);
     const int horns = 1 + i / 6;
     for (int k = 0; k < horns; ++k) {
         const float x = 0.1f + 0.06f * static_cast<float>(k);
         const float h = 0.2f + 0.05f * static_cast<float>(k);
-        Fill(b, Triangle({-x - 0.05f, headY + 0.1f}, {-x + 0.04f, headY + 0.12f}, {-x - 0.1f, headY + 0.12f + h}), horn);
-        Fill(b, Triangle({x + 0.05f, headY + 0.1f}, {x - 0.04f, headY + 0.12f}, {x + 0.1f, headY + 0.12f + h}), horn);
+        fill(Triangle({-x - 0.05f, headY + 0.1f}, {-x + 0.04f, headY + 0.12f}, {-x - 0.1f, headY + 0.12f + h}), horn);
+        fill(Triangle({x + 0.05f, headY + 0.1f}, {x - 0.04f, headY + 0.12f}, {x + 0.1f, headY + 0.12f + h}), horn);
     }
-    Fill(b, Ellipse(-0.09f, headY + 0.03f, 0.05f, 0.06f), eye);
-    Fill(b, Ellipse(0.09f, headY + 0.03f, 0.05f, 0.06f), eye);
-    Fill(b, Ellipse(-0.09f, headY + 0.02f, 0.022f, 0.035f), sf::Color(0.05f, 0.05f, 0.1f));
-    Fill(b, Ellipse(0.09f, headY + 0.02f, 0.022f, 0.035f), sf::Color(0.05f, 0.05f, 0.1f));
+    fill(Ellipse(-0.09f, headY + 0.03f, 0.05f, 0.06f), eye);
+    fill(Ellipse(0.09f, headY + 0.03f, 0.05f, 0.06f), eye);
+    fill(Ellipse(-0.09f, headY + 0.02f, 0.022f, 0.035f), sf::Color(0.05f, 0.05f, 0.1f));
+    fill(Ellipse(0.09f, headY + 0.02f, 0.022f, 0.035f), sf::Color(0.05f, 0.05f, 0.1f));
     return b;
 }
 
