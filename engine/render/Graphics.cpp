@@ -53,6 +53,7 @@ Graphics::Graphics(Engine& e, GraphicsConfig cfg) : engine(e), config(std::move(
         throw;
     }
     fullscreen = config.fullscreen && !config.headless;
+    screenSize = renderer->OutputSize();
     world = std::make_unique<WorldLayer>(*this);
     AddLayer(world.get());
     engine.services().Add<Graphics>(this);
@@ -90,7 +91,7 @@ void Graphics::LoadAssets() {
     Log::Info("graphics: {} fonts, {} sprites", fonts.Names().size(), sprites.Count());
 }
 
-Vec2 Graphics::ScreenSize() const { return renderer->OutputSize(); }
+Vec2 Graphics::ScreenSize() const { return screenSize; }
 
 void Graphics::AddLayer(DrawLayer* layer) {
     if (layer && std::find(layers.begin(), layers.end(), layer) == layers.end()) layers.push_back(layer);
@@ -125,6 +126,9 @@ void Graphics::RemoveCamera(Camera* c) { std::erase(cameras, c); }
 
 void Graphics::BeginFrame(Engine& e) {
     const WindowRequests req = renderer->PumpEvents(e, e.Get<Input>());
+    // Cameras project many points a frame: read the drawable size once, after the
+    // window's events (a resize) are in.
+    screenSize = renderer->OutputSize();
     if (req.toggleFullscreen) SetFullscreen(!fullscreen);
     if (req.screenshot) SaveDatedScreenshot();
 }
@@ -142,7 +146,8 @@ void Graphics::RenderFrame() {
 }
 
 void Graphics::BuildFrame() {
-    const Vec2 screen = ScreenSize();
+    screenSize = renderer->OutputSize();
+    const Vec2 screen = screenSize;
     targets.clear();
     for (Camera* c : cameras) {
         if (!c->targetTexture || !c->IsActiveAndEnabled() || c->Destroyed()) continue;
@@ -170,7 +175,7 @@ void Graphics::PaintFrame() {
     if (painted) return;
     renderer->BeginDraw();
     for (auto& t : targets) painter->DrawInto(*t.sprite, t.list, t.clear);
-    painter->Draw(list, ScreenSize(), background);
+    painter->Draw(list, screenSize, background);
     renderer->Present();
     painter->EndFrame();
     painted = true;
@@ -227,6 +232,7 @@ void Graphics::SetScreenSize(int width, int height) {
         // The old renderer took its textures with it.
         painter = std::make_unique<Painter>(renderer->Sdl(), fonts, config.headless);
     }
+    screenSize = renderer->OutputSize();
 }
 
 void Graphics::SetFullscreen(bool on) {

@@ -130,6 +130,7 @@ private:
     std::vector<TargetFrame> targets;
     DrawList list;
     Color background = Color::Black();
+    Vec2 screenSize;
     uint64_t framesRendered = 0;
     bool painted = false;
     bool fullscreen = false;
