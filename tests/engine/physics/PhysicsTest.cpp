@@ -108,6 +108,27 @@ TEST_F(PhysicsTest, ReenablingAColliderFiresEnterAgainForWhatStillOverlaps) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"mouth enter food", "food enter mouth"}));
 }
 
+TEST_F(PhysicsTest, ColliderToggledInsideItsOwnEnterLosesNoContact) {
+    // A mouth that eats what it touches and toggles itself to be told again.
+    struct Mouth : Component {
+        void OnTriggerEnter(Collider& other) override {
+            other.gameObject().SetActive(false);
+            auto* own = GetComponent<SphereCollider>();
+            own->SetEnabled(false);
+            own->SetEnabled(true);
+        }
+    };
+    auto& mouth = Sphere("mouth", {0, 0, 0}, 1.0f, true, 0, true);
+    mouth.AddComponent<Mouth>();
+    auto& a = Sphere("a", {0.5f, 0, 0}, 0.2f, true);
+    auto& b = Sphere("b", {-0.5f, 0, 0}, 0.2f, true);
+    Steps(1);
+    Steps(1);
+    // Both eaten, one per step: the second enter was only put off.
+    EXPECT_FALSE(a.ActiveSelf());
+    EXPECT_FALSE(b.ActiveSelf());
+}
+
 TEST_F(PhysicsTest, EatenObjectLeavesWithoutExitAndReturnsWithEnter) {
     Sphere("dragon", {0, 0, 0}, 1.0f, true, 0, true);
     auto& snack = Sphere("snack", {0.5f, 0, 0}, 0.3f, true);
