@@ -8,6 +8,7 @@
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/render/ShapeRenderer.hpp"
 #include "game/arena/MapData.hpp"
+#include "game/scenes/ArenaGroundDrawable.hpp"
 #include "game/scenes/ArenaScene.hpp"
 
 namespace skyfang {
@@ -16,10 +17,7 @@ namespace {
 
 using Shape = sf::ShapeRenderer::Shape;
 
-// Draw orders on the ground: border under the ground under its pattern.
-constexpr int BorderOrder = -30;
-constexpr int GroundOrder = -20;
-constexpr int PatternOrder = -19;
+// Obstacle shadows lie on the ground, over the ground drawable (order -20).
 constexpr int ShadowOrder = -18;
 
 sf::Color Shade(sf::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
@@ -46,30 +44,25 @@ sf::ShapeRenderer& AddCircle(sf::GameObject& obj, float radius, sf::Color color,
     return s;
 }
 
-void AddPattern(sf::Scene& scene, sf::Transform& parent, const MapGround& g) {
+void AddPattern(ArenaGroundDrawable& ground, const MapGround& g) {
     const float hx = g.size.x / 2, hz = g.size.y / 2;
-    auto place = [&](const char* name, float x, float z) -> sf::GameObject& {
-        auto& o = scene.CreateObject(name, &parent);
-        o.transform().localPosition = {x, 0, z};
-        return o;
-    };
     if (g.pattern == "stripes") {
-        // Field rows across the map.
+        // Field rows across the map, cut like the ground so none is lost near the camera.
         const float w = 6;
-        for (float z = -hz + w / 2; z < hz; z += 2 * w) AddRect(place("Stripe", 0, z), {g.size.x, w}, g.accent, PatternOrder);
+        for (float z = -hz + w / 2; z < hz; z += 2 * w)
+            for (float x = -hx + 3; x < hx; x += 6) ground.AddRect({x, z}, {6.05f, w}, g.accent);
     } else if (g.pattern == "tiles") {
         const float t = 8;
         for (float x = -hx + t / 2; x < hx; x += t)
             for (float z = -hz + t / 2; z < hz; z += t)
                 if ((static_cast<int>(std::floor((x + hx) / t)) + static_cast<int>(std::floor((z + hz) / t))) % 2 == 0)
-                    AddRect(place("Tile", x, z), {t * 0.96f, t * 0.96f}, g.accent, PatternOrder);
+                    ground.AddRect({x, z}, {t * 0.96f, t * 0.96f}, g.accent);
     } else if (g.pattern == "patches") {
         // A fixed scatter of lighter patches (no randomness: the map looks the same each run).
         for (int i = 0; i < 28; ++i) {
             const float a = static_cast<float>(i) * 2.39996f;  // golden angle
             const float r = std::sqrt(static_cast<float>(i) / 28.0f) * std::min(hx, hz) * 0.9f;
-            AddCircle(place("Patch", std::cos(a) * r, std::sin(a) * r), 2.5f + static_cast<float>(i % 4), g.accent,
-                      PatternOrder);
+            ground.AddDisc({std::cos(a) * r, std::sin(a) * r}, 2.5f + static_cast<float>(i % 4), g.accent);
         }
     }
 }
@@ -130,10 +123,9 @@ void BuildNavMesh(sf::Engine& engine, const MapData& map) {
 
 }  // namespace
 
-// Covers the rectangle [from, to] (x, z) with square pieces of about side units: a
-// shape that reaches behind the camera is not drawn, so large areas go in pieces.
-void AddTiles(sf::Scene& scene, sf::Transform& parent, sf::Vec2 from, sf::Vec2 to, float side, sf::Color color,
-              int order, const std::function<bool(sf::Vec2)>& skip = nullptr) {
+// Covers the rectangle [from, to] (x, z) with square pieces of about side units.
+void AddTiles(ArenaGroundDrawable& ground, sf::Vec2 from, sf::Vec2 to, float side, sf::Color color,
+              const std::function<bool(sf::Vec2)>& skip = nullptr) {
     const int nx = std::max(1, static_cast<int>(std::ceil((to.x - from.x) / side)));
     const int nz = std::max(1, static_cast<int>(std::ceil((to.y - from.y) / side)));
     const sf::Vec2 step{(to.x - from.x) / static_cast<float>(nx), (to.y - from.y) / static_cast<float>(nz)};
@@ -141,24 +133,22 @@ void AddTiles(sf::Scene& scene, sf::Transform& parent, sf::Vec2 from, sf::Vec2 t
         for (int j = 0; j < nz; ++j) {
             const sf::Vec2 c{from.x + step.x * (static_cast<float>(i) + 0.5f), from.y + step.y * (static_cast<float>(j) + 0.5f)};
             if (skip && skip(c)) continue;
-            auto& o = scene.CreateObject("Tile", &parent);
-            o.transform().localPosition = {c.x, 0, c.y};
             // A hair of overlap hides the seams between pieces.
-            AddRect(o, step + sf::Vec2{0.05f, 0.05f}, color, order);
+            ground.AddRect(c, step + sf::Vec2{0.05f, 0.05f}, color);
         }
 }
 
 void BuildArenaGround(sf::Scene& scene, const MapData& map) {
     auto& root = scene.CreateObject("Environment");
     const sf::Vec2 half = map.ground.size * 0.5f;
-    auto& border = scene.CreateObject("Border", &root.transform());
+    // Border, ground and pattern in that order: one drawable under everything else.
+    auto& ground = scene.CreateObject("Ground", &root.transform()).AddComponent<ArenaGroundDrawable>();
     const sf::Vec2 far = half + sf::Vec2{60, 60};
-    AddTiles(scene, border.transform(), -far, far, 30, map.ground.border, BorderOrder, [half](sf::Vec2 c) {
-        return std::fabs(c.x) + 15 < half.x && std::fabs(c.y) + 15 < half.y;  // wholly under the ground
+    AddTiles(ground, -far, far, 15, map.ground.border, [half](sf::Vec2 c) {
+        return std::fabs(c.x) + 7.5f < half.x && std::fabs(c.y) + 7.5f < half.y;  // wholly under the ground
     });
-    auto& ground = scene.CreateObject("Ground", &root.transform());
-    AddTiles(scene, ground.transform(), -half, half, 12, map.ground.color, GroundOrder);
-    AddPattern(scene, ground.transform(), map.ground);
+    AddTiles(ground, -half, half, 6, map.ground.color);
+    AddPattern(ground, map.ground);
 
     // Obstacles stay on the Default layer: the one dragon bodies meet.
     const int layer = 0;
