@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 
@@ -30,7 +31,8 @@ struct PhysicsWorld::Body {
     Vec3 scale{1, 1, 1};
     Quat localRotation;              // the transform's own, as last pushed
     Vec3 localScale{1, 1, 1};
-    int layer = 0;
+    int layer = 0;        // the object's, as last seen
+    int filterLayer = 0;  // the one used: layer, or 0 when outside 0-31
     Kind kind = Kind::Watched;
     std::vector<Body*>* list = nullptr;  // movers or fresh; null when cold or pinned
     bool isCold = false;
@@ -77,6 +79,13 @@ b2Filter FilterFor(const Physics::Layers& layers, int layer) {
     const uint32_t mask = layers.CollisionMask(l);
     filter.maskBits = static_cast<uint16_t>((mask & 0xFFFFu) | (mask >> 16));
     return filter;
+}
+
+// A layer outside 0-31 (an unknown name's -1, say) is taken as layer 0, once told.
+int ValidLayer(const GameObject& obj) {
+    if (obj.layer >= 0 && obj.layer < Physics::LayerCount) return obj.layer;
+    Log::Warn("physics: '{}' is on layer {}, outside 0-31; treated as layer 0", obj.name, obj.layer);
+    return 0;
 }
 
 bool IsDynamic(PhysicsWorld::Kind k) { return k == PhysicsWorld::Kind::Rigid || k == PhysicsWorld::Kind::Follower; }
@@ -177,6 +186,7 @@ PhysicsWorld::Body& PhysicsWorld::BodyFor(GameObject& obj, bool pinned) {
     b.yaw = t.Rotation().YawDegrees();
     b.scale = t.LossyScale();
     b.layer = obj.layer;
+    b.filterLayer = ValidLayer(obj);
     b2BodyDef def;
     def.type = IsDynamic(b.kind) ? b2_dynamicBody : b2_staticBody;
     def.position = Ground(b.position);
@@ -222,7 +232,7 @@ void PhysicsWorld::Attach(Body& b, Collider& c) {
     def.isSensor = c.isTrigger;
     def.friction = 0;
     def.density = b.kind == Kind::Rigid ? 1.0f : FollowerDensity;
-    def.filter = FilterFor(layerTable, b.layer);
+    def.filter = FilterFor(layerTable, b.filterLayer);
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     c.fixture = b.body->CreateFixture(&def);
     c.applied = f;
@@ -302,7 +312,7 @@ void PhysicsWorld::Reshape(Body& b, Collider& c, const Footprint& f) {
 }
 
 void PhysicsWorld::Refilter(Body& b) {
-    const b2Filter filter = FilterFor(layerTable, b.layer);
+    const b2Filter filter = FilterFor(layerTable, b.filterLayer);
     for (auto* c : b.colliders) c->fixture->SetFilterData(filter);
 }
 
@@ -343,6 +353,7 @@ bool PhysicsWorld::Push(Body& b, bool mayPromote) {
     }
     if (b.object->layer != b.layer) {
         b.layer = b.object->layer;
+        b.filterLayer = ValidLayer(*b.object);
         Refilter(b);
     }
     b.localRotation = t.localRotation;
@@ -424,6 +435,11 @@ void PhysicsWorld::FixedStep(Engine&, float dt) {
     Deliver();
 }
 
+int PhysicsWorld::LayerOf(const Collider& c) const {
+    auto it = bodies.find(&c.gameObject());
+    return it != bodies.end() ? it->second->filterLayer : 0;
+}
+
 bool PhysicsWorld::Current(const Collider& c, uint32_t generation) const {
     return c.fixture && c.generation == generation && c.gameObject().ActiveInHierarchy();
 }
@@ -468,7 +484,7 @@ void PhysicsWorld::Deliver() {
         return x.b->serial < y.b->serial;
     });
     for (const auto& e : delivering) {
-        if (!layerTable.Collides(e.a->gameObject().layer, e.b->gameObject().layer)) continue;
+        if (!layerTable.Collides(LayerOf(*e.a), LayerOf(*e.b))) continue;
         if (!Current(*e.a, e.generationA) || !Current(*e.b, e.generationB)) continue;
         Send(e.a->gameObject(), *e.b, e.enter);
         if (!Current(*e.a, e.generationA) || !Current(*e.b, e.generationB)) continue;

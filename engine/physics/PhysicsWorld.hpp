@@ -104,6 +104,7 @@ private:
     void Deliver();
     void Send(GameObject& to, Collider& other, bool enter);
     bool Current(const Collider& c, uint32_t generation) const;
+    int LayerOf(const Collider& c) const;
     void Candidates(Vec3 origin, Vec3 dir, float length, std::vector<b2Fixture*>& out) const;
     std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
                                  bool hitTriggers, bool firstOnly) const;

@@ -62,6 +62,16 @@ TEST_F(PhysicsTest, TriggerPairsFollowTheLayerMatrix) {
         {false, false, false, false}, // two solids meet physically, no trigger calls
         {true, true, true, false},    // layers that the matrix keeps apart
     };
+    // An unknown layer name's -1 is taken as layer 0, which meets everything.
+    {
+        auto& lost = Sphere("lost", {0, 0, 0}, 0.5f, true, engine.Get<Physics::Layers>()->NameToLayer("NoSuchLayer"), true);
+        Sphere("found", {0.5f, 0, 0}, 0.5f, true);
+        Steps(1);
+        EXPECT_EQ(Take(), (std::vector<std::string>{"lost enter found", "found enter lost"}));
+        engine.Destroy(lost);
+        engine.Destroy(*engine.ActiveScene().Find("found"));
+        Steps(1);
+    }
     int index = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(index++);
