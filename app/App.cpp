@@ -40,7 +40,11 @@ struct Session {
     std::unique_ptr<sf::Engine> engine;
     std::unique_ptr<Runtime> runtime;
     ~Session() {
-        if (engine) engine->scenes().UnloadAll();
+        try {
+            if (engine) engine->scenes().UnloadAll();
+        } catch (const std::exception& e) {
+            sf::Log::Error("unloading the scenes failed: {}", e.what());
+        }
         runtime.reset();
         engine.reset();
     }
@@ -146,8 +150,12 @@ int Run(const Options& o) {
             } catch (const std::exception& e) {
                 std::cerr << "skyfang: " << e.what() << "\n";
                 sf::Log::Error("stopped: {}", e.what());
-                engine.Quit();
                 status = 2;
+                try {
+                    engine.Quit();  // still write what can be written
+                } catch (const std::exception& again) {
+                    sf::Log::Error("quitting after that failed too: {}", again.what());
+                }
             }
             status = std::max(status, session.runtime->ExitStatus());
         }

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.hpp"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Subsystem.hpp"
@@ -281,13 +282,26 @@ void Engine::Compact() {
     dirty = false;
 }
 
+namespace {
+// Pause and quit are where the game saves: one failing hook must not keep the others
+// (and the stores) from running.
+template <class Fn>
+void Guarded(const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error("{}: {}", what, e.what());
+    }
+}
+}  // namespace
+
 void Engine::SetAppPaused(bool value) {
     if (paused == value) return;
     paused = value;
     const size_t n = live.size();
     for (size_t i = 0; i < n; ++i)
-        if (live[i]->created && !live[i]->destroyPending) live[i]->OnAppPause(value);
-    ForSubsystems([&](Subsystem& s) { s.AppPause(*this, value); });
+        if (live[i]->created && !live[i]->destroyPending) Guarded("OnAppPause", [&] { live[i]->OnAppPause(value); });
+    ForSubsystems([&](Subsystem& s) { Guarded("app pause", [&] { s.AppPause(*this, value); }); });
     if (value) preferences.Save();
 }
 
@@ -297,8 +311,8 @@ void Engine::Quit() {
     quitRequested = true;
     const size_t n = live.size();
     for (size_t i = 0; i < n; ++i)
-        if (live[i]->created && !live[i]->destroyPending) live[i]->OnQuit();
-    ForSubsystems([&](Subsystem& s) { s.Quit(*this); });
+        if (live[i]->created && !live[i]->destroyPending) Guarded("OnQuit", [&] { live[i]->OnQuit(); });
+    ForSubsystems([&](Subsystem& s) { Guarded("quit", [&] { s.Quit(*this); }); });
     preferences.Save();
     Log::Info("engine: quit after {} frames, {:.2f} s", clock.frameCount, clock.time);
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,17 @@ TEST_F(ObjectTest, PauseAndQuitReachEveryCreatedComponent) {
     log.clear();
     engine.Step(0.02f);  // after quitting nothing runs
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ObjectTest, OneFailingQuitHookKeepsTheOthersAndTheStores) {
+    struct Thrower : sf::Component {
+        void OnQuit() override { throw std::runtime_error("broken quit"); }
+    };
+    Make("t").AddComponent<Thrower>();
+    Add(Make("a"), "a");
+    engine.Quit();
+    EXPECT_EQ(Of(log, "a").back(), "quit");
+    EXPECT_TRUE(engine.HasQuit());
 }
 
 TEST_F(ObjectTest, FindByTypeSkipsInactiveUnlessAsked) {
