@@ -1,5 +1,7 @@
 #include "engine/ui/Text.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Engine.hpp"
 #include "engine/i18n/Localization.hpp"
 #include "engine/render/Graphics.hpp"
@@ -37,7 +39,34 @@ void Text::Draw(UiDrawContext& ctx) {
     style.color.a *= ctx.alpha;
     style.outline.a *= ctx.alpha;
     if (style.color.a <= 0 || style.size < 1) return;
-    ctx.list.Text(ScreenBounds(ctx.frame.toScreen, ctx.frame.LocalRect()), text, style);
+    const Rect box = ScreenBounds(ctx.frame.toScreen, ctx.frame.LocalRect());
+    if (bestFit) style.size = FittedPixelSize(style, {box.w, box.h}, ctx.frame.toScreen.Scale());
+    ctx.list.Text(box, text, style);
+}
+
+float Text::FittedPixelSize(const TextStyle& style, Vec2 box, float pixelsPerUnit) {
+    auto* g = engine().Get<Graphics>();
+    if (!g || text.empty()) return style.size;
+    FitKey key{text, box, style.size, style.font, wrap};
+    if (key == fitKey) return fitSize;
+    auto fits = [&](float px) {
+        TextStyle s = style;
+        s.size = px;
+        const Vec2 need = g->MeasureText(text, s, wrap ? box.x : 0);
+        return need.x <= box.x + 0.5f && need.y <= box.y + 0.5f;
+    };
+    float lo = std::min(minFontSize * pixelsPerUnit, style.size), hi = style.size;
+    if (!fits(hi)) {
+        // Halving the gap a few times lands within a pixel or so of the largest size that fits.
+        for (int i = 0; i < 7 && hi - lo > 0.5f; ++i) {
+            const float mid = (lo + hi) * 0.5f;
+            (fits(mid) ? lo : hi) = mid;
+        }
+        hi = lo;
+    }
+    fitKey = std::move(key);
+    fitSize = hi;
+    return hi;
 }
 
 Vec2 Text::PreferredSize(float maxWidth) const {

@@ -56,6 +56,7 @@ Button& CreateButton(Transform& parent, const std::string& name, const std::stri
     Text& t = CreateText(img.transform(), "Text", label, {}, {}, size.y * 0.45f);
     t.GetComponent<RectTransform>()->Stretch(8, 4, 8, 4);
     t.raycastTarget = false;
+    t.bestFit = true;  // translations are often longer than the text the button was made for
     return b;
 }
 

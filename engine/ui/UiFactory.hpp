@@ -27,7 +27,7 @@ Image& CreateImage(Transform& parent, const std::string& name, Vec2 position, Ve
                    const Sprite* sprite = nullptr);
 Text& CreateText(Transform& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
                  float fontSize = 24, Color color = Color::White());
-// An image with a centred label child named "Text".
+// An image with a centred label child named "Text" (best fit on).
 Button& CreateButton(Transform& parent, const std::string& name, const std::string& label, Vec2 position, Vec2 size,
                      Color color = Color::Rgba8(70, 110, 200));
 // A box (the toggle's image), a check mark child "Checkmark" and a label "Label" to its right.

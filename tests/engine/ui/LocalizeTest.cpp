@@ -47,6 +47,28 @@ TEST_F(UiFixture, MissingTermsAndHiddenTexts) {
     EXPECT_EQ(localization.CurrentLanguage(), "Russian");
 }
 
+TEST_F(UiFixture, BestFitShrinksALongTextIntoItsBox) {
+    Text& label = CreateText(Root(), "Label", "Short", {0, 0}, {200, 40}, 30);
+    label.wrap = false;
+    label.bestFit = true;
+    auto drawnSize = [&] {
+        Frames();
+        for (const DrawItem& item : graphics->LastDrawList().items)
+            if (item.kind == DrawItem::Kind::Text && item.text == label.text) return item.style.size;
+        return -1.0f;
+    };
+    EXPECT_FLOAT_EQ(drawnSize(), 30);  // fits: drawn as set
+    label.text = "Следующий язык, пожалуйста";
+    const float shrunk = drawnSize();
+    EXPECT_LT(shrunk, 30);
+    EXPECT_GE(shrunk, label.minFontSize);
+    TextStyle s = label.Style(1);
+    s.size = shrunk;
+    EXPECT_LE(graphics->MeasureText(label.text, s).x, 200.5f);
+    s.size = shrunk + 2;
+    EXPECT_GT(graphics->MeasureText(label.text, s).x, 200);  // not smaller than it must be
+}
+
 TEST_F(UiFixture, DefaultFontDrawsLatinCyrillicAndChinese) {
     const Font* font = graphics->Fonts().Default();
     ASSERT_NE(font, nullptr);

@@ -57,6 +57,10 @@ TEST_F(SandboxFixture, LanguageButtonRelocalisesTheScreen) {
     Click({r.x + r.w / 2, r.y + r.h / 2});
     EXPECT_EQ(localization.CurrentLanguage(), "Russian");
     EXPECT_EQ(lang->GetComponentInChildren<Text>()->text, "Следующий язык");
+    Click({r.x + r.w / 2, r.y + r.h / 2});
+    EXPECT_EQ(localization.CurrentLanguageCode(), "zh-CN");
+    Frames(10);
+    EXPECT_TRUE(graphics->SavePng(std::filesystem::path(SKYFANG_BINARY_DIR) / "sandbox-zh.png"));
 }
 
 }  // namespace
