@@ -65,13 +65,19 @@ float Loader::SmoothFill(float fill, float deltaTime) {
     return fill + (1 - fill) * s;
 }
 
+// The loading screen belongs to the game's own scenes after the consent; engine-only
+// scenes such as the sandbox are left uncovered.
+bool Loader::CoversScene(int buildIndex) {
+    return buildIndex != SceneOrder::Consent && !SceneOrder::NameOf(buildIndex).empty();
+}
+
 void Loader::OnCreate() {
     sceneSettings = &engine().resources().Load<SceneSettings>(SceneSettings::Resource);
     if (auto* store = DataSaver::Instance(engine())) gameSettings = &store->Saver.SettingsData;
     sceneLoaded = engine().scenes().SceneLoaded.Subscribe([this](sf::Scene& s) { OnSceneLoaded(s); });
     // Made at start-up, before any scene exists, it waits for the first scene instead.
     const int active = engine().scenes().ActiveBuildIndex();
-    if (active >= 0 && active != SceneOrder::Consent) StartScreen();
+    if (CoversScene(active)) StartScreen();
     // The first animation keeps its length; later ones take the low-memory one.
     if (auto* device = engine().Get<sf::Device>(); device && device->IsLowMemory()) duration = durationOnLowSystemMemory;
 }
@@ -84,7 +90,7 @@ void Loader::OnDestroy() { sceneLoaded.Reset(); }
 
 void Loader::OnSceneLoaded(sf::Scene& scene) {
     if (loadingMap) return;  // the map routine runs the animation once the load is done
-    if (scene.BuildIndex() == SceneOrder::Consent) {
+    if (!CoversScene(scene.BuildIndex())) {
         StopFill();
         if (loadingScreen) loadingScreen->SetActive(false);
         return;

@@ -42,6 +42,7 @@ public:
     static int NextMapRow(const SceneSettings& settings, int rankLevel, int& numberOfScene);
     // fill moved towards 1 by the smooth step of the frame time.
     static float SmoothFill(float fill, float deltaTime);
+    static bool CoversScene(int buildIndex);
 
     void OnCreate() override;
     void OnStart() override;
