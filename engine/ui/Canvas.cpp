@@ -23,8 +23,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-bool HasEnabled(const GameObject& go, auto* tag) {
-    using T = std::remove_pointer_t<decltype(tag)>;
+template <class T>
+bool HasEnabled(const GameObject& go) {
     for (auto* c : go.GetComponents<T>())
         if (c->Enabled()) return true;
     return false;
@@ -49,7 +49,7 @@ struct Walk {
         else DrawGraphics(go, frame, alpha);
 
         Rect childClip = clip;
-        const bool masked = HasEnabled(go, static_cast<RectMask*>(nullptr));
+        const bool masked = HasEnabled<RectMask>(go);
         if (masked) {
             childClip = Intersect(clip, ScreenBounds(frame.toScreen, frame.LocalRect()));
             if (!hitMode) list->PushClip(childClip);
