@@ -59,6 +59,7 @@ void WindowEvents::Open() {
 void WindowEvents::Close() {
     if (pad) SDL_GameControllerClose(pad);
     pad = nullptr;
+    *rumbleSlot = nullptr;
 }
 
 WindowRequests WindowEvents::Pump(Engine& engine, Input* input, SDL_Window* window, SDL_Renderer* renderer) {
@@ -67,16 +68,20 @@ WindowRequests WindowEvents::Pump(Engine& engine, Input* input, SDL_Window* wind
     SDL_GetRendererOutputSize(renderer, &pw, &ph);
     scale = {ww > 0 ? static_cast<float>(pw) / ww : 1.0f, wh > 0 ? static_cast<float>(ph) / wh : 1.0f};
     drawable = {static_cast<float>(pw), static_cast<float>(ph)};
-    if (input && pad) {
-        input->SetRumbleSink([this](float strength, int ms) {
-            if (!pad) return;
+    if (input && input != sinkOwner) {
+        // The sink may outlive this backend and sees controllers come and go: it
+        // holds the shared slot, never this object.
+        input->SetRumbleSink([slot = rumbleSlot](float strength, int ms) {
+            if (!*slot) return;
             const auto v = static_cast<Uint16>(Clamp01(strength) * 65535.0f);
-            SDL_GameControllerRumble(pad, v, v, static_cast<Uint32>(ms));
+            SDL_GameControllerRumble(*slot, v, v, static_cast<Uint32>(ms));
         });
+        sinkOwner = input;
     }
     WindowRequests req;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e, engine, input, req);
+    *rumbleSlot = pad;
     if (input && pad) SendStick(input);
     else if (input) input->InjectGamepad(false, {});
     return req;
@@ -152,6 +157,7 @@ void WindowEvents::HandleController(const SDL_Event& e, Input* input) {
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
             if (pad && e.cdevice.which == padId) {
+                *rumbleSlot = nullptr;
                 SDL_GameControllerClose(pad);
                 pad = nullptr;
                 padId = -1;

@@ -5,6 +5,8 @@
 // Pointer positions are converted from window points to drawable pixels.
 #include <SDL.h>
 
+#include <memory>
+
 #include "engine/render/Renderer.hpp"
 
 namespace sf {
@@ -26,6 +28,8 @@ private:
     Vec2 ToPixels(float x, float y) const { return {x * scale.x, y * scale.y}; }
 
     SDL_GameController* pad = nullptr;
+    std::shared_ptr<SDL_GameController*> rumbleSlot = std::make_shared<SDL_GameController*>(nullptr);
+    const Input* sinkOwner = nullptr;
     SDL_JoystickID padId = -1;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
