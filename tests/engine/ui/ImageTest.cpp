@@ -73,6 +73,19 @@ TEST_F(UiFixture, SlicedImageKeepsItsBordersAndStretchesTheMiddle) {
     EXPECT_NEAR(CountColor(f, Red, 0, 0, 1280, 720), 100, 12);
 }
 
+TEST_F(UiFixture, PreserveAspectFitsThePictureCentred) {
+    Bitmap wide(40, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) wide.Set(x, y, Red);
+    const Sprite& sprite = graphics->Sprites().Add("Wide", wide);
+    Image& img = CreateImage(Root(), "Icon", {0, 0}, {100, 100}, Color::White(), &sprite);
+    EXPECT_EQ(CountColor(Frame(), Red, 0, 0, 1280, 720), 100 * 100);
+    img.preserveAspect = true;
+    const Bitmap f = Frame();
+    EXPECT_EQ(CountColor(f, Red, 0, 0, 1280, 720), 100 * 50);
+    EXPECT_EQ(CountColor(f, Red, 590, 335, 690, 385), 100 * 50);  // the middle band
+}
+
 TEST_F(UiFixture, HierarchyOrderAlphaAndInactiveObjects) {
     const Color Blue{0, 0, 1};
     Image& back = CreateImage(Root(), "Back", {0, 0}, {100, 100}, Red);
