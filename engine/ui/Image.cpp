@@ -41,7 +41,8 @@ void Image::Draw(UiDrawContext& ctx) {
     if (c.a <= 0 || r.w <= 0 || r.h <= 0) return;
     if (type == Type::Simple) return AddLocalQuad(ctx.list, ctx.frame.toScreen, r, c, sprite);
     if (type == Type::Sliced) return DrawSliced(ctx, r, c);
-    const float f = Clamp01(fillAmount);
+    // A fill computed as 0/0 by a caller draws nothing rather than feeding NaN to the sort below.
+    const float f = std::isnan(fillAmount) ? 0.0f : Clamp01(fillAmount);
     if (f <= 0) return;
     switch (fillMethod) {
         case FillMethod::Horizontal: {
@@ -86,7 +87,7 @@ void Image::DrawRadial(UiDrawContext& ctx, const Rect& r, Color c) const {
     static constexpr float StartAngles[4] = {-90, 0, 90, 180};  // bottom, right, top, left (degrees, y up)
     const float start = StartAngles[std::clamp(fillOrigin, 0, 3)] * Deg2Rad;
     const float dir = fillClockwise ? -1.0f : 1.0f;
-    const float sweep = Clamp01(fillAmount) * 2 * Pi;
+    const float sweep = (std::isnan(fillAmount) ? 0.0f : Clamp01(fillAmount)) * 2 * Pi;
 
     // Between two neighbouring angles the boundary must be one straight edge, so the
     // corners the sweep passes are added as angles of their own.

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "UiFixture.hpp"
@@ -48,8 +50,12 @@ TEST_F(UiFixture, FilledImageCoversItsFillAmount) {
                                       static_cast<int>(c.region.x + c.region.w), static_cast<int>(c.region.y + c.region.h));
         EXPECT_NEAR(inside, total, total * 0.01 + 2);
     }
-    img.fillAmount = 0;
-    EXPECT_EQ(CountColor(Frame(), Red, 0, 0, 1280, 720), 0);
+    for (float nothing : {0.0f, -1.0f, std::nanf("")}) {
+        img.fillAmount = nothing;
+        EXPECT_EQ(CountColor(Frame(), Red, 0, 0, 1280, 720), 0);
+    }
+    img.fillAmount = 7;  // more than full is a full pie
+    EXPECT_NEAR(CountColor(Frame(), Red, 0, 0, 1280, 720), 20000, 200);
 }
 
 TEST_F(UiFixture, SlicedImageKeepsItsBordersAndStretchesTheMiddle) {
