@@ -42,6 +42,7 @@ Vec2 ScrollRect::NormalizedPosition() const {
 }
 
 void ScrollRect::SetAxis(int i, float v) {
+    if (std::isnan(v)) return;  // would leave the content at a NaN place for good
     Bounds b;
     if (!GetBounds(b)) return;
     const float viewMin = i == 0 ? b.viewMin.x : b.viewMin.y;

@@ -8,6 +8,7 @@ namespace sf {
 
 float Slider::Clamped(float v) const {
     const float lo = std::fmin(minValue, maxValue), hi = std::fmax(minValue, maxValue);
+    if (std::isnan(v)) v = lo;  // a 0/0 progress from the caller reads as empty
     v = Clamp(v, lo, hi);
     return wholeNumbers ? std::round(v) : v;
 }

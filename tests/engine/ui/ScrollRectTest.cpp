@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "UiFixture.hpp"
@@ -68,6 +70,8 @@ TEST_F(ScrollFixture, ContentStaysInsideTheViewAndNormalisedPositionsRoundTrip) 
         EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), n, 1e-5);
         EXPECT_NEAR(content->anchoredPosition.x, -600 * n, 1e-3);
     }
+    scroll->SetHorizontalNormalizedPosition(std::nanf(""));
+    EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 1);
 }
 
 TEST_F(ScrollFixture, WheelScrollsTheViewUnderThePointer) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "UiFixture.hpp"
@@ -45,6 +47,9 @@ TEST_F(SliderFixture, WholeNumbersLimitsAndProgressBars) {
     slider->SetValueWithoutNotify(5);
     EXPECT_EQ(changes.size(), before);
     EXPECT_FLOAT_EQ(slider->NormalizedValue(), 0.5f);
+    slider->SetValue(std::nanf(""));
+    EXPECT_FLOAT_EQ(slider->Value(), 0);
+    slider->SetValue(5);
     slider->interactable = false;  // a progress bar ignores the pointer
     Click({800, 360});
     EXPECT_FLOAT_EQ(slider->Value(), 5);
