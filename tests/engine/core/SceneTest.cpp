@@ -136,6 +136,20 @@ TEST_F(SceneTest, ObjectsMadeByDestroyHooksDieWithTheScene) {
     EXPECT_EQ(engine.ActiveScene().Objects().size(), 1u);
 }
 
+// Each one leaves another behind when it dies.
+struct Phoenix : sf::Component {
+    void OnDestroy() override { engine().ActiveScene().CreateObject("again").AddComponent<Phoenix>(); }
+};
+
+TEST_F(SceneTest, SceneThatKeepsRefillingItselfIsStillUnloaded) {
+    engine.ActiveScene().CreateObject("first").AddComponent<Phoenix>();
+    engine.scenes().LoadScene("b");
+    engine.Step(0.02f);
+    EXPECT_EQ(engine.ActiveScene().Name(), "b");
+    EXPECT_EQ(engine.FindObjectsOfType<Phoenix>(true).size(), 0u);
+    EXPECT_EQ(engine.LiveComponents().size(), 1u);  // b's probe only
+}
+
 TEST_F(SceneTest, SceneIsBuiltInOneConstructionScope) {
     engine.scenes().Register({"pair", 3, [this](sf::Scene& s) {
                                   auto& first = s.CreateObject("first").AddComponent<Probe>(log, "first");
