@@ -90,25 +90,24 @@ void Image::DrawRadial(UiDrawContext& ctx, const Rect& r, Color c) const {
     const float sweep = (std::isnan(fillAmount) ? 0.0f : Clamp01(fillAmount)) * 2 * Pi;
 
     // Between two neighbouring angles the boundary must be one straight edge, so the
-    // corners the sweep passes are added as angles of their own.
-    std::vector<float> steps = {0, sweep};
+    // corners the sweep passes are added as points of their own (exact, not through
+    // their angle, so the rectangle's edges stay straight to the last pixel).
+    struct Step { float rel; Vec2 at; };
+    std::vector<Step> steps = {{0, EdgePoint(r, start)}, {sweep, EdgePoint(r, start + dir * sweep)}};
     const Vec2 center{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
     for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x, r.y + r.h}, Vec2{r.x + r.w, r.y + r.h}}) {
         float a = std::atan2(corner.y - center.y, corner.x - center.x);
         float rel = std::fmod((a - start) * dir, 2 * Pi);
         if (rel < 0) rel += 2 * Pi;
-        if (rel > 0 && rel < sweep) steps.push_back(rel);
+        if (rel > 0 && rel < sweep) steps.push_back({rel, corner});
     }
-    std::sort(steps.begin(), steps.end());
+    std::sort(steps.begin(), steps.end(), [](const Step& x, const Step& y) { return x.rel < y.rel; });
 
     std::vector<Vertex> verts;
     std::vector<uint32_t> idx;
     const Affine2& m = ctx.frame.toScreen;
     verts.push_back({m.Apply(center), c, UvOf(r, center)});
-    for (float s : steps) {
-        const Vec2 p = EdgePoint(r, start + dir * s);
-        verts.push_back({m.Apply(p), c, UvOf(r, p)});
-    }
+    for (const Step& s : steps) verts.push_back({m.Apply(s.at), c, UvOf(r, s.at)});
     for (uint32_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, i, i + 1});
     ctx.list.Triangles(verts, idx, sprite);
 }

@@ -55,7 +55,7 @@ TEST_F(UiFixture, FilledImageCoversItsFillAmount) {
         EXPECT_EQ(CountColor(Frame(), Red, 0, 0, 1280, 720), 0);
     }
     img.fillAmount = 7;  // more than full is a full pie
-    EXPECT_NEAR(CountColor(Frame(), Red, 0, 0, 1280, 720), 20000, 200);
+    EXPECT_NEAR(CountColor(Frame(), Red, 0, 0, 1280, 720), 20000, 20);
 }
 
 TEST_F(UiFixture, SlicedImageKeepsItsBordersAndStretchesTheMiddle) {
