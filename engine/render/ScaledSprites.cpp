@@ -51,6 +51,13 @@ std::vector<uint32_t> Solid(int w, int h, SDL_Color c) {
 
 }  // namespace
 
+size_t ScaledSprites::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<const void*>()(k.sprite);
+    for (uint64_t v : {uint64_t(uint32_t(k.w)), uint64_t(uint32_t(k.h)), uint64_t(k.flip), uint64_t(k.tint)})
+        h ^= std::hash<uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
 ScaledSprites::~ScaledSprites() {
     for (auto& [k, e] : cache) SDL_DestroyTexture(e.texture);
 }

@@ -7,8 +7,7 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <map>
-#include <tuple>
+#include <unordered_map>
 
 namespace sf {
 
@@ -33,9 +32,18 @@ private:
         uint64_t version = 0, lastUsed = 0;
         int64_t pixels = 0;
     };
-    using Key = std::tuple<const Sprite*, int, int, bool, uint32_t>;
+    struct Key {
+        const Sprite* sprite;
+        int w, h;
+        bool flip;
+        uint32_t tint;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
     SDL_Renderer* sdl;
-    std::map<Key, Entry> cache;
+    std::unordered_map<Key, Entry, KeyHash> cache;
     int64_t totalPixels = 0;
 };
 
