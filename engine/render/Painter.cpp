@@ -202,6 +202,8 @@ SDL_Texture* Painter::TextureOf(const Sprite* s) {
         SDL_UpdateTexture(slot.texture, nullptr, argb.data(), s->Width() * 4);
     }
     SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+    // A GPU filters scaled sprites for free; software frames use resampled copies.
+    if (!scaled) SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeLinear);
     return slot.texture;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Transform.hpp"
@@ -36,9 +37,10 @@ void SpriteRenderer::Collect(WorldPass& pass) {
     const Rect r{at.x - w * pivot.x, at.y - h * pivot.y, w, h};
     // Off-screen sprites cost nothing to skip and a lot to rasterise.
     const Vec2 screen = pass.ScreenSize();
-    if (r.x > screen.x || r.y > screen.y || r.x + r.w < 0 || r.y + r.h < 0) return;
+    const float reach = rotation != 0 ? std::max(r.w, r.h) : 0;
+    if (r.x - reach > screen.x || r.y - reach > screen.y || r.x + r.w + reach < 0 || r.y + r.h + reach < 0) return;
     const Rect uv = flipX ? Rect{1, 0, -1, 1} : Rect{0, 0, 1, 1};
-    pass.Begin(depth, sortingOrder).Quad(r, c, sprite, 0, {0.5f, 0.5f}, uv);
+    pass.Begin(depth, sortingOrder).Quad(r, c, sprite, rotation, pivot, uv);
     pass.End();
 }
 

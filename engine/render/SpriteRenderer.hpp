@@ -20,6 +20,7 @@ public:
     Facing facing = Facing::Billboard;
     Vec3 offset;                      // world units from the object's position
     bool flipX = false;
+    float rotation = 0;               // Billboard: degrees, counter-clockwise on screen
 
     void Collect(WorldPass& pass) override;
 
