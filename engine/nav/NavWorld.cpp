@@ -78,13 +78,6 @@ void NavWorld::Build(const NavMeshInput& input) {
         dtFreeNavMesh(newMesh);
         throw NavMeshError("nav mesh for map '" + input.mapName + "' cannot be built: out of memory for the crowd");
     }
-    // Detour's default avoidance samples five levels deep; three steer as well
-    // around the few bots of a match at well under half the cost.
-    dtObstacleAvoidanceParams avoidance = *newCrowd->getObstacleAvoidanceParams(0);
-    avoidance.adaptiveDivs = 7;
-    avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 3;
-    newCrowd->setObstacleAvoidanceParams(0, &avoidance);
     for (auto* a : agents) Unplace(*a);
     Free();
     mesh = newMesh;
