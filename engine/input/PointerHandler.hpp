@@ -20,7 +20,7 @@ struct PointerEvent {
     Vec2 delta;             // movement since the last event of this press (drags: since the last drag)
     Vec2 pressPosition;     // where the press began
     int pointerId = 0;      // the primary pointer is 0
-    GameObject* pressTarget = nullptr;  // object whose handler took the press, if any
+    GameObject* pressTarget = nullptr;  // the object pressed, if any; valid during the call only
     bool dragging = false;
     float scrollDelta = 0;  // OnScroll: wheel notches, positive away from the user
     // Set by the default implementations below: the event goes on to the parent.
