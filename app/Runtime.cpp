@@ -25,6 +25,7 @@
 #include "game/foundation/DataManager.hpp"
 #include "game/foundation/Loader.hpp"
 #include "game/scenes/ArenaTemplates.hpp"
+#include "game/services/Ads.hpp"
 
 namespace skyfang {
 namespace platform {
@@ -118,6 +119,7 @@ Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
     ConfigAssets::LoadAll(engine.resources());
     ContentSprites::Register(engine);
     Loader::RegisterTemplate(engine);
+    Ads::RegisterTemplate(engine);
     // The arena's dragons, edible objects and effects, by name.
     RegisterArenaTemplates(engine);
     // Last: the objects that live across every scene, copied from the templates above.

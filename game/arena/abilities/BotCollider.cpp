@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider.hpp"
+#include "game/arena/KillController.hpp"
 #include "game/arena/bots/Bot.hpp"
 #include "game/arena/bots/Player.hpp"
 #include "game/foundation/CoinsController.hpp"
@@ -36,6 +37,10 @@ void BotCollider::EatBot(sf::Collider& other) {
     victim->MarkEaten();
     victim->OnDie().Raise();
     eater->SetEatAnimation();
+    if (auto* feed = engine().FindObjectOfType<KillController>(true)) {
+        feed->KillUpd.Raise(eater->Name(), victim->Name());
+        if (isPlayer) feed->PlayerKillUpd.Raise();
+    }
 }
 
 }  // namespace skyfang

@@ -1,0 +1,70 @@
+#include "game/results/ResultsAutoplay.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/platform/PublisherSdk.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/arena/GameManager.hpp"
+#include "game/results/StarController.hpp"
+#include "game/results/WinLosePanel.hpp"
+
+namespace skyfang {
+
+namespace {
+bool Active(const sf::Handle<sf::GameObject>& obj) {
+    auto* o = obj.Get();
+    return o && o->ActiveInHierarchy();
+}
+void Press(const sf::Handle<sf::Button>& b) {
+    if (auto* button = b.Get()) button->Press();
+}
+}  // namespace
+
+void ResultsAutoplay::OnStart() { stars = engine().FindObjectOfType<StarController>(true); }
+
+// True once the same screen has been up for seconds.
+bool ResultsAutoplay::Ready(float seconds) { return shownFor >= seconds; }
+
+WinLosePanel* ResultsAutoplay::CurrentPanel() const {
+    auto* manager = Panel::Manager();
+    if (!manager) return nullptr;
+    for (auto* p : engine().FindObjectsOfType<WinLosePanel>(true))
+        if (p->gameState == manager->State()) return p;
+    return nullptr;
+}
+
+void ResultsAutoplay::Update() {
+    auto* sdk = engine().Get<sf::PublisherSdk>();
+    if (sdk && sdk->AdShowing()) return;  // the video runs out by itself
+    const void* screen = nullptr;
+    StarController* s = stars.Get();
+    WinLosePanel* panel = CurrentPanel();
+    if (s && Active(s->starPanel)) screen = s;
+    else if (panel && Active(panel->rewardPanel)) screen = panel->rewardPanel.Get();
+    else if (panel && Active(panel->moneyPanel)) screen = panel->moneyPanel.Get();
+    if (screen != lastScreen) {
+        lastScreen = screen;
+        shownFor = 0;
+        askedForVideo = false;
+    }
+    if (!screen) return;
+    shownFor += engine().time().deltaTime;
+    if (screen == s) {
+        if (Ready(starSeconds)) Press(s->closeStarPanelBttn);
+    } else if (screen == panel->rewardPanel.Get()) {
+        if (Ready(lookSeconds)) Press(panel->getRewardCoinsBttn);
+    } else {
+        OnMoneyPanel(*panel);
+    }
+}
+
+void ResultsAutoplay::OnMoneyPanel(WinLosePanel& panel) {
+    if (!Ready(lookSeconds)) return;
+    if (!askedForVideo) {
+        askedForVideo = true;
+        Press(panel.rewardBttn);
+        return;
+    }
+    if (Ready(lookSeconds + rewardWait)) Press(panel.noThksBttn);
+}
+
+}  // namespace skyfang

@@ -1,0 +1,33 @@
+#pragma once
+// The built-in player's hand on the result screens (--autoplay): it closes the star
+// panel once its bar has had time to fill, asks for the tripling video on the coin
+// offer (and waits while an ad is up), takes "No thanks" when no video came, and
+// collects the tripled coins. Each press waits a short look first.
+#include "engine/core/Component.hpp"
+
+namespace skyfang {
+
+class StarController;
+class WinLosePanel;
+
+class ResultsAutoplay : public sf::Component {
+public:
+    float lookSeconds = 1.2f;    // before each press
+    float starSeconds = 2.5f;    // the star panel's animations
+    float rewardWait = 3.0f;     // for a requested video to pay before "No thanks"
+
+    void OnStart() override;
+    void Update() override;
+
+private:
+    bool Ready(float seconds);
+    void OnMoneyPanel(WinLosePanel& panel);
+    WinLosePanel* CurrentPanel() const;
+
+    sf::Handle<StarController> stars;
+    float shownFor = 0;
+    const void* lastScreen = nullptr;
+    bool askedForVideo = false;
+};
+
+}  // namespace skyfang

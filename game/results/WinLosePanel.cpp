@@ -1,0 +1,161 @@
+#include "game/results/WinLosePanel.hpp"
+
+#include <cmath>
+
+#include "engine/core/Engine.hpp"
+#include "engine/nav/NavWorld.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/arena/GameManager.hpp"
+#include "game/arena/TimerManager.hpp"
+#include "game/foundation/AudioManager.hpp"
+#include "game/foundation/CoinsController.hpp"
+#include "game/foundation/DataSaver.hpp"
+#include "game/foundation/GameTools.hpp"
+#include "game/foundation/GlobalFunctions.hpp"
+#include "game/services/Ads.hpp"
+#include "game/services/AnalyticsEvents.hpp"
+#include "game/services/Constants.hpp"
+#include "game/services/KVSDKManager.hpp"
+
+namespace skyfang {
+
+namespace {
+void Show(const sf::Handle<sf::GameObject>& obj, bool active) {
+    if (auto* o = obj.Get()) o->SetActive(active);
+}
+}  // namespace
+
+int WinLosePanel::WinReward(const CoinsController& table, int indexSkin) {
+    if (indexSkin < 0 || static_cast<size_t>(indexSkin) >= table.CoinsData.size()) return 0;
+    return static_cast<int>(std::trunc(table.CoinsData[static_cast<size_t>(indexSkin)].Coins));
+}
+
+std::string WinLosePanel::MapName(int buildIndex) { return AnalyticsEvents::MapName(buildIndex); }
+
+void WinLosePanel::Initialization() {
+    Panel::Initialization();
+    timerManager = engine().FindObjectOfType<TimerManager>(true);
+    if (!smiles.empty() && psSmile) {
+        const int pick = engine().random().Range(0, static_cast<int>(smiles.size()));
+        psSmile->sprite = smiles[static_cast<size_t>(pick)];
+    }
+    coinsController = &engine().resources().Load<CoinsController>(CoinsController::Resource);
+}
+
+void WinLosePanel::OnStart() {
+    auto* saver = DataSaver::Instance(engine());
+    if (!saver) return;
+    Data& data = saver->Saver;
+    data.FirstStart = 0;
+    ads = engine().FindObjectOfType<Ads>(true);
+    skinData = &data.SkinsData;
+    coinsData = &data.CoinsData;
+    gameSettings = &data.SettingsData;
+    if (gameState == GameState::Win) {
+        AnalyticsEvents::LevelStart(engine(), {engine().scenes().ActiveBuildIndex(), gameSettings->LevelCount});
+        WireMainMenu();
+    }
+    if (auto* b = noThksBttn.Get())
+        b->onClick.Subscribe(*this, [this] {
+            Show(moneyPanel, false);
+            for (auto& s : smilePanel) Show(s, false);
+        });
+    if (auto* b = getRewardCoinsBttn.Get()) b->onClick.Subscribe(*this, [this] { Show(rewardPanel, false); });
+    if (auto* b = rewardBttn.Get()) b->onClick.Subscribe(*this, [this] { ShowReward(); });
+    if (ads) ads->ReceivedReward.Add(this, &WinLosePanel::Receive);
+}
+
+void WinLosePanel::OnDestroy() {
+    if (ads) ads->ReceivedReward.Remove(this, &WinLosePanel::Receive);
+    // The crowd outlives the arena: leave it running for the next map.
+    if (pausedNav)
+        if (auto* nav = engine().Get<sf::NavWorld>()) nav->ResumeAll();
+}
+
+void WinLosePanel::WireMainMenu() {
+    for (auto& b : mainMenuButton)
+        if (auto* button = b.Get()) button->onClick.Subscribe(*this, [this] { MainMenu(); });
+}
+
+void WinLosePanel::MainMenu() {
+    for (auto& h : headers) Show(h, false);
+    Show(rewardPanel, false);
+    Show(moneyPanel, false);
+    if (auto* manager = Manager()) manager->MainMenu();
+}
+
+GameState WinLosePanel::CurrentState() const {
+    auto* manager = Manager();
+    return manager ? manager->State() : GameState::None;
+}
+
+void WinLosePanel::IsActivePanel(bool active) {
+    Panel::IsActivePanel(active);
+    if (active) StartRoutine(ResultSequence());
+}
+
+void WinLosePanel::SendEvent(const std::string& result) {
+    if (!gameSettings) return;
+    int time = TimerManager::LengthSession;
+    if (result == "lose") time = timerManager ? static_cast<int>(std::trunc(timerManager->CurrentTime())) : 0;
+    AnalyticsEvents::LevelFinish(engine(), {engine().scenes().ActiveBuildIndex(), gameSettings->LevelCount}, time,
+                                 result);
+}
+
+sf::Routine WinLosePanel::ResultSequence() {
+    if (CurrentState() != gameState || !coinsData) co_return;
+    auto* nav = engine().Get<sf::NavWorld>();
+    if (nav && nav->HasMesh()) {
+        nav->PauseAll();
+        pausedNav = true;
+    }
+    auto* data = &DataSaver::Instance(engine())->Saver;
+    auto* audio = AudioManager::Instance(engine());
+    if (gameState == GameState::Lose) {
+        if (data->IsFirstGameStart) coins = WinReward(*coinsController, skinData->IndexSkin);
+        else WireMainMenu();
+        SendEvent("lose");
+        if (audio) audio->PlaySound(audio->KillSoundsClips);
+    } else {
+        coins = WinReward(*coinsController, skinData->IndexSkin);
+        SendEvent("win");
+        coinsData->Level += 1;
+        if (auto* ps = psConfetti.Get()) ps->Play();
+        if (audio) audio->PlaySound(audio->WinSoundsClips);
+    }
+    if (auto* t = coinsText.Get()) t->text = "+ " + GlobalFunctions::ConvertCoins(static_cast<float>(coins));
+    if (auto* ps = psSmile.Get()) ps->Play();
+    coinsData->TotalCoins += static_cast<float>(coins);
+    co_await sf::Wait(duration);
+    for (auto& s : smilePanel) Show(s, true);
+}
+
+void WinLosePanel::ShowReward() {
+    if (isReward || CurrentState() != gameState) return;
+    if (auto* a = ads.Get()) a->SetPlacement("3x_dragon_coin");
+    auto* sdk = KVSDKManager::Instance();
+    if (!sdk) return;
+    isReward = true;
+    sf::Handle<WinLosePanel> self = *this;
+    sdk->ShowReward(Constants::DefaultPosition, [self] {
+        // The match may have been left before the video ended: nothing to pay into then.
+        if (auto* panel = self.Get()) panel->Receive(false);
+    });
+}
+
+void WinLosePanel::Receive(bool /*clicked*/) {
+    if (!isReward) return;
+    isReward = false;
+    Show(starPanel, false);
+    Show(moneyPanel, false);
+    Show(rewardPanel, true);
+    if (coins != 0 && coinsData) {
+        if (auto* t = coinsTextX.Get()) t->text = "+" + GlobalFunctions::ConvertCoins(static_cast<float>(coins * 3));
+        coinsData->TotalCoins += static_cast<float>(coins * 2);
+    }
+    GameTools::AndroidToast(engine(), "龙币奖励*3");
+}
+
+}  // namespace skyfang

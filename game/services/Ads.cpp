@@ -1,0 +1,48 @@
+#include "game/services/Ads.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/platform/Device.hpp"
+#include "game/foundation/DataSaver.hpp"
+#include "game/services/AnalyticsEvents.hpp"
+#include "game/services/Constants.hpp"
+#include "game/services/KVSDKManager.hpp"
+
+namespace skyfang {
+
+void Ads::OnStart() { StartRoutine(StartUp()); }
+
+sf::Routine Ads::StartUp() {
+    if (!transform().Parent()) engine().scenes().DontDestroyOnLoad(gameObject());
+    auto* saver = DataSaver::Instance(engine());
+    AnalyticsEvents::Technical(engine(), saver ? saver->Saver.FirstStart : 1);
+    if (saver) taskData = &saver->Saver.TaskData;
+    co_await sf::Wait(0.3f);
+}
+
+bool Ads::Connected() const {
+    auto* device = engine().Get<sf::Device>();
+    return !device || device->HasNetwork();
+}
+
+void Ads::Update() {
+    auto* panel = noConnectionPanel.Get();
+    if (!panel) return;
+    const bool online = Connected();
+    if (!online && !panel->ActiveSelf()) panel->SetActive(true);
+    else if (online && panel->ActiveSelf()) panel->SetActive(false);
+}
+
+void Ads::PlacementEventWatch(const std::string& placementName) {
+    AnalyticsEvents::VideoAdsWatch(engine(), placementName, Connected());
+}
+
+void Ads::ShowInterstitial() {
+    if (auto* sdk = KVSDKManager::Instance()) sdk->ShowInterstitial(Constants::DefaultPosition);
+}
+
+void Ads::ShowRewardedAd() {
+    rewardedFlag = false;
+    rewardedShown = false;
+}
+
+}  // namespace skyfang
