@@ -72,22 +72,27 @@ void ShapeRenderer::Collect(WorldPass& pass) {
     for (Vec2 p : Outline(radius)) world.push_back(toWorld(p));
     if (shape == Shape::Ring)
         for (Vec2 p : Outline(innerRadius)) world.push_back(toWorld(p));
-    std::vector<Vec2> screen;
-    float depth = 0;
-    if (world.size() < 3 || !ProjectAll(cam, world, screen, depth)) return;
     std::vector<Vertex> verts;
-    verts.reserve(screen.size());
-    for (Vec2 p : screen) verts.push_back({p, c, {}});
     std::vector<uint32_t> idx;
-    if (shape == Shape::Ring) {
-        const auto n = static_cast<uint32_t>(screen.size() / 2);
-        for (uint32_t i = 0; i < n; ++i) {
-            const uint32_t j = (i + 1) % n;
-            for (uint32_t v : {i, j, n + j, i, n + j, n + i}) idx.push_back(v);
-        }
+    float depth = 0;
+    if (shape != Shape::Ring) {
+        if (!ProjectConvex(cam, world.data(), nullptr, world.size(), c, verts, idx, depth)) return;
     } else {
-        for (uint32_t i = 1; i + 1 < screen.size(); ++i)
-            for (uint32_t v : {0u, i, i + 1}) idx.push_back(v);
+        // A ring is a band of quads, each convex on its own.
+        const size_t n = world.size() / 2;
+        float sum = 0;
+        int parts = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const size_t j = (i + 1) % n;
+            const Vec3 quad[4] = {world[i], world[j], world[n + j], world[n + i]};
+            float d = 0;
+            if (ProjectConvex(cam, quad, nullptr, 4, c, verts, idx, d)) {
+                sum += d;
+                ++parts;
+            }
+        }
+        if (parts == 0) return;
+        depth = sum / static_cast<float>(parts);
     }
     pass.Begin(depth, sortingOrder).Triangles(verts, idx);
     pass.End();

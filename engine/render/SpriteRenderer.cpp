@@ -50,12 +50,13 @@ void SpriteRenderer::CollectGround(WorldPass& pass, Vec3 center, Vec2 worldSize,
     // Far edge (+Z) at the top of the picture.
     const std::vector<Vec3> corners = {center + rot * Vec3{-hw, 0, hh}, center + rot * Vec3{hw, 0, hh},
                                        center + rot * Vec3{hw, 0, -hh}, center + rot * Vec3{-hw, 0, -hh}};
-    std::vector<Vec2> s;
-    float depth = 0;
-    if (!ProjectAll(pass.Cam(), corners, s, depth)) return;
     const float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
-    const std::vector<Vertex> v = {{s[0], c, {u0, 0}}, {s[1], c, {u1, 0}}, {s[2], c, {u1, 1}}, {s[3], c, {u0, 1}}};
-    pass.Begin(depth, sortingOrder).Triangles(v, {0, 1, 2, 0, 2, 3}, sprite);
+    const Vec2 uvs[4] = {{u0, 0}, {u1, 0}, {u1, 1}, {u0, 1}};
+    std::vector<Vertex> v;
+    std::vector<uint32_t> idx;
+    float depth = 0;
+    if (!ProjectConvex(pass.Cam(), corners.data(), uvs, 4, c, v, idx, depth)) return;
+    pass.Begin(depth, sortingOrder).Triangles(v, idx, sprite);
     pass.End();
 }
 

@@ -73,6 +73,28 @@ TEST_F(WorldDrawingTest, GroundShapesAndSpritesLieOnThePlane) {
     EXPECT_TRUE(Near(px({0, 0, 1.2f}), Color::Black()));  // the ring's hole
 }
 
+TEST_F(WorldDrawingTest, GroundReachingBehindTheCameraStillShowsItsVisiblePart) {
+    // A field far larger than the view, centred under the camera: some corners lie
+    // behind it, the part in front must still cover the bottom of the screen.
+    auto& field = engine.ActiveScene().CreateObject("field");
+    auto& shape = field.AddComponent<ShapeRenderer>();
+    shape.shape = ShapeRenderer::Shape::Rectangle;
+    shape.rectSize = {400, 400};
+    shape.color = Green;
+    field.transform().localPosition = {0, 0, -10};
+    auto& ring = engine.ActiveScene().CreateObject("ring").AddComponent<ShapeRenderer>();
+    ring.shape = ShapeRenderer::Shape::Ring;
+    ring.radius = 30;
+    ring.innerRadius = 29;
+    ring.color = Red;
+    ring.gameObject().transform().localPosition = {0, 0.01f, -10};
+    ring.sortingOrder = 1;
+    const Bitmap frame = Frame();
+    EXPECT_TRUE(Near(frame.At(160, 175), Green));
+    EXPECT_TRUE(Near(frame.At(5, 175), Green));
+    EXPECT_GT(CountNear(frame, Red, 0, 0, 320, 180), 0);
+}
+
 TEST_F(WorldDrawingTest, CulledLayersAndDisabledDrawablesAreNotDrawn) {
     auto& a = AddSprite("a", {0, 0, 0}, Red);
     a.gameObject().layer = 5;
