@@ -61,8 +61,9 @@ struct DragonArena : testing::Test {
     void AddObject(int group, sf::Vec3 at, const std::string& templ = "Pebble") {
         map.groups[static_cast<size_t>(group)].objects.push_back({templ, at, 0, 1});
     }
-    // Builds the arena; arenaWins is the save's arena-win counter.
-    void Start(int memoryMb = 8192, int arenaWins = 0, uint64_t seed = 1) {
+    // Builds the arena; arenaWins is the save's arena-win counter, currentSkin the
+    // dragon on the hangar's showcase.
+    void Start(int memoryMb = 8192, int arenaWins = 0, int currentSkin = 0, uint64_t seed = 1) {
         skyfang::Options o;
         o.dataDir = dir.Path();
         o.headless = true;
@@ -76,7 +77,10 @@ struct DragonArena : testing::Test {
         skyfang::RegisterScenes(*engine);
         engine->scenes().Register({"dragons", 90, [this](sf::Scene& s) { skyfang::BuildArenaScene(s, map, "dragons.json"); }});
         runtime = std::make_unique<skyfang::Runtime>(*engine, o);
-        if (auto* save = skyfang::DataSaver::Instance(*engine)) save->Saver.CoinsData.Level = arenaWins;
+        if (auto* save = skyfang::DataSaver::Instance(*engine)) {
+            save->Saver.CoinsData.Level = arenaWins;
+            save->Saver.SkinsData.CurrentSkin = currentSkin;
+        }
         ASSERT_TRUE(engine->scenes().LoadScene("dragons"));
         engine->Step(0);
         // The tests switch the match state themselves: no countdown.

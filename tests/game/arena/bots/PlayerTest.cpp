@@ -7,6 +7,7 @@
 #include "engine/render/WorldText.hpp"
 #include "game/arena/ScoreManager.hpp"
 #include "game/arena/bots/DragonArena.hpp"
+#include "game/foundation/SkinsController.hpp"
 
 namespace {
 
@@ -20,6 +21,17 @@ struct PlayerTest : DragonArena {
         return *player->transform().Find(name)->gameObject().GetComponent<sf::WorldText>();
     }
 };
+
+TEST_F(PlayerTest, TakesTheShowcaseDragonWithItsColourAndIcon) {
+    Start(8192, 0, 3);
+    const auto& skins = engine->resources().Load<SkinsController>(SkinsController::Resource);
+    sf::Transform& model = player->GetAnimator()->transform();
+    Frames(1);  // the placeholder goes at the end of the frame
+    ASSERT_EQ(model.ChildCount(), 1u);
+    EXPECT_EQ(model.GetChild(0)->gameObject().name, skins.Skins[3]);
+    EXPECT_EQ(player->Color(), skins.DragonColors[3]);
+    EXPECT_EQ(player->DragonIcon(), skins.DragonsIcon[3]);
+}
 
 TEST_F(PlayerTest, JoystickSteersAndTheHeadingStaysWhenReleased) {
     Start();

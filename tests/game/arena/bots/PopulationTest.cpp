@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/arena/BotController.hpp"
+#include "game/arena/CarSpawner.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/ScoreManager.hpp"
 #include "game/arena/bots/AggressiveBot.hpp"
@@ -124,6 +125,34 @@ TEST_F(Population, ObjectsReturnAfterFortySecondsOnALowMemoryDevice) {
         const float delay = items->ReturnDelayOf(*h);
         EXPECT_TRUE(delay == 40 || delay < 0) << delay;
     }
+}
+
+TEST_F(Population, CarsLaunchOnePerDelayAndAreEatenByTheirTag) {
+    map.cars.templates = {"Car", "Taxi"};
+    map.cars.count = 2;
+    map.cars.delay = 1;
+    map.cars.speed = 6;
+    map.cars.paths = {{{{-30, 0, 20}, {30, 0, 20}}}};
+    Start();
+    const auto& cars = Find<CarSpawner>()->Cars();
+    ASSERT_EQ(cars.size(), 2u);
+    auto out = [&] { return std::count_if(cars.begin(), cars.end(), [](auto& c) { return c->CarGO->ActiveSelf(); }); };
+    EXPECT_EQ(cars[0]->CarGO->tag, "5");
+    EXPECT_EQ(out(), 0);
+    Run(1.1);
+    EXPECT_EQ(out(), 1);
+    const sf::Vec3 from = cars[0]->CarGO->transform().Position();
+    Run(1.0);
+    EXPECT_EQ(out(), 2);
+    EXPECT_GT(cars[0]->CarGO->transform().Position().x, from.x + 4);
+    // Appended before the groups were rebuilt, the cars are in no group's list.
+    for (auto& group : *Find<ScoreManager>()->Targets)
+        for (auto& car : cars) EXPECT_EQ(group.IndexOf(*car->CarGO), -1);
+    GrowTo(*player, 5);
+    MoveTo(player->gameObject(), cars[1]->CarGO->transform().Position());
+    Frames(2);
+    EXPECT_FALSE(cars[1]->CarGO->ActiveSelf());
+    EXPECT_EQ(player->Score(), 6);  // group 5's score
 }
 
 }  // namespace
