@@ -26,6 +26,7 @@
 #include "game/foundation/Loader.hpp"
 #include "game/scenes/ArenaTemplates.hpp"
 #include "game/services/Ads.hpp"
+#include "game/scenes/MergeTemplates.hpp"
 
 namespace skyfang {
 namespace platform {
@@ -122,6 +123,8 @@ Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
     Ads::RegisterTemplate(engine);
     // The arena's dragons, edible objects and effects, by name.
     RegisterArenaTemplates(engine);
+    // The hangar's dragon, cells and effects.
+    RegisterMergeTemplates(engine);
     // Last: the objects that live across every scene, copied from the templates above.
     DataManager::Bootstrap(engine);
 }

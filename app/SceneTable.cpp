@@ -7,6 +7,7 @@
 #include "game/scenes/ArenaScene.hpp"
 #include "game/scenes/ConsentScene.hpp"
 #include "game/scenes/MergeLogoScene.hpp"
+#include "game/scenes/MergeScene.hpp"
 
 namespace skyfang {
 
@@ -21,6 +22,7 @@ void RegisterScenes(sf::Engine& engine) {
             build = [map = std::string(e.name)](sf::Scene& s) { BuildArenaScene(s, map); };
         if (e.buildIndex == SceneOrder::Consent) build = BuildConsentScene;
         if (e.buildIndex == SceneOrder::MergeLogo) build = BuildMergeLogoScene;
+        if (e.buildIndex == SceneOrder::Merge) build = BuildMergeScene;
         sm.Register({std::string(e.name), e.buildIndex, std::move(build)});
     }
     // The engine's visual check, outside the game's order.

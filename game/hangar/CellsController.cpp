@@ -1,0 +1,45 @@
+#include "game/hangar/CellsController.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "game/foundation/CellData.hpp"
+#include "game/foundation/DataSaver.hpp"
+
+namespace skyfang {
+
+void CellsController::Initialization() {
+    if (initialized) return;
+    initialized = true;
+    if (auto* saver = DataSaver::Instance(engine())) CellsSettings = &saver->Saver.CellData;
+    auto& holder = scene().CreateObject("CellsSelected");
+    if (!CellsSettings) return;
+    auto& list = CellsSettings->Cells;
+    for (size_t i = 0; i < Cells.size(); ++i) {
+        sf::GameObject* cellObject = Cells[i].Get();
+        if (!cellObject) continue;
+        sf::Transform& t = cellObject->transform();
+        sf::GameObject* marker =
+            engine().Instantiate(cellSelectedPrefab, t.Position(), t.Rotation(), &holder.transform());
+        if (marker) {
+            marker->transform().localScale = t.localScale;
+            if (auto* ps = marker->GetComponent<sf::ParticleSystem>()) ps->Stop(true);
+        }
+        if (i >= list.size()) {
+            list.emplace_back(t.Position(), marker, cellObject, false);
+            continue;
+        }
+        Cell& cell = list[i];
+        cell.CellGO = t.Position();
+        cell.psDiselected = cellObject->GetComponent<sf::ParticleSystem>();
+        cell.psSelected = marker ? marker->GetComponent<sf::ParticleSystem>() : nullptr;
+    }
+}
+
+Cell* CellsController::FirstFreeCell(CellData& data) {
+    for (auto& cell : data.Cells)
+        if (cell.IsOpen && !cell.IsBusy) return &cell;
+    return nullptr;
+}
+
+}  // namespace skyfang

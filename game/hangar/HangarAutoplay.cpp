@@ -1,0 +1,104 @@
+#include "game/hangar/HangarAutoplay.hpp"
+
+#include <map>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Graphics.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/foundation/DataSaver.hpp"
+#include "game/hangar/Merge.hpp"
+#include "game/hangar/MergeController.hpp"
+#include "game/hangar/ShopController.hpp"
+
+namespace skyfang {
+namespace {
+
+bool ScreenOf(sf::Engine& engine, sf::Vec3 world, sf::Vec2& out) {
+    auto* g = engine.Get<sf::Graphics>();
+    auto* cam = g ? g->MainCamera() : nullptr;
+    if (!cam) return false;
+    const sf::Vec3 s = cam->WorldToScreen(world);
+    out = {s.x, s.y};
+    return s.z > 0;
+}
+
+}  // namespace
+
+void HangarAutoplay::OnStart() {
+    controller = engine().FindObjectOfType<MergeController>();
+    shop = engine().FindObjectOfType<ShopController>();
+    StartRoutine(Think());
+}
+
+bool HangarAutoplay::FindPair(sf::Handle<Merge>& a, sf::Handle<Merge>& b) const {
+    auto* mc = controller.Get();
+    if (!mc) return false;
+    std::map<int, Merge*> seen;
+    for (auto* m : mc->Dragons()) {
+        if (m->IsMerging() || !m->cell) continue;
+        auto [it, fresh] = seen.emplace(m->Index, m);
+        if (fresh) continue;
+        a = m;
+        b = it->second;
+        return true;
+    }
+    return false;
+}
+
+bool HangarAutoplay::CanBuy() const {
+    auto* s = shop.Get();
+    auto* saver = DataSaver::Instance(engine());
+    return s && saver && s->HasFreeCell() && saver->Saver.CoinsData.TotalCoins >= static_cast<float>(s->OfferedCost());
+}
+
+sf::Routine HangarAutoplay::Think() {
+    const double start = engine().time().time;
+    for (;;) {
+        co_await sf::Wait(thinkInterval);
+        auto* mc = controller.Get();
+        if (mc && mc->PanelOpen()) {
+            if (auto* close = mc->closeUnlockedPanel.Get()) close->Press();
+            continue;
+        }
+        if (engine().time().time - start >= playAfterSeconds) {
+            if (auto* s = shop.Get(); s && s->buttonStart.Get()) {
+                sf::Log::Info("hangar autoplay: play after {} merges by drag", drags);
+                s->buttonStart.Get()->Press();
+            }
+            co_return;
+        }
+        sf::Handle<Merge> a, b;
+        if (FindPair(a, b)) {
+            co_await StartRoutine(DragOnto(a, b));
+            continue;
+        }
+        if (CanBuy()) {
+            if (auto* button = shop.Get()->buyButton.Get()) button->Press();
+        }
+    }
+}
+
+sf::Routine HangarAutoplay::DragOnto(sf::Handle<Merge> from, sf::Handle<Merge> to) {
+    auto* input = engine().Get<sf::Input>();
+    sf::Vec2 p0, p1;
+    if (!input || !from.Get() || !to.Get() || !ScreenOf(engine(), from.Get()->transform().Position(), p0) ||
+        !ScreenOf(engine(), to.Get()->cell->CellGO, p1))
+        co_return;
+    input->InjectPointerDown(p0);
+    co_await sf::NextFrame();
+    for (int i = 1; i <= dragFrames; ++i) {
+        const float k = static_cast<float>(i) / static_cast<float>(dragFrames);
+        input->InjectPointerMove(p0 + (p1 - p0) * k);
+        co_await sf::NextFrame();
+    }
+    // A physics step or two for the trigger to meet the partner before the release.
+    co_await sf::Wait(0.05f);
+    input->InjectPointerUp(p1);
+    ++drags;
+    co_await sf::Wait(0.6f);
+}
+
+}  // namespace skyfang

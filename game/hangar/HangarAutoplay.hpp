@@ -1,0 +1,35 @@
+#pragma once
+// The built-in player of the hangar (--autoplay): it closes the new-level panel,
+// merges every same-level pair it sees by a real drag through the injected pointer,
+// buys the offered dragon while it can pay and a cell is free, and presses play once
+// playAfterSeconds have passed, so soak runs and demos go on without a person.
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+
+namespace skyfang {
+
+class Merge;
+class MergeController;
+class ShopController;
+
+class HangarAutoplay : public sf::Component {
+public:
+    float playAfterSeconds = 90;  // game seconds in the hangar before play is pressed
+    float thinkInterval = 0.3f;   // seconds between two decisions
+    int dragFrames = 8;           // frames a drag takes from press to release
+    int Drags() const { return drags; }
+
+    void OnStart() override;
+
+private:
+    sf::Routine Think();
+    sf::Routine DragOnto(sf::Handle<Merge> from, sf::Handle<Merge> to);
+    bool FindPair(sf::Handle<Merge>& a, sf::Handle<Merge>& b) const;
+    bool CanBuy() const;
+
+    sf::Handle<MergeController> controller;
+    sf::Handle<ShopController> shop;
+    int drags = 0;
+};
+
+}  // namespace skyfang

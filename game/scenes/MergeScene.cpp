@@ -1,0 +1,142 @@
+#include "game/scenes/MergeScene.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/ShapeRenderer.hpp"
+#include "game/foundation/AudioManager.hpp"
+#include "game/foundation/CellsSettings.hpp"
+#include "game/hangar/CellsController.hpp"
+#include "game/hangar/HangarAutoplay.hpp"
+#include "game/hangar/Merge.hpp"
+#include "game/hangar/MergeController.hpp"
+#include "game/hangar/ShopController.hpp"
+#include "game/scenes/MergeTemplates.hpp"
+
+namespace skyfang {
+namespace {
+
+// Where the showcase stands: right of the widest field.
+constexpr sf::Vec3 ShowcaseAt{9.7f, 0, -0.8f};
+
+void PlaceCamera(sf::Scene& scene) {
+    auto& obj = scene.CreateObject("Main Camera");
+    obj.tag = "MainCamera";
+    auto& cam = obj.AddComponent<sf::Camera>();
+    cam.fieldOfView = 40;
+    cam.backgroundColor = sf::Color::Rgba8(28, 38, 64);
+    obj.transform().SetEulerAngles({58, 0, 0});
+    obj.transform().SetPosition({2.6f, 15.6f, -11.6f});
+}
+
+void BuildFloor(sf::Scene& scene) {
+    auto& floor = scene.CreateObject("Floor");
+    floor.transform().SetPosition({2.2f, -0.02f, 0.2f});
+    auto& shape = floor.AddComponent<sf::ShapeRenderer>();
+    shape.shape = sf::ShapeRenderer::Shape::Rectangle;
+    shape.rectSize = {40, 24};
+    shape.color = sf::Color::Rgba8(52, 70, 104);
+    shape.sortingOrder = -4;
+    auto& field = scene.CreateObject("FieldBorder");
+    field.transform().SetPosition({0, -0.01f, 0});
+    auto& border = field.AddComponent<sf::ShapeRenderer>();
+    border.shape = sf::ShapeRenderer::Shape::Rectangle;
+    border.rectSize = {13.6f, 9.0f};
+    border.color = sf::Color::Rgba8(36, 50, 80);
+    border.sortingOrder = -3;
+}
+
+// The scene's cells stand at the widest layout's places; the layout moves the open ones.
+CellsController& BuildCells(sf::Scene& scene) {
+    auto& engine = scene.engine();
+    auto& controller = scene.CreateObject("CellsController").AddComponent<CellsController>();
+    const auto& settings = engine.resources().Load<CellsSettings>(CellsSettings::Resource);
+    if (settings.NumberOfCells.empty()) return controller;
+    const auto& widest = settings.NumberOfCells.back();
+    auto& holder = scene.CreateObject("Cells");
+    for (int i = 0; i < widest.CellsCount; ++i) {
+        const sf::Vec3 at = i < static_cast<int>(widest.Postions.size()) ? widest.Postions[static_cast<size_t>(i)]
+                                                                          : sf::Vec3{};
+        if (auto* cell = engine.Instantiate(HangarCellTemplate, at, sf::Quat::Identity(), &holder.transform()))
+            controller.Cells.emplace_back(cell);
+    }
+    return controller;
+}
+
+sf::GameObject& BuildShowcase(sf::Scene& scene) {
+    auto& showcase = scene.CreateObject("Showcase");
+    showcase.tag = "Player";
+    showcase.layer = Merge::ColliderLayer(scene.engine());
+    showcase.transform().SetPosition(ShowcaseAt);
+    auto& box = showcase.AddComponent<sf::BoxCollider>();
+    box.size = {3.2f, 2, 3.2f};
+    box.isTrigger = true;
+    auto& pedestal = scene.CreateObject("Pedestal", &showcase.transform());
+    auto& ring = pedestal.AddComponent<sf::ShapeRenderer>();
+    ring.shape = sf::ShapeRenderer::Shape::Circle;
+    ring.radius = 1.9f;
+    ring.color = sf::Color::Rgba8(255, 214, 64, 90);
+    ring.sortingOrder = -2;
+    auto& top = scene.CreateObject("PedestalTop", &showcase.transform());
+    auto& disc = top.AddComponent<sf::ShapeRenderer>();
+    disc.shape = sf::ShapeRenderer::Shape::Circle;
+    disc.radius = 1.6f;
+    disc.color = sf::Color::Rgba8(70, 92, 140);
+    disc.sortingOrder = -1;
+    auto& model = scene.CreateObject("Model", &showcase.transform());
+    model.transform().localScale = {1.05f, 1.05f, 1.05f};
+    return model;
+}
+
+sf::ParticleSystem& BuildPanelEffect(sf::Scene& scene) {
+    auto& obj = scene.CreateObject("PsUnlockedPanel");
+    obj.transform().SetPosition({2.3f, 0.5f, 0.8f});
+    auto& ps = obj.AddComponent<sf::ParticleSystem>();
+    ps.main.playOnAwake = false;
+    ps.main.loop = false;
+    ps.main.duration = 1.5f;
+    ps.main.startLifetime = 1.6f;
+    ps.main.startSpeed = 6;
+    ps.main.startSize = 0.3f;
+    ps.main.startColor = sf::Color::Rgba8(255, 220, 90);
+    ps.main.endColor = sf::Color::Rgba8(255, 120, 200, 0);
+    ps.main.gravity = 3;
+    ps.burstCount = 90;
+    ps.rateOverTime = 30;
+    ps.shapeRadius = 1;
+    ps.coneAngle = 80;
+    return ps;
+}
+
+void AddMusic(sf::Scene& scene) {
+    auto& audio = scene.CreateObject("AudioManager").AddComponent<AudioManager>();
+    audio.MusicClip = "Music";
+    audio.MergeSoundsClips = {"Merge"};
+    audio.UnlockSoundsClips = {"Win"};
+}
+
+}  // namespace
+
+void BuildMergeScene(sf::Scene& scene) {
+    sf::Engine& engine = scene.engine();
+    PlaceCamera(scene);
+    BuildFloor(scene);
+    AddMusic(scene);
+    // The cells first: their set-up runs before the controller restores dragons on them.
+    CellsController& cells = BuildCells(scene);
+    auto& controller = scene.CreateObject("MergeController").AddComponent<MergeController>();
+    auto& shop = scene.CreateObject("ShopController").AddComponent<ShopController>();
+    controller.cells = cells;
+    controller.shop = shop;
+    controller.model = BuildShowcase(scene);
+    controller.psUnlockedPanel = BuildPanelEffect(scene);
+    shop.mergeController = controller;
+    BuildMergeUi(scene, controller, shop);
+    if (engine.Config().autoplay) scene.CreateObject("HangarAutoplay").AddComponent<HangarAutoplay>();
+    sf::Log::Info("hangar built: {} cells", cells.SceneCellCount());
+}
+
+}  // namespace skyfang

@@ -1,0 +1,205 @@
+// The hangar's interface: the balance at the top, the showcase's name and description
+// at the right, the buy button (level and price) at the bottom centre, the play button
+// at the bottom right, the trash at the bottom left and the new-level panel over all.
+// The left column and the top corners stay free for the other hangar windows' buttons.
+#include <cmath>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/i18n/Localize.hpp"
+#include "engine/render/Animator.hpp"
+#include "engine/render/Graphics.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UiFactory.hpp"
+#include "game/hangar/MergeController.hpp"
+#include "game/hangar/ShopController.hpp"
+#include "game/hangar/Trash.hpp"
+#include "game/hangar/TrashView.hpp"
+#include "game/scenes/MergeScene.hpp"
+
+namespace skyfang {
+namespace {
+
+const sf::Color Ink = sf::Color::Rgba8(20, 20, 30);
+const sf::Color Card = sf::Color::Rgba8(22, 30, 52, 215);
+const sf::Color Gold = sf::Color::Rgba8(255, 214, 64);
+constexpr const char* CoinSprite = "HangarCoin";
+
+struct Ui {
+    sf::Scene& scene;
+
+    sf::RectTransform& Node(const std::string& name, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos, sf::Vec2 size) {
+        auto& r = scene.CreateObject(name, &parent).AddComponent<sf::RectTransform>();
+        r.SetAnchor(anchor);
+        r.anchoredPosition = pos;
+        r.sizeDelta = size;
+        return r;
+    }
+    sf::Image& Box(const std::string& name, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos, sf::Vec2 size,
+                   sf::Color c, const sf::Sprite* sprite = nullptr) {
+        auto& img = Node(name, parent, anchor, pos, size).gameObject().AddComponent<sf::Image>();
+        img.color = c;
+        img.sprite = sprite;
+        img.preserveAspect = sprite != nullptr;
+        img.raycastTarget = false;
+        return img;
+    }
+    sf::Text& Label(const std::string& name, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos, sf::Vec2 size,
+                    float fontSize, const std::string& text = "") {
+        auto& t = Node(name, parent, anchor, pos, size).gameObject().AddComponent<sf::Text>();
+        t.fontSize = fontSize;
+        t.text = text;
+        t.alignment = sf::TextAlign::MiddleCenter;
+        t.color = sf::Color::White();
+        t.outlineColor = Ink;
+        t.raycastTarget = false;
+        return t;
+    }
+    sf::Text& Term(const std::string& name, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos, sf::Vec2 size,
+                   float fontSize, const std::string& term, const std::string& fallback) {
+        auto& t = Label(name, parent, anchor, pos, size, fontSize, fallback);
+        t.gameObject().AddComponent<sf::Localize>().SetTerm(term);
+        return t;
+    }
+    sf::Button& Button(const std::string& name, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos, sf::Vec2 size,
+                       sf::Color c) {
+        auto& b = sf::CreateButton(parent, name, "", pos, size, c);
+        auto* r = b.gameObject().GetComponent<sf::RectTransform>();
+        r->SetAnchor(anchor);
+        r->anchoredPosition = pos;
+        if (auto* label = b.transform().Find("Text")) scene.engine().Destroy(label->gameObject());
+        return b;
+    }
+};
+
+// A gold coin with a darker rim, drawn once.
+const sf::Sprite* Coin(sf::Engine& engine) {
+    auto* g = engine.Get<sf::Graphics>();
+    if (!g) return nullptr;
+    if (auto* s = g->Sprites().Find(CoinSprite)) return s;
+    const int n = 32;
+    std::vector<uint8_t> px(static_cast<size_t>(n * n * 4), 0);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float d = std::hypot(static_cast<float>(x) - 15.5f, static_cast<float>(y) - 15.5f);
+            if (d > 15.5f) continue;
+            const bool rim = d > 12.5f || (d > 7 && d < 8.5f);
+            uint8_t* p = &px[static_cast<size_t>((y * n + x) * 4)];
+            p[0] = rim ? 214 : 255;
+            p[1] = rim ? 150 : 206;
+            p[2] = rim ? 20 : 60;
+            p[3] = 255;
+        }
+    return &g->Sprites().Add(CoinSprite, n, n, std::move(px));
+}
+
+sf::GameObject& RedPoint(Ui& ui, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos) {
+    auto& dot = ui.Box("RedPoint", parent, anchor, pos, {26, 26}, sf::Color::Rgba8(230, 40, 40));
+    ui.Label("Mark", dot.transform(), {0.5f, 0.5f}, {0, 0}, {26, 26}, 20, "!").bold = true;
+    return dot.gameObject();
+}
+
+void BuildBalance(Ui& ui, sf::Transform& main, ShopController& shop, const sf::Sprite* coin) {
+    auto& back = ui.Box("Balance", main, {0.5f, 1}, {0, -42}, {280, 64}, Card);
+    ui.Box("Coin", back.transform(), {0, 0.5f}, {38, 0}, {44, 44}, sf::Color::White(), coin);
+    auto& money = ui.Label("MoneyText", back.transform(), {0.5f, 0.5f}, {22, 0}, {200, 56}, 40);
+    money.bold = true;
+    shop.moneyText = money;
+}
+
+void BuildBuyButton(Ui& ui, sf::Transform& main, MergeController& controller, ShopController& shop,
+                    const sf::Sprite* coin) {
+    auto& buy = ui.Button("BuyButton", main, {0.5f, 0}, {0, 128}, {330, 112}, sf::Color::Rgba8(255, 167, 38));
+    auto& bt = buy.transform();
+    ui.Term("BuyTitle", bt, {0.5f, 1}, {0, -22}, {300, 34}, 26, "Hangar Buy", "BUY DRAGON").bold = true;
+    auto& level = ui.Label("LevelText", bt, {0, 0.5f}, {70, -14}, {120, 44}, 34);
+    level.bold = true;
+    ui.Box("Coin", bt, {0.5f, 0.5f}, {10, -14}, {38, 38}, sf::Color::White(), coin);
+    auto& cost = ui.Label("CostText", bt, {1, 0.5f}, {-78, -14}, {120, 44}, 34);
+    cost.bold = true;
+    shop.buyButton = buy;
+    shop.levelText = level;
+    shop.costText = cost;
+    controller.redPoints.emplace_back(RedPoint(ui, bt, {1, 1}, {-8, -8}));
+}
+
+void BuildPlayButton(Ui& ui, sf::Transform& main, ShopController& shop) {
+    auto& play = ui.Button("ButtonStart", main, {1, 0}, {-150, 128}, {250, 112}, sf::Color::Rgba8(67, 160, 71));
+    ui.Term("PlayText", play.transform(), {0.5f, 0.5f}, {0, 0}, {240, 100}, 46, "Hangar Play", "PLAY").bold = true;
+    shop.buttonStart = play;
+}
+
+void BuildShowcaseLabels(Ui& ui, sf::Transform& main, MergeController& controller) {
+    auto& card = ui.Box("ShowcaseCard", main, {1, 1}, {-205, -130}, {370, 170}, Card);
+    auto& ct = card.transform();
+    ui.Term("ShowcaseTitle", ct, {0.5f, 1}, {0, -18}, {350, 28}, 20, "Hangar Showcase", "YOUR ARENA DRAGON").color = Gold;
+    auto& name = ui.Label("Name", ct, {0.5f, 1}, {0, -52}, {350, 38}, 30);
+    name.bold = true;
+    auto& description = ui.Label("Description", ct, {0.5f, 0}, {0, 64}, {350, 44}, 20);
+    description.wrap = true;
+    controller.name = name;
+    controller.description = description;
+    ui.Term("ShowcaseHint", ct, {0.5f, 0}, {0, 22}, {350, 28}, 18, "Hangar Showcase Hint", "Drop a dragon here to fly it")
+        .color = sf::Color::Rgba8(170, 190, 235);
+}
+
+void BuildTrash(Ui& ui, sf::Transform& main) {
+    auto& area = ui.Box("Trash", main, {0, 0}, {100, 140}, {130, 130}, sf::Color::Rgba8(0, 0, 0, 0));
+    area.raycastTarget = true;
+    area.gameObject().AddComponent<Trash>();
+    auto& at = area.transform();
+    auto& anim = ui.Node("Animator", at, {0.5f, 0.5f}, {0, 0}, {130, 130});
+    anim.gameObject().AddComponent<sf::Animator>();
+    auto& view = anim.gameObject().AddComponent<TrashView>();
+    view.animator = anim.gameObject().GetComponent<sf::Animator>();
+    auto& body = ui.Box("Bin", anim.transform(), {0.5f, 0.5f}, {0, -14}, {76, 84}, sf::Color::Rgba8(120, 132, 150));
+    for (int i = -1; i <= 1; ++i)
+        ui.Box("Groove", body.transform(), {0.5f, 0.5f}, {static_cast<float>(i) * 20, 0}, {8, 62},
+               sf::Color::Rgba8(80, 90, 108));
+    auto& lid = ui.Node("LidHinge", anim.transform(), {0.5f, 0.5f}, {-44, 34}, {0, 0});
+    ui.Box("Lid", lid.transform(), {0.5f, 0.5f}, {44, 0}, {92, 14}, sf::Color::Rgba8(150, 162, 180));
+    ui.Box("Handle", lid.transform(), {0.5f, 0.5f}, {44, 10}, {26, 8}, sf::Color::Rgba8(150, 162, 180));
+    view.lid = lid.gameObject();
+    view.body = body.gameObject();
+    ui.Term("TrashText", at, {0.5f, 0}, {0, -6}, {140, 24}, 18, "Hangar Trash", "Drop to remove");
+}
+
+void BuildUnlockedPanel(Ui& ui, sf::Transform& canvas, MergeController& controller) {
+    auto& panel = ui.Box("UnlockedPanel", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0}, sf::Color::Rgba8(8, 10, 24, 150));
+    panel.gameObject().GetComponent<sf::RectTransform>()->Stretch();
+    panel.raycastTarget = true;  // nothing behind it takes a press while it is up
+    auto& card = ui.Box("Card", panel.transform(), {0.5f, 0.5f}, {0, 10}, {520, 540}, Card);
+    auto& ct = card.transform();
+    ui.Term("Title", ct, {0.5f, 1}, {0, -44}, {500, 56}, 40, "Hangar New Dragon", "NEW DRAGON!").color = Gold;
+    ui.Box("Glow", ct, {0.5f, 0.5f}, {0, 30}, {300, 300}, sf::Color::Rgba8(255, 214, 64, 45));
+    auto& holder = ui.Node("UnlockedPanelModel", ct, {0.5f, 0.5f}, {0, 30}, {280, 280});
+    auto& close = ui.Button("CloseUnlockedPanel", ct, {0.5f, 0}, {0, 66}, {260, 84}, sf::Color::Rgba8(67, 160, 71));
+    ui.Term("CloseText", close.transform(), {0.5f, 0.5f}, {0, 0}, {250, 80}, 36, "Hangar Great", "GREAT!").bold = true;
+    controller.unlockedPanel = panel.gameObject();
+    controller.unlockedPanelModel = holder.gameObject();
+    controller.closeUnlockedPanel = close;
+    panel.gameObject().SetActive(false);
+}
+
+}  // namespace
+
+void BuildMergeUi(sf::Scene& scene, MergeController& controller, ShopController& shop) {
+    Ui ui{scene};
+    const sf::Sprite* coin = Coin(scene.engine());
+    sf::Canvas& canvas = sf::CreateCanvas(scene, "Canvas");
+    auto& main = ui.Node("MainCanvas", canvas.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    main.Stretch();
+    controller.mainCanvas = main.gameObject();
+    BuildBalance(ui, main.transform(), shop, coin);
+    BuildBuyButton(ui, main.transform(), controller, shop, coin);
+    BuildPlayButton(ui, main.transform(), shop);
+    BuildShowcaseLabels(ui, main.transform(), controller);
+    BuildTrash(ui, main.transform());
+    BuildUnlockedPanel(ui, canvas.transform(), controller);
+}
+
+}  // namespace skyfang

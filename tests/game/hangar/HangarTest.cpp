@@ -1,0 +1,312 @@
+// The hangar scene driven like a player: real drags through injected pointer input.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/WorldText.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/foundation/CellsSettings.hpp"
+#include "game/hangar/PayoutInterval.hpp"
+#include "HangarFixture.hpp"
+
+namespace skyfang {
+namespace {
+
+using sftest::HangarGame;
+
+TEST(HangarCells, FirstRunFillsOneClosedFreeEntryPerSceneCellAndOpensTheFirstRow) {
+    HangarGame h;
+    h.Open();
+    const auto& cells = h.Save().CellData.Cells;
+    ASSERT_EQ(cells.size(), 24u);
+    EXPECT_EQ(h.OpenCells(), 6);
+    EXPECT_EQ(h.BusyCells(), 0);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i].IsOpen, i < 6) << i;
+        ASSERT_TRUE(cells[i].psSelected.Get()) << i;
+        EXPECT_FALSE(cells[i].psSelected.Get()->IsPlaying()) << "highlight markers start stopped";
+        EXPECT_EQ(cells[i].psDiselected.Get()->IsPlaying(), i < 6) << i;
+    }
+    EXPECT_EQ(h.Save().TaskData.CellsAchievement, 6);
+    EXPECT_EQ(h.Shop().levelText.Get()->text, "Lv. 1");
+    EXPECT_EQ(h.Shop().OfferedCost(), 100);
+}
+
+TEST(HangarCells, LayoutRowsFollowTheHighestLevel) {
+    HangarGame h;
+    h.Open();
+    struct Case {
+        int index, open;
+    } cases[] = {{0, 6}, {1, 6}, {2, 9}, {3, 9}, {4, 12}, {7, 16}, {15, 24}, {40, 24}};
+    for (const auto& c : cases) {
+        h.Controller().ChangeCells(c.index);
+        EXPECT_EQ(h.OpenCells(), c.open) << "level index " << c.index;
+        EXPECT_EQ(h.Save().TaskData.CellsAchievement, c.open);
+    }
+}
+
+TEST(HangarMerge, ARealDragOntoTheSameLevelMergesOnThePartnersCell) {
+    HangarGame h;
+    h.PutDragon(0, 0);
+    h.PutDragon(1, 0);
+    h.Open();
+    ASSERT_EQ(h.Dragons().size(), 2u);
+    h.DragTo(h.CellOnScreen(0), h.CellOnScreen(1));
+    h.game.StepSeconds(0.6);
+    const auto& cells = h.Save().CellData.Cells;
+    EXPECT_FALSE(cells[0].IsBusy);
+    EXPECT_TRUE(cells[1].IsBusy);
+    EXPECT_EQ(cells[1].Index, 1);
+    ASSERT_EQ(h.Dragons().size(), 1u);
+    EXPECT_EQ(h.DragonOn(1)->Index, 1);
+    EXPECT_EQ(h.Save().TaskData.MergeAchievement, 1);
+    EXPECT_EQ(h.Save().TaskData.MergeDaily, 1);
+    // A new highest level: the panel, the showcase, one more unlock.
+    EXPECT_EQ(h.Save().SkinsData.IndexSkin, 1);
+    EXPECT_EQ(h.Save().SkinsData.TotalIndexSkin, 1);
+    EXPECT_EQ(h.Save().SkinsData.CurrentSkin, 1);
+    EXPECT_TRUE(h.Controller().PanelOpen());
+    EXPECT_EQ(h.Controller().name.Get()->text, "Ember Dragon");
+    h.game.Click(h.ScreenOf({0, 0, 0}));  // the panel takes presses; only its button closes it
+    EXPECT_TRUE(h.Controller().PanelOpen());
+    h.Controller().closeUnlockedPanel.Get()->Press();
+    EXPECT_FALSE(h.Controller().PanelOpen());
+}
+
+TEST(HangarMerge, NewLevelsRaiseOnMergeAndReportTheUnlockOnce) {
+    HangarGame h;
+    h.PutDragon(0, 2);
+    h.PutDragon(1, 2);
+    h.PutDragon(2, 2);
+    h.PutDragon(3, 2);
+    h.Save().SkinsData.IndexSkin = 2;
+    h.Save().SkinsData.TotalIndexSkin = 2;
+    h.Open();
+    int raised = 0;
+    auto token = h.Controller().OnMerge.Subscribe([&] { ++raised; });
+    h.DragTo(h.CellOnScreen(0), h.CellOnScreen(1));
+    h.game.StepSeconds(0.6);
+    h.Controller().ClosePanel();
+    h.DragTo(h.CellOnScreen(2), h.CellOnScreen(3));
+    h.game.StepSeconds(0.6);
+    EXPECT_EQ(raised, 1) << "the second level 4 is no new level";
+    EXPECT_FALSE(h.Controller().PanelOpen());
+    EXPECT_EQ(h.Save().TaskData.MergeAchievement, 2);
+    EXPECT_EQ(h.Save().SkinsData.TotalIndexSkin, 3);
+    h.game.Quit();
+    std::ifstream in(h.game.DataDir() / "analytics.jsonl");
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string lines = all.str();
+    EXPECT_NE(lines.find("\"skin_name\":\"dragon3\""), std::string::npos) << lines;
+    EXPECT_NE(lines.find("\"unlock_type\":\"specific_currency\""), std::string::npos);
+    EXPECT_EQ(lines.find("dragon4"), std::string::npos);
+}
+
+TEST(HangarMerge, DropsThatDoNotMergeSendTheDragonHome) {
+    HangarGame h;
+    h.PutDragon(0, 0);
+    h.PutDragon(1, 1);
+    h.Open();
+    const sf::Vec3 home = h.Save().CellData.Cells[0].CellGO;
+    struct Case {
+        const char* what;
+        sf::Vec2 to;
+    } cases[] = {{"onto another level", h.CellOnScreen(1)}, {"onto an empty cell", h.CellOnScreen(4)},
+                 {"nowhere", h.ScreenOf({0, 0, -2.5f})}};
+    for (const auto& c : cases) {
+        h.DragTo(h.CellOnScreen(0), c.to);
+        h.game.StepSeconds(0.6);
+        ASSERT_NE(h.DragonOn(0), nullptr) << c.what;
+        const sf::Vec3 at = h.DragonOn(0)->transform().Position();
+        EXPECT_NEAR(at.x, home.x, 1e-4) << c.what;
+        EXPECT_NEAR(at.z, home.z, 1e-4) << c.what;
+        EXPECT_EQ(h.Dragons().size(), 2u) << c.what;
+        EXPECT_EQ(h.Save().TaskData.MergeAchievement, 0) << c.what;
+    }
+}
+
+TEST(HangarMerge, WhileHeldTheSameLevelCellsLightUp) {
+    HangarGame h;
+    h.PutDragon(0, 0);
+    h.PutDragon(1, 0);
+    h.PutDragon(2, 1);
+    h.Open();
+    h.game.PointerDown(h.CellOnScreen(0));
+    h.game.Step();
+    const auto& cells = h.Save().CellData.Cells;
+    EXPECT_TRUE(cells[1].psSelected.Get()->IsPlaying());
+    EXPECT_FALSE(cells[2].psSelected.Get()->IsPlaying());
+    EXPECT_FALSE(cells[0].psSelected.Get()->IsPlaying()) << "the held dragon's own cell shows its idle marker";
+    EXPECT_TRUE(cells[0].psDiselected.Get()->IsPlaying());
+    h.game.PointerUp(h.CellOnScreen(0));
+    h.game.Step();
+    EXPECT_FALSE(cells[1].psSelected.Get()->IsPlaying());
+}
+
+TEST(HangarTrash, ADropOnTheTrashRemovesTheDragonWithoutRefund) {
+    HangarGame h;
+    h.PutDragon(0, 3);
+    h.Open();
+    PayoutInterval::Timer = 1000;  // no payouts to blur the balance
+    const float coins = h.Save().CoinsData.TotalCoins;
+    h.DragTo(h.CellOnScreen(0), h.TrashOnScreen());
+    h.game.Step(2);
+    PayoutInterval::Timer = 1;
+    EXPECT_TRUE(h.Dragons().empty());
+    EXPECT_FALSE(h.Save().CellData.Cells[0].IsBusy);
+    EXPECT_EQ(h.Save().CoinsData.TotalCoins, coins);
+    auto* trash = h.game.engine().FindObjectOfType<Trash>();
+    EXPECT_EQ(trash->RejectCount(), 1);
+    // A drop elsewhere never rejects.
+    h.PutDragon(1, 0);
+    h.Controller().CreateSkin(0, h.Save().CellData.Cells[1]);
+    h.game.Step();
+    h.DragTo(h.CellOnScreen(1), h.ScreenOf({0, 0, -2.5f}));
+    EXPECT_EQ(trash->RejectCount(), 1);
+}
+
+TEST(HangarIncome, EachPayoutIsOneAndAHalfTimesTheConfiguredOneCut) {
+    struct Case {
+        int index;
+        int paid;
+    } cases[] = {{2, 4}, {0, 1}, {1, 3}, {99, 862485}};  // 3, 1, 2 and the last row's 574990
+    for (const auto& c : cases) {
+        HangarGame h;
+        h.PutDragon(0, c.index);
+        h.Open();
+        PayoutInterval::Timer = 1000;
+        h.game.Step();
+        const float before = h.Save().CoinsData.TotalCoins;
+        PayoutInterval::Timer = 1;
+        h.DragonOn(0)->currentTime = 0;
+        h.game.StepSeconds(1.0);
+        EXPECT_EQ(h.Save().CoinsData.TotalCoins - before, static_cast<float>(c.paid)) << "level index " << c.index;
+    }
+}
+
+TEST(HangarShop, BuyingPaysRaisesThePriceAndMovesTheOffer) {
+    HangarGame h;
+    h.Save().CoinsData.TotalCoins = 250;
+    h.Open();
+    PayoutInterval::Timer = 1000;
+    int noMoney = 0;
+    auto t = h.Shop().NoMoney.Subscribe([&](int) { ++noMoney; });
+    h.Shop().buyButton.Get()->Press();
+    h.Shop().buyButton.Get()->Press();
+    h.Shop().buyButton.Get()->Press();
+    PayoutInterval::Timer = 1;
+    EXPECT_EQ(h.Save().CoinsData.TotalCoins, 250.0f - 100 - 107);
+    EXPECT_EQ(h.Save().SkinsData.NewCost[0], 114);
+    EXPECT_EQ(h.Save().SkinsData.CurrentStep, 2);
+    EXPECT_EQ(h.Save().SkinsData.Levels.size(), 3u);
+    EXPECT_EQ(noMoney, 1);
+    EXPECT_EQ(h.BusyCells(), 2);
+    h.game.Step();
+    EXPECT_EQ(h.Dragons().size(), 2u);
+}
+
+TEST(HangarShop, AFullHangarAndACappedPriceKeepCoinsAndPrice) {
+    HangarGame h;
+    h.Save().CoinsData.TotalCoins = 100000;
+    h.Save().SkinsData.NewCost = {100, 1500};
+    h.Open();
+    int noHangar = 0;
+    auto t = h.Shop().NoHangar.Subscribe([&](InfoKind k) { noHangar += k == InfoKind::Hangar; });
+    h.Shop().BuyBttn(1);
+    EXPECT_EQ(h.Save().SkinsData.NewCost[1], 1500) << "level 2 has reached its cap of 1500";
+    EXPECT_EQ(h.Save().SkinsData.MaxIndex, 1);
+    for (int i = 0; i < 5; ++i) h.Shop().BuyBttn(0);
+    const float coins = h.Save().CoinsData.TotalCoins;
+    h.Shop().BuyBttn(0);
+    EXPECT_EQ(noHangar, 1);
+    EXPECT_EQ(h.Save().CoinsData.TotalCoins, coins);
+    EXPECT_EQ(h.BusyCells(), 6);
+}
+
+TEST(HangarShop, PlayLoadsAMapOnceAndCounts) {
+    HangarGame h;
+    h.Open();
+    auto* play = h.Shop().buttonStart.Get();
+    play->Press();
+    play->Press();
+    EXPECT_EQ(h.Save().RateUsData.PlayCount, 1);
+    EXPECT_EQ(h.Save().TaskData.PlayAchievement, 1);
+    EXPECT_EQ(h.Save().TaskData.PlayDaily, 1);
+    EXPECT_FALSE(play->interactable);
+    EXPECT_EQ(h.Save().SettingsData.LevelCount, 1);
+}
+
+TEST(HangarRestore, ARestartPutsTheSameDragonsOnTheSameCellsAndResetsTheShowcase) {
+    sftest::TempDir dir;
+    {
+        HangarGame h({.dataDir = dir.Path()});
+        h.Save().CoinsData.TotalCoins = 1000;
+        h.Save().SkinsData.IndexSkin = 3;
+        h.Open();
+        h.Shop().buyButton.Get()->Press();
+        h.Shop().buyButton.Get()->Press();
+        h.Controller().CreateSkin(5, h.Save().CellData.Cells[4]);
+        h.Controller().UpdModel(0);
+        EXPECT_EQ(h.Save().SkinsData.CurrentSkin, 0);
+    }
+    HangarGame again({.dataDir = dir.Path()});
+    again.Open();
+    ASSERT_EQ(again.Dragons().size(), 3u);
+    EXPECT_EQ(again.DragonOn(0)->Index, 0);
+    EXPECT_EQ(again.DragonOn(1)->Index, 0);
+    EXPECT_EQ(again.DragonOn(4)->Index, 5);
+    EXPECT_EQ(again.BusyCells(), 3);
+    EXPECT_EQ(again.Save().SkinsData.CurrentSkin, 3) << "the showcase starts at the highest level";
+    EXPECT_EQ(again.Controller().name.Get()->text, "Drizzle Dragon");
+}
+
+TEST(HangarBadInput, DamagedSavesLoadAndKeepTheDragonsThatFit) {
+    {  // a cell list longer than the scene's cells
+        HangarGame h;
+        for (size_t i = 0; i < 30; ++i) h.PutDragon(i, 0);
+        h.Open();
+        EXPECT_EQ(h.Dragons().size(), 24u);
+        EXPECT_EQ(h.Save().CellData.Cells.size(), 30u) << "entries past the scene's cells are kept";
+    }
+    {  // a level index past every model row, and a negative one
+        HangarGame h;
+        h.PutDragon(0, 99);
+        h.PutDragon(1, -4);
+        h.Open();
+        ASSERT_EQ(h.Dragons().size(), 2u);
+        EXPECT_EQ(h.DragonOn(0)->Index, 99);
+        EXPECT_EQ(h.DragonOn(0)->LevelText.Get()->text, "100");
+        EXPECT_EQ(h.DragonOn(1)->Index, 0);
+    }
+    {  // an offer list shorter than the purchases made
+        HangarGame h;
+        h.Save().SkinsData.CurrentStep = 7;
+        h.Save().SkinsData.Levels = {1, 1};
+        h.Save().CoinsData.TotalCoins = 5000;
+        h.PutDragon(2, 1);
+        h.Open();
+        EXPECT_EQ(h.Save().SkinsData.Levels.size(), 8u);
+        h.Shop().buyButton.Get()->Press();
+        EXPECT_EQ(h.Save().SkinsData.CurrentStep, 8);
+        EXPECT_EQ(h.Save().SkinsData.Levels.size(), 9u);
+        EXPECT_EQ(h.BusyCells(), 2);
+    }
+}
+
+TEST(HangarAutoplay, BuysMergesByDragAndPresses) {
+    HangarGame h({.autoplay = true});
+    h.Save().CoinsData.TotalCoins = 2000;
+    h.Open();
+    h.game.StepSeconds(40);
+    EXPECT_GE(h.Save().SkinsData.CurrentStep, 3);
+    EXPECT_GE(h.Save().TaskData.MergeAchievement, 1);
+    EXPECT_GE(h.Save().SkinsData.IndexSkin, 1);
+    EXPECT_EQ(h.BusyCells(), static_cast<int>(h.Dragons().size()));
+}
+
+}  // namespace
+}  // namespace skyfang
