@@ -14,6 +14,7 @@
 #include "game/arena/TimerManager.hpp"
 #include "game/arena/ZoneMover.hpp"
 #include "game/arena/bots/Player.hpp"
+#include "game/scenes/ArenaBoosters.hpp"
 #include "game/scenes/ArenaResultsUi.hpp"
 #include "game/scenes/ArenaUi.hpp"
 
@@ -72,6 +73,7 @@ void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& fi
     scene.CreateObject("SplashEffect").AddComponent<SplashEffect>();
     auto& board = scene.CreateObject("Leaderboard").AddComponent<Leaderboard>();
     BuildArenaUi(scene, manager, clock, board, population.player.Get());
+    BuildArenaBoosters(scene, mapName, population.player.Get());
     BuildArenaResults(scene, manager, population.player ? &population.player->transform() : nullptr);
     scene.CreateObject("MatchReport").AddComponent<MatchReport>();
     if (engine.Config().autoplay) {
