@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Handle.hpp"
@@ -70,12 +71,16 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    template <class T>
-    void Add(T* object, void (T::*method)(Args...)) {
+    // The method may belong to a base class of the object's type (a handler inherited
+    // from a shared base); remove with the same object and method.
+    template <class T, class C>
+        requires std::is_base_of_v<C, T>
+    void Add(T* object, void (C::*method)(Args...)) {
         Push(object, KeyOf(method), [object, method](Args... a) { (object->*method)(a...); }, LifeOf(object));
     }
-    template <class T>
-    void Remove(T* object, void (T::*method)(Args...)) {
+    template <class T, class C>
+        requires std::is_base_of_v<C, T>
+    void Remove(T* object, void (C::*method)(Args...)) {
         Key k = KeyOf(method);
         auto& s = *state;
         for (size_t i = 0; i < s.slots.size(); ++i)

@@ -46,6 +46,19 @@ TEST_F(EventTest, AddAndRemoveByObjectAndMethod) {
     EXPECT_EQ(log, (Log{"a 1", "a other 1", "b 1", "a other 2", "b 2"}));
 }
 
+struct Derived : Listener {};
+
+TEST_F(EventTest, InheritedHandlersAreAddedAndRemovedByTheirObject) {
+    auto& d = engine.ActiveScene().CreateObject("d").AddComponent<Derived>();
+    d.log = &log;
+    d.id = "d";
+    event.Add(&d, &Derived::OnScore);
+    event.Raise(1);
+    event.Remove(&d, &Listener::OnScore);
+    event.Raise(2);
+    EXPECT_EQ(log, (Log{"d 1"}));
+}
+
 TEST_F(EventTest, RemovedDuringRaiseIsNotCalledAgain) {
     auto& a = Make("a");
     auto& b = Make("b");
