@@ -1,6 +1,8 @@
 // One headless frame of a full arena match: 20 bots, 4,000 edible objects, physics,
 // the bots' crowd, the leaderboard and the autoplayed player, measured after the bots
-// have appeared.
+// have appeared. BM_ArenaFrame includes building the frame's draw list (what a window
+// would show); BM_ArenaFrameNoWorldDraw switches the camera off, so the figure is the
+// match itself plus the UI.
 #include <cmath>
 
 #include <benchmark/benchmark.h>
@@ -10,6 +12,7 @@
 #include "app/SceneTable.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/Camera.hpp"
 #include "game/arena/MapData.hpp"
 #include "game/scenes/ArenaScene.hpp"
 
@@ -34,7 +37,7 @@ skyfang::MapData BigBeach(sf::Engine& engine, size_t count, int botCount) {
     return map;
 }
 
-void BM_ArenaFrame(benchmark::State& state) {
+void RunArenaFrames(benchmark::State& state, bool drawWorld) {
     sf::Log::SetQuiet(true);
     skyfang::Options o;
     o.headless = true;
@@ -52,9 +55,15 @@ void BM_ArenaFrame(benchmark::State& state) {
     engine.Step(0);
     // Past the countdown and the bots' appearance, into the running match.
     for (int i = 0; i < 60 * 5; ++i) engine.Step(1.0f / 60.0f);
+    if (!drawWorld)
+        for (auto* cam : engine.FindObjectsOfType<sf::Camera>()) cam->SetEnabled(false);
     for (auto _ : state) engine.Step(1.0f / 60.0f);
     engine.scenes().UnloadAll();
 }
+
+void BM_ArenaFrame(benchmark::State& state) { RunArenaFrames(state, true); }
+void BM_ArenaFrameNoWorldDraw(benchmark::State& state) { RunArenaFrames(state, false); }
 BENCHMARK(BM_ArenaFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_ArenaFrameNoWorldDraw)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
