@@ -9,6 +9,7 @@
 #include "engine/render/Graphics.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/foundation/DataSaver.hpp"
+#include "game/foundation/Loader.hpp"
 #include "game/hangar/Merge.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/ShopController.hpp"
@@ -30,6 +31,8 @@ bool ScreenOf(sf::Engine& engine, sf::Vec3 world, sf::Vec2& out) {
 void HangarAutoplay::OnStart() {
     controller = engine().FindObjectOfType<MergeController>();
     shop = engine().FindObjectOfType<ShopController>();
+    if (auto* loader = engine().FindObjectOfType<Loader>(true)) loaded = loader->Loaded.Subscribe([this] { coverGone = true; });
+    else coverGone = true;
     StartRoutine(Think());
 }
 
@@ -55,6 +58,9 @@ bool HangarAutoplay::CanBuy() const {
 }
 
 sf::Routine HangarAutoplay::Think() {
+    // The loading cover takes every press while it is up.
+    const double shown = engine().time().time;
+    co_await sf::WaitUntil([this, shown] { return coverGone || engine().time().time - shown > coverTimeout; });
     const double start = engine().time().time;
     for (;;) {
         co_await sf::Wait(thinkInterval);

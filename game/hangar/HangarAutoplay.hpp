@@ -4,6 +4,7 @@
 // buys the offered dragon while it can pay and a cell is free, and presses play once
 // playAfterSeconds have passed, so soak runs and demos go on without a person.
 #include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 
 namespace skyfang {
@@ -14,7 +15,7 @@ class ShopController;
 
 class HangarAutoplay : public sf::Component {
 public:
-    float playAfterSeconds = 90;  // game seconds in the hangar before play is pressed
+    float playAfterSeconds = 90;  // game seconds in the hangar (after the loading cover) before play
     float thinkInterval = 0.3f;   // seconds between two decisions
     int dragFrames = 8;           // frames a drag takes from press to release
     int Drags() const { return drags; }
@@ -30,6 +31,9 @@ private:
     sf::Handle<MergeController> controller;
     sf::Handle<ShopController> shop;
     int drags = 0;
+    sf::Subscription loaded;
+    bool coverGone = false;
+    static constexpr double coverTimeout = 8;
 };
 
 }  // namespace skyfang

@@ -111,9 +111,12 @@ void Merge::OnTriggerEnter(sf::Collider& other) {
     if (o.CompareTag("Player")) model = &o;
 }
 
-void Merge::OnTriggerExit(sf::Collider&) {
-    merge.Reset();
-    model.Reset();
+// Only what left is forgotten: a dragon carried across a neighbour onto its partner
+// still merges when the neighbour's exit comes after the partner's enter.
+void Merge::OnTriggerExit(sf::Collider& other) {
+    sf::GameObject& o = other.gameObject();
+    if (merge.Get() && &merge.Get()->gameObject() == &o) merge.Reset();
+    if (model.Get() == &o) model.Reset();
 }
 
 bool Merge::PointerOnGround(sf::Vec2 pointer, sf::Vec3& out) const {

@@ -9,6 +9,7 @@
 //   - on the trash: the trash rejects it, its cell becomes free, it is destroyed,
 //     no coins come back;
 //   - anywhere else: back to its cell.
+// The partner and the showcase are what the dragon's trigger touches at the release.
 // The hangar controller creates dragons already linked to their cell and markers.
 // The cell is an entry of the save's cell list, whose size is fixed once the cells
 // controller has run.

@@ -241,6 +241,8 @@ void MergeController::UpdModel(const std::string& dragonModel) {
         image.raycastTarget = false;
         if (graphics && row < skinsController->DragonsIcon.size())
             image.sprite = graphics->Sprites().Find(skinsController->DragonsIcon[row]);
+        if (auto* label = unlockedName.Get())
+            GlobalFunctions::SetTerm(LocalizeOf(label), sf::Format("Dragon {0}", static_cast<int>(row) + 1));
     }
     dataSaver->SkinsData.TotalIndexSkin += 1;
     ReportSkinUnlock();

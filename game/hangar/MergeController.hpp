@@ -49,6 +49,7 @@ public:
     sf::Handle<sf::GameObject> mainCanvas;
     sf::Handle<sf::Text> name;
     sf::Handle<sf::Text> description;
+    sf::Handle<sf::Text> unlockedName;                  // the new level's name on the panel
 
     sf::Event<int, sf::GameObject*> Upd;  // the showcase changed: level index and its model copy
     sf::Event<> OnMerge;                  // a merge reached a new highest level

@@ -25,7 +25,7 @@ namespace skyfang {
 namespace {
 
 const sf::Color Ink = sf::Color::Rgba8(20, 20, 30);
-const sf::Color Card = sf::Color::Rgba8(22, 30, 52, 215);
+const sf::Color Card = sf::Color::Rgba8(22, 30, 52, 235);
 const sf::Color Gold = sf::Color::Rgba8(255, 214, 64);
 constexpr const char* CoinSprite = "HangarCoin";
 
@@ -175,8 +175,12 @@ void BuildUnlockedPanel(Ui& ui, sf::Transform& canvas, MergeController& controll
     auto& card = ui.Box("Card", panel.transform(), {0.5f, 0.5f}, {0, 10}, {520, 540}, Card);
     auto& ct = card.transform();
     ui.Term("Title", ct, {0.5f, 1}, {0, -44}, {500, 56}, 40, "Hangar New Dragon", "NEW DRAGON!").color = Gold;
-    ui.Box("Glow", ct, {0.5f, 0.5f}, {0, 30}, {300, 300}, sf::Color::Rgba8(255, 214, 64, 45));
-    auto& holder = ui.Node("UnlockedPanelModel", ct, {0.5f, 0.5f}, {0, 30}, {280, 280});
+    ui.Box("Glow", ct, {0.5f, 0.5f}, {0, 40}, {270, 270}, sf::Color::Rgba8(255, 214, 64, 22));
+    auto& holder = ui.Node("UnlockedPanelModel", ct, {0.5f, 0.5f}, {0, 40}, {250, 250});
+    auto& dragonName = ui.Label("DragonName", ct, {0.5f, 0}, {0, 148}, {500, 44}, 32);
+    dragonName.bold = true;
+    dragonName.gameObject().AddComponent<sf::Localize>();
+    controller.unlockedName = dragonName;
     auto& close = ui.Button("CloseUnlockedPanel", ct, {0.5f, 0}, {0, 66}, {260, 84}, sf::Color::Rgba8(67, 160, 71));
     ui.Term("CloseText", close.transform(), {0.5f, 0.5f}, {0, 0}, {250, 80}, 36, "Hangar Great", "GREAT!").bold = true;
     controller.unlockedPanel = panel.gameObject();

@@ -76,6 +76,20 @@ TEST(HangarMerge, ARealDragOntoTheSameLevelMergesOnThePartnersCell) {
     EXPECT_FALSE(h.Controller().PanelOpen());
 }
 
+TEST(HangarMerge, ADragAcrossANeighbourStillMergesWithThePartner) {
+    HangarGame h;
+    h.PutDragon(0, 0);
+    h.PutDragon(1, 1);
+    h.PutDragon(2, 0);
+    h.Open();
+    h.DragTo(h.CellOnScreen(0), h.CellOnScreen(2));
+    h.game.StepSeconds(0.6);
+    ASSERT_NE(h.DragonOn(2), nullptr);
+    EXPECT_EQ(h.DragonOn(2)->Index, 1);
+    EXPECT_EQ(h.DragonOn(1)->Index, 1) << "the neighbour is untouched";
+    EXPECT_FALSE(h.Save().CellData.Cells[0].IsBusy);
+}
+
 TEST(HangarMerge, NewLevelsRaiseOnMergeAndReportTheUnlockOnce) {
     HangarGame h;
     h.PutDragon(0, 2);
