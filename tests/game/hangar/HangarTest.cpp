@@ -120,6 +120,38 @@ TEST(HangarMerge, NewLevelsRaiseOnMergeAndReportTheUnlockOnce) {
     EXPECT_EQ(lines.find("dragon4"), std::string::npos);
 }
 
+TEST(HangarMerge, TheLastModelRowMergesIntoAWrappedModel) {
+    HangarGame h;
+    h.PutDragon(0, 23);
+    h.PutDragon(1, 23);
+    h.Save().SkinsData.IndexSkin = 23;
+    h.Open();
+    h.DragTo(h.CellOnScreen(0), h.CellOnScreen(1));
+    h.game.StepSeconds(0.6);
+    ASSERT_NE(h.DragonOn(1), nullptr);
+    EXPECT_EQ(h.DragonOn(1)->Index, 24);
+    EXPECT_NE(h.DragonOn(1)->transform().Find("Pip Dragon"), nullptr) << "level 25 wears the first model";
+    EXPECT_EQ(h.Save().CellData.Cells[1].Index, 24);
+    EXPECT_EQ(h.Save().TaskData.MergeAchievement, 1);
+    EXPECT_EQ(h.Save().SkinsData.IndexSkin, 23);
+    EXPECT_FALSE(h.Controller().PanelOpen());
+}
+
+TEST(HangarMerge, ADropOnTheShowcaseMakesThatLevelTheArenaDragon) {
+    HangarGame h;
+    h.PutDragon(0, 0);
+    h.Save().SkinsData.IndexSkin = 2;
+    h.Open();
+    ASSERT_EQ(h.Save().SkinsData.CurrentSkin, 2);
+    auto* showcase = h.game.Scene().Find("Showcase");
+    ASSERT_NE(showcase, nullptr);
+    h.DragTo(h.CellOnScreen(0), h.ScreenOf(showcase->transform().Position()));
+    EXPECT_EQ(h.Save().SkinsData.CurrentSkin, 0);
+    EXPECT_EQ(h.Controller().name.Get()->text, "Pip Dragon");
+    ASSERT_NE(h.DragonOn(0), nullptr);
+    EXPECT_NEAR(h.DragonOn(0)->transform().Position().x, h.Save().CellData.Cells[0].CellGO.x, 1e-4);
+}
+
 TEST(HangarMerge, DropsThatDoNotMergeSendTheDragonHome) {
     HangarGame h;
     h.PutDragon(0, 0);
