@@ -176,10 +176,11 @@ void BuildEndPanels(Ui& ui, sf::Transform& canvas, LeaderboardView& view) {
     layout.spacing = 3;
     layout.childAlignment = sf::TextAlign::UpperCenter;
     view.cellParent = cells;
-    auto& button = ui.Box("ContinueBttn", bt, {0.5f, 0}, {0, 60}, {260, 64}, sf::Color::Rgba8(67, 160, 71));
+    // Above the bottom banner the ad service may show.
+    auto& button = ui.Box("ContinueBttn", bt, {0.5f, 0}, {0, 108}, {260, 60}, sf::Color::Rgba8(67, 160, 71));
     button.raycastTarget = true;
     view.continueBttn = button.gameObject().AddComponent<sf::Button>();
-    auto& label = ui.Label("ContinueText", button.transform(), {0.5f, 0.5f}, {0, 0}, {260, 64}, 30);
+    auto& label = ui.Label("ContinueText", button.transform(), {0.5f, 0.5f}, {0, 0}, {260, 60}, 30);
     label.text = "Continue";
     label.gameObject().AddComponent<sf::Localize>().SetTerm("Continue");
     view.leaderboardPanel = board;
