@@ -111,7 +111,9 @@ sf::Routine StarController::FadeToZeroLevel(int level, float aValue, float time)
     Delta();
     if (auto* b = bar.Get()) b->fillAmount = totalDelta > 0 ? (starDelta - aValue) / totalDelta : 0;
     float target = Delta();
-    if (level == 0) target -= std::floor(target);
+    // A fresh save rises two levels at once and may then hold fewer stars than the
+    // level's own threshold: its progress is empty, not the fraction of a negative number.
+    if (level == 0) target = target < 0 ? 0 : target - std::floor(target);
     StartRoutine(FadeTo(target, level == 0 ? duration : 0));
 }
 

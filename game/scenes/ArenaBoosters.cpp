@@ -216,10 +216,11 @@ void BuildBoosterUi(Ui& ui, sf::Transform& canvas, Boosters& boosters) {
         const float y = -200 - 64 * static_cast<float>(i);
         auto& panel = ui.Box(std::string(Looks[i].name) + "Panel", canvas, {1, 1}, {-90, y}, {150, 54},
                              sf::Color::Rgba8(20, 28, 48, 210));
+        // The countdown comes first: the manager takes the panel's first text.
+        ui.Label("Countdown", panel.transform(), {24, 0}, {100, 50}, 28).text = "00:00";
         auto& badge = ui.Box("Badge", panel.transform(), {0, 0.5f}, {26, 0}, {40, 40}, Looks[i].color);
         badge.sprite = CircleSprite(ui.scene.engine().Get<sf::Graphics>()->Sprites());
         ui.Label("Mark", badge.transform(), {0, 0}, {40, 40}, 20).text = Looks[i].mark;
-        ui.Label("Countdown", panel.transform(), {24, 0}, {100, 50}, 28).text = "00:00";
         *panels[i] = panel.gameObject();
     }
 }

@@ -119,7 +119,7 @@ Offer BuildOffer(Ui& ui, sf::Transform& canvas) {
 
 // A row of smiling faces that pops up a moment after the result.
 sf::GameObject& BuildSmileRow(Ui& ui, sf::Transform& parent, const std::string& name, bool happy) {
-    auto& row = ui.Node(name, parent, {0, 250}, {420, 80});
+    auto& row = ui.Node(name, parent, {0, -262}, {420, 80});
     for (int i = 0; i < 5; ++i) {
         auto& face = ui.Box(name + std::to_string(i), row.transform(), {-160.0f + 80.0f * static_cast<float>(i), 0},
                             {66, 66}, happy ? Gold : sf::Color::Rgba8(120, 170, 255));

@@ -1,6 +1,7 @@
 #include "game/arena/boosters/BoosterCollider.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/TextFormat.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/ParticleSystem.hpp"
@@ -39,6 +40,7 @@ void BoosterCollider::OnTriggerEnter(sf::Collider& other) {
     if (isActiveImmunity)
         if (auto* eater = botCollider.Get()) eater->EatBot(other);
     if (!kind || !other.gameObject().ActiveInHierarchy() || other.gameObject().Destroyed()) return;
+    sf::Log::Info("booster: kind {} picked up at {:.2f} s", static_cast<int>(kind->BoosterType), engine().time().time);
     GetBooster.Raise(static_cast<int>(kind->BoosterType));
     StartEffect(*kind);
     PickUpEffects(*kind, other.gameObject());
