@@ -109,7 +109,7 @@ TEST_F(TextTest, OutlineDrawsAroundTheGlyphs) {
 }
 
 TEST_F(TextTest, MalformedUtf8DoesNotCrash) {
-    Draw(std::string("ok \xC3 \xFF\xFE end \xE4\xBD", 16));
+    Draw("ok \xC3 \xFF\xFE end \xE4\xBD");
     EXPECT_GT(graphics->MeasureText(std::string("\xF0\x9F", 2), TextStyle{}).x, 0);
 }
 
