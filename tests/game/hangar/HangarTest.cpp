@@ -193,6 +193,22 @@ TEST(HangarMerge, WhileHeldTheSameLevelCellsLightUp) {
     EXPECT_FALSE(cells[1].psSelected.Get()->IsPlaying());
 }
 
+TEST(HangarMerge, AnOpenGiftWindowHoldsEveryDragonInPlace) {
+    HangarGame h;
+    h.PutDragon(0, 0);
+    h.PutDragon(1, 0);
+    h.Open();
+    Merge::GiftWindowOpen = [](sf::Engine&) { return true; };
+    h.DragTo(h.CellOnScreen(0), h.CellOnScreen(1));
+    const bool lit = h.Save().CellData.Cells[1].psSelected.Get()->IsPlaying();
+    h.game.StepSeconds(0.6);
+    Merge::GiftWindowOpen = nullptr;
+    EXPECT_FALSE(lit);
+    EXPECT_EQ(h.Dragons().size(), 2u);
+    EXPECT_EQ(h.Save().TaskData.MergeAchievement, 0);
+    EXPECT_NEAR(h.DragonOn(0)->transform().Position().x, h.Save().CellData.Cells[0].CellGO.x, 1e-4);
+}
+
 TEST(HangarTrash, ADropOnTheTrashRemovesTheDragonWithoutRefund) {
     HangarGame h;
     h.PutDragon(0, 3);
