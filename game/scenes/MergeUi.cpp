@@ -109,6 +109,9 @@ void BuildBalance(Ui& ui, sf::Transform& main, ShopController& shop, const sf::S
     auto& money = ui.Label("MoneyText", back.transform(), {0.5f, 0.5f}, {22, 0}, {200, 56}, 40);
     money.bold = true;
     shop.moneyText = money;
+    ui.Term("MergeHint", main, {0.5f, 1}, {-120, -96}, {640, 30}, 20, "Hangar Merge Hint",
+            "Drag a dragon onto its twin to merge them")
+        .color = sf::Color::Rgba8(200, 215, 255);
 }
 
 void BuildBuyButton(Ui& ui, sf::Transform& main, MergeController& controller, ShopController& shop,
