@@ -1,0 +1,232 @@
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/SceneOrder.hpp"
+#include "engine/platform/Analytics.hpp"
+#include "engine/platform/Toast.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/arena/GameManager.hpp"
+#include "game/arena/Leaderboard.hpp"
+#include "game/arena/TimerManager.hpp"
+#include "game/foundation/CoinsController.hpp"
+#include "game/foundation/DataSaver.hpp"
+#include "game/foundation/StarSettings.hpp"
+#include "game/results/StarController.hpp"
+#include "game/results/WinLosePanel.hpp"
+#include "support/HeadlessGame.hpp"
+
+namespace {
+
+using namespace skyfang;
+
+// A real arena scene of the whole game; the coin and star tables are the ones a case
+// needs (the loaded assets are shared read-only records, changed here on purpose).
+struct Results : testing::Test {
+    sftest::HeadlessGame game{{.ads = "reward"}};
+    GameManager* manager = nullptr;
+
+    Data& Save() { return DataSaver::Instance(game.engine())->Saver; }
+    template <class T>
+    T& Table(const char* resource) {
+        return const_cast<T&>(game.engine().resources().Load<T>(resource));
+    }
+    void Enter(bool firstMatch, float dragonCoins = 12.7f) {
+        auto& coins = Table<CoinsController>(CoinsController::Resource);
+        coins.CoinsData.at(0).Coins = dragonCoins;
+        Save().SkinsData.IndexSkin = 0;
+        Save().IsFirstGameStart = firstMatch;
+        game.LoadScene(SceneOrder::Beach);
+        game.Step(2);
+        manager = game.engine().FindObjectOfType<GameManager>(true);
+        ASSERT_NE(manager, nullptr);
+    }
+    WinLosePanel* PanelOf(GameState s) {
+        for (auto* p : game.engine().FindObjectsOfType<WinLosePanel>(true))
+            if (p->gameState == s) return p;
+        return nullptr;
+    }
+    std::vector<nlohmann::json> Events(const std::string& name) {
+        game.engine().Get<sf::Analytics>()->SendEventsImmediately();
+        std::vector<nlohmann::json> out;
+        std::ifstream in(game.DataDir() / sf::Analytics::FileName);
+        for (std::string line; std::getline(in, line);) {
+            auto j = nlohmann::json::parse(line);
+            if (j["event"] == name) out.push_back(j["params"]);
+        }
+        return out;
+    }
+    const std::string* Toast() { return game.engine().Get<sf::Toast>()->Current(); }
+};
+
+TEST_F(Results, AWinPaysTheDragonsCoinsAndTheVideoTriplesThemOnce) {
+    Enter(false);
+    const float before = Save().CoinsData.TotalCoins;
+    manager->WinState();
+    WinLosePanel* win = PanelOf(GameState::Win);
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->PaidCoins(), 12);
+    EXPECT_FLOAT_EQ(Save().CoinsData.TotalCoins, before + 12);
+    EXPECT_EQ(win->coinsText->text, "+ 12");
+    EXPECT_EQ(Save().CoinsData.Level, 1);
+
+    win->moneyPanel->SetActive(true);  // as closing the star panel does
+    win->rewardBttn->Press();
+    win->rewardBttn->Press();  // before the video returns: no second request
+    game.Step(3);
+    EXPECT_EQ(win->coinsTextX->text, "+36");
+    EXPECT_FLOAT_EQ(Save().CoinsData.TotalCoins, before + 36);
+    EXPECT_TRUE(win->rewardPanel->ActiveSelf());
+    win->Receive(true);  // the ad service's event after the callback pays nothing more
+    EXPECT_FLOAT_EQ(Save().CoinsData.TotalCoins, before + 36);
+    EXPECT_EQ(Save().TaskData.WatchAdsDaily, 1);
+    ASSERT_NE(Toast(), nullptr);
+    EXPECT_EQ(*Toast(), "龙币奖励*3");
+
+    auto finish = Events("level_finish");
+    ASSERT_EQ(finish.size(), 1u);
+    EXPECT_EQ(finish[0]["result"], "win");
+    EXPECT_EQ(finish[0]["time"], TimerManager::LengthSession);
+    EXPECT_EQ(finish[0]["level_name"], "beach");
+    EXPECT_EQ(Events("level_start").size(), 1u);
+    EXPECT_EQ(Save().FirstStart, 0);
+}
+
+TEST_F(Results, ALaterLossPaysNothingAndItsVideoOnlyShowsTheToast) {
+    Enter(false);
+    const float before = Save().CoinsData.TotalCoins;
+    game.engine().FindObjectOfType<TimerManager>(true)->SetCurrentTime(37.8f);
+    manager->LoseState();
+    WinLosePanel* lose = PanelOf(GameState::Lose);
+    EXPECT_EQ(lose->PaidCoins(), 0);
+    EXPECT_EQ(lose->coinsText->text, "+ 0");
+    const std::string labelBefore = lose->coinsTextX->text;
+    lose->moneyPanel->SetActive(true);
+    lose->rewardBttn->Press();
+    game.Step(3);
+    EXPECT_EQ(lose->coinsTextX->text, labelBefore);
+    EXPECT_FLOAT_EQ(Save().CoinsData.TotalCoins, before);
+    ASSERT_NE(Toast(), nullptr);
+    EXPECT_EQ(*Toast(), "龙币奖励*3");
+    auto finish = Events("level_finish");
+    ASSERT_EQ(finish.size(), 1u);
+    EXPECT_EQ(finish[0]["time"], 37);
+    EXPECT_EQ(finish[0]["result"], "lose");
+}
+
+TEST_F(Results, TheFirstMatchEverPaysTheWinRewardEvenWhenLost) {
+    Enter(true);
+    const float before = Save().CoinsData.TotalCoins;
+    manager->LoseState();
+    EXPECT_EQ(PanelOf(GameState::Lose)->PaidCoins(), 12);
+    EXPECT_FLOAT_EQ(Save().CoinsData.TotalCoins, before + 12);
+    EXPECT_EQ(Save().CoinsData.Level, 0);
+}
+
+TEST_F(Results, TheEmojiRowShowsAfterTheDelayAndTheWayBackLeadsToTheHangar) {
+    Enter(false);
+    manager->WinState();
+    WinLosePanel* win = PanelOf(GameState::Win);
+    auto* row = win->smilePanel.front().Get();
+    EXPECT_FALSE(row->ActiveSelf());
+    game.StepSeconds(win->duration + 0.1);
+    EXPECT_TRUE(row->ActiveSelf());
+    win->moneyPanel->SetActive(true);
+    win->noThksBttn->Press();
+    EXPECT_FALSE(row->ActiveSelf());
+    EXPECT_TRUE(game.StepUntil([&] { return game.engine().scenes().ActiveBuildIndex() == SceneOrder::Merge; }, 3));
+}
+
+struct Stars : Results {
+    StarController* stars = nullptr;
+    int ranks = 0;
+    void Enter(int level, int current, bool firstMatch = false) {
+        auto& table = Table<StarSettings>(StarSettings::Resource);
+        table.RankCount = {0, 0, 10, 30};
+        table.StarWin = 3;
+        table.StarLose = 0;
+        Save().Star.CurrentLevel = level;
+        Save().Star.CurrentStar = current;
+        Results::Enter(firstMatch);
+        stars = game.engine().FindObjectOfType<StarController>(true);
+        ASSERT_NE(stars, nullptr);
+        stars->OnUpdRank.Subscribe(*stars, [this] { ++ranks; });
+    }
+    void Show(GameState s) {
+        if (s == GameState::Win) manager->WinState();
+        else manager->LoseState();
+        game.engine().FindObjectOfType<Leaderboard>(true)->ShowStarPanel.Raise(s);
+    }
+    std::vector<int> RankUps() {
+        std::vector<int> out;
+        for (auto& p : Events("rank_up")) out.push_back(p["level"]);
+        return out;
+    }
+};
+
+TEST_F(Stars, AFirstWinOnAFreshSaveRisesTwice) {
+    Enter(0, 0);
+    Show(GameState::Win);
+    EXPECT_EQ(stars->count->text, "+3");
+    EXPECT_EQ(stars->totalCountText->text, "0");
+    game.StepSeconds(4);
+    EXPECT_EQ(Save().Star.CurrentStar, 3);
+    EXPECT_EQ(Save().Star.CurrentLevel, 2);
+    EXPECT_EQ(Save().TaskData.RankAchievement, 3);
+    EXPECT_EQ(RankUps(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(ranks, 1);
+    EXPECT_EQ(stars->levelCountText->text, "10");
+    EXPECT_EQ(stars->totalCountText->text, "3");
+    EXPECT_NEAR(stars->bar->fillAmount, 0.3f, 1e-4);
+}
+
+TEST_F(Stars, CrossingAThresholdRisesOneLevelAndRefillsTheBar) {
+    Enter(2, 9);
+    Show(GameState::Win);
+    game.StepSeconds(4);
+    EXPECT_EQ(Save().Star.CurrentStar, 12);
+    EXPECT_EQ(Save().Star.CurrentLevel, 3);
+    EXPECT_EQ(RankUps(), (std::vector<int>{3}));
+    EXPECT_EQ(ranks, 1);
+    EXPECT_NEAR(stars->bar->fillAmount, 0.1f, 1e-4);
+}
+
+TEST_F(Stars, TheTopRankStaysAndKeepsFillingPastFull) {
+    Enter(3, 30);
+    Show(GameState::Win);
+    game.StepSeconds(4);
+    EXPECT_EQ(Save().Star.CurrentLevel, 3);
+    EXPECT_TRUE(RankUps().empty());
+    EXPECT_EQ(ranks, 1);
+    const auto& icons = Table<StarSettings>(StarSettings::Resource).RankIcon;
+    ASSERT_NE(stars->rankImg->sprite, nullptr);
+    EXPECT_EQ(stars->rankImg->sprite->Name(), icons[3]);
+}
+
+TEST_F(Stars, TheFirstLossGetsTheCoinOfferLaterLossesGoHome) {
+    Enter(2, 5, true);
+    Show(GameState::Lose);
+    EXPECT_EQ(stars->count->text, "+0");
+    EXPECT_TRUE(stars->starPanel->ActiveSelf());
+    game.StepSeconds(2);
+    stars->closeStarPanelBttn->Press();
+    EXPECT_TRUE(stars->moneyPanel->ActiveSelf());
+    EXPECT_FALSE(Save().IsFirstGameStart);
+    EXPECT_EQ(game.engine().scenes().ActiveBuildIndex(), SceneOrder::Beach);
+
+    game.LoadScene(SceneOrder::Beach);
+    game.Step(2);
+    manager = game.engine().FindObjectOfType<GameManager>(true);
+    stars = game.engine().FindObjectOfType<StarController>(true);
+    Show(GameState::Lose);
+    stars->closeStarPanelBttn->Press();
+    EXPECT_FALSE(stars->moneyPanel->ActiveSelf());
+    EXPECT_TRUE(game.StepUntil([&] { return game.engine().scenes().ActiveBuildIndex() == SceneOrder::Merge; }, 3));
+}
+
+}  // namespace
