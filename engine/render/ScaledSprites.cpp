@@ -77,12 +77,14 @@ SDL_Texture* ScaledSprites::Get(const Sprite* s, int w, int h, bool flipX, SDL_C
             cache.erase(key);
             return nullptr;
         }
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         e.pixels = px;
         totalPixels += px;
     }
     const auto pixels = s ? Resample(s->Image(), w, h, flipX, tint) : Solid(w, h, tint);
     SDL_UpdateTexture(e.texture, nullptr, pixels.data(), w * 4);
+    // An opaque copy is copied row by row instead of blended pixel by pixel.
+    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
+    SDL_SetTextureBlendMode(e.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     e.version = version;
     return e.texture;
 }
