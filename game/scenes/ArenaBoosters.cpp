@@ -70,8 +70,8 @@ const Look Looks[] = {{"BoosterSpeed", sf::Color::Rgba8(41, 182, 246), ">>"},
                       {"BoosterDouble", sf::Color::Rgba8(255, 193, 7), "x2"},
                       {"BoosterImmunity", sf::Color::Rgba8(171, 71, 188), "+"}};
 
-// The pick-ups meet only the player's booster trigger, which also meets dragon bodies
-// (for eating smaller dragons while immune); nothing else sees either layer.
+// The pick-ups meet only the player's booster trigger, which also meets the dragons'
+// dragon-eating triggers (to eat smaller dragons while immune; those triggers ignore it).
 void SetupLayers(sf::Engine& engine, int& boosterLayer, int& triggerLayer) {
     auto* layers = engine.Get<sf::Physics::Layers>();
     if (!layers) return;
@@ -86,7 +86,7 @@ void SetupLayers(sf::Engine& engine, int& boosterLayer, int& triggerLayer) {
         layers->SetCollision(triggerLayer, other, false);
     }
     layers->SetCollision(triggerLayer, boosterLayer, true);
-    layers->SetCollision(triggerLayer, ArenaLayers::Body(engine), true);
+    layers->SetCollision(triggerLayer, ArenaLayers::BotTrigger(engine), true);
 }
 
 std::vector<sf::Vec2> Star(float outer, float inner, int tips) {

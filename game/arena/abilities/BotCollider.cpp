@@ -15,7 +15,9 @@ void BotCollider::OnCreate() {
 }
 
 void BotCollider::OnTriggerEnter(sf::Collider& other) {
-    EatBot(other);
+    // Dragons eat each other through these triggers only; the player's booster trigger
+    // also meets them (to eat while immune) and must not make the player edible.
+    if (other.gameObject().GetComponent<BotCollider>()) EatBot(other);
     if (Bot* owner = bot.Get()) owner->CheckEat(other);
 }
 
