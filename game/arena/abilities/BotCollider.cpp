@@ -12,6 +12,7 @@ namespace skyfang {
 void BotCollider::OnCreate() {
     bot = GetComponentInParent<Bot>();
     isPlayer = dynamic_cast<Player*>(bot.Get()) != nullptr;
+    killController = engine().FindObjectOfType<KillController>(true);
 }
 
 void BotCollider::OnTriggerEnter(sf::Collider& other) {
@@ -28,7 +29,10 @@ void BotCollider::EatBot(sf::Collider& other) {
     // Strictly bigger eats; a victim whose death already runs is not eaten twice (it
     // would be counted out twice and lose the match twice).
     if (eater->Level() <= victim->Level() || victim->Eaten()) return;
+    KillController* feed = killController.Get();
+    if (feed && feed->KillUpd.HasSubscribers()) feed->KillUpd.Raise(eater->Name(), victim->Name());
     if (isPlayer) {
+        if (feed) feed->PlayerKillUpd.Raise();
         const auto& coins = engine().resources().Load<CoinsController>(CoinsController::Resource);
         if (coins.KillerCoinsActive && !coins.KillerCoins.empty()) {
             size_t row = std::min(static_cast<size_t>(victim->Level()), coins.KillerCoins.size() - 1);
@@ -39,10 +43,6 @@ void BotCollider::EatBot(sf::Collider& other) {
     victim->MarkEaten();
     victim->OnDie().Raise();
     eater->SetEatAnimation();
-    if (auto* feed = engine().FindObjectOfType<KillController>(true)) {
-        feed->KillUpd.Raise(eater->Name(), victim->Name());
-        if (isPlayer) feed->PlayerKillUpd.Raise();
-    }
 }
 
 }  // namespace skyfang

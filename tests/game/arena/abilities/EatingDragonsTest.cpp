@@ -3,6 +3,7 @@
 #include "engine/physics/CapsuleCollider.hpp"
 #include "game/arena/BotController.hpp"
 #include "game/arena/GameManager.hpp"
+#include "game/arena/KillController.hpp"
 #include "game/arena/abilities/Corona.hpp"
 #include "game/arena/bots/AggressiveBot.hpp"
 #include "game/arena/bots/DragonArena.hpp"
@@ -64,9 +65,13 @@ TEST_F(EatingDragons, ThePlayerEatsASmallerBotOnceAndScoresItsKillerCoins) {
     EXPECT_FALSE(gone);
 }
 
-TEST_F(EatingDragons, ABotEatingTheBotScoresNothing) {
+TEST_F(EatingDragons, ABotEatingABotIsToldToTheKillFeedAndScoresNothing) {
     auto bots = Find<BotController>()->Bots();
     AggressiveBot& eater = *bots[1];
+    std::vector<std::string> told;
+    auto sub = Find<KillController>()->KillUpd.Subscribe([&](const std::string& a, const std::string& b) {
+        told = {a, b};
+    });
     GrowTo(eater, 5);
     GrowTo(*bot, 2);
     const int before = eater.TotalScore();
@@ -75,6 +80,9 @@ TEST_F(EatingDragons, ABotEatingTheBotScoresNothing) {
     Frames(3);
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(eater.TotalScore(), before);
+    EXPECT_EQ(told, (std::vector<std::string>{eater.Name(), bot->Name()}));
+    EXPECT_FALSE(told[0].empty());
+    EXPECT_EQ(Find<BotController>()->Count(), 1);
 }
 
 TEST_F(EatingDragons, ABiggerBotEatingThePlayerLosesTheMatch) {

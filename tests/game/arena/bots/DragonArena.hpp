@@ -29,7 +29,9 @@ namespace dragontest {
 
 inline skyfang::MapData SmallMap() {
     skyfang::MapData m;
-    m.name = "dragons";
+    // The name picks the booster placements (Maps/Boosters/beach.json): a ring about
+    // 18 units from the centre, clear of where the tests put things.
+    m.name = "beach";
     m.lengthSession = 60;
     m.ground.size = {80, 80};
     m.spawnPointsPlayer = {{0, 0, 0}};

@@ -132,7 +132,7 @@ TEST_F(Population, CarsLaunchOnePerDelayAndAreEatenByTheirTag) {
     map.cars.count = 2;
     map.cars.delay = 1;
     map.cars.speed = 6;
-    map.cars.paths = {{{{-30, 0, 20}, {30, 0, 20}}}};
+    map.cars.paths = {{{{-30, 0, -35}, {30, 0, -35}}}};
     Start();
     const auto& cars = Find<CarSpawner>()->Cars();
     ASSERT_EQ(cars.size(), 2u);
