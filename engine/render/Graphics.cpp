@@ -134,15 +134,35 @@ void Graphics::BeginFrame(Engine& e) {
 }
 
 void Graphics::Render(Engine&) {
+    ++framesRendered;
+    // Headless runs build and paint a frame only when someone looks at it
+    // (LastDrawList, CaptureFrame, SavePng, all within the same frame): a match
+    // simulated without a screenshot then costs no drawing at all.
+    if (config.headless && !config.paintEveryFrame) {
+        frameDue = true;
+        painted = false;
+        return;
+    }
     BuildFrame();
-    // Headless runs draw pixels only when someone looks at them (CaptureFrame,
-    // SavePng): the list is the frame, painting it later gives the same picture.
-    if (!config.headless || config.paintEveryFrame) PaintFrame();
+    PaintFrame();
 }
 
 void Graphics::RenderFrame() {
+    ++framesRendered;
+    frameDue = false;
     BuildFrame();
     PaintFrame();
+}
+
+void Graphics::EnsureBuilt() {
+    if (!frameDue) return;
+    frameDue = false;
+    BuildFrame();
+}
+
+const DrawList& Graphics::LastDrawList() {
+    EnsureBuilt();
+    return list;
 }
 
 void Graphics::BuildFrame() {
@@ -168,7 +188,6 @@ void Graphics::BuildFrame() {
     background = main && main->clearBackground ? main->backgroundColor : clearColor;
     background.a = 1;
     painted = false;
-    ++framesRendered;
 }
 
 void Graphics::PaintFrame() {
@@ -182,6 +201,7 @@ void Graphics::PaintFrame() {
 }
 
 Bitmap Graphics::CaptureFrame() {
+    EnsureBuilt();
     PaintFrame();
     return renderer->Capture();
 }

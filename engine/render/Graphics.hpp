@@ -82,8 +82,9 @@ public:
     // Builds and paints one frame now (Render, the per-frame hook, builds the frame
     // and, in a window, paints it).
     void RenderFrame();
-    // The draw list of the last frame (what the layers submitted).
-    const DrawList& LastDrawList() const { return list; }
+    // The draw list of the last frame (what the layers submitted); headless frames
+    // are built on this first look.
+    const DrawList& LastDrawList();
     uint64_t FramesRendered() const { return framesRendered; }
     // The pixels of the last frame built (painting it first if needed).
     Bitmap CaptureFrame();
@@ -115,6 +116,7 @@ private:
     };
     void LoadAssets();
     void BuildFrame();
+    void EnsureBuilt();
     void PaintFrame();
 
     Engine& engine;
@@ -133,6 +135,7 @@ private:
     Vec2 screenSize;
     uint64_t framesRendered = 0;
     bool painted = false;
+    bool frameDue = false;  // headless: this frame is still to be built
     bool fullscreen = false;
 };
 
