@@ -30,7 +30,10 @@ std::shared_ptr<std::vector<std::string>> ListenToSdk(HeadlessGame& game) {
     return heard;
 }
 
-void RequestEveryAd(HeadlessGame& game) {
+// The game's own start-up requests (its banner) are answered first and left out.
+void RequestEveryAd(HeadlessGame& game, std::vector<std::string>& heard) {
+    game.Step(3);
+    heard.clear();
     JavaClass proxy = game.engine().Get<JavaBridge>()->FindClass(game.engine().Get<PublisherSdk>()->Settings().proxyClass);
     ASSERT_TRUE(proxy);
     proxy.CallStatic("showRewardAd", "1");
@@ -43,7 +46,7 @@ TEST(CommandLine, AdsRewardAndFailDoWhatTheySay) {
         HeadlessGame game(GameSetup{.ads = c.ads});
         game.LoadScene("sandbox");
         auto heard = ListenToSdk(game);
-        RequestEveryAd(game);
+        RequestEveryAd(game, *heard);
         game.Step(2);
         EXPECT_EQ(*heard, c.heard) << c.ads;
         EXPECT_FALSE(game.engine().Get<PublisherSdk>()->AdShowing());
@@ -54,7 +57,7 @@ TEST(CommandLine, AdsManualShowsTheOverlayAndWaits) {
     HeadlessGame game(GameSetup{.ads = "manual"});
     game.LoadScene("sandbox");
     auto heard = ListenToSdk(game);
-    RequestEveryAd(game);
+    RequestEveryAd(game, *heard);
     game.StepSeconds(1);
     EXPECT_TRUE(game.engine().Get<PublisherSdk>()->AdShowing());
     EXPECT_EQ(*heard, std::vector<std::string>{"onAdFailed"}) << "the interstitial met the video on screen";
