@@ -37,7 +37,10 @@ GameObject* Engine::Instantiate(const std::string& name, Vec3 position, Quat rot
 void Engine::AddSubsystem(Subsystem* s) { subsystems.push_back(s); }
 void Engine::RemoveSubsystem(Subsystem* s) { std::erase(subsystems, s); }
 
-void Engine::Register(Component& c) { live.push_back(&c); }
+void Engine::Register(Component& c) {
+    live.push_back(&c);
+    ++liveVersion;
+}
 
 void Engine::Activate(Component& c) {
     if (c.destroyPending) return;
@@ -275,6 +278,7 @@ void Engine::Abandon(Scene& scene) {
 
 void Engine::Compact() {
     std::erase_if(live, [](Component* c) { return !c->life->alive; });
+    ++liveVersion;
     std::erase_if(startQueue, [](Component* c) { return !c->life->alive; });
     std::erase_if(constructionQueue, [](Component* c) { return !c->life->alive; });
     graveyard.clear();

@@ -16,6 +16,9 @@
 //      scene switch, subsystems' EndFrame
 // Within a phase components are called in creation order.
 #include <filesystem>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -100,6 +103,9 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // Every live component that is a T (any state), in creation order, with its T*.
+    template <class T>
+    const std::vector<std::pair<Component*, void*>>& ComponentsOfType() const;
 
     // Engine internals used by GameObject and SceneManager.
     void Register(Component& c);
@@ -132,6 +138,12 @@ private:
     Resources resourceStore;
     std::vector<Subsystem*> subsystems;
     std::vector<Component*> live;
+    struct TypeCache {
+        uint64_t version = ~0ull;
+        std::vector<std::pair<Component*, void*>> items;
+    };
+    mutable std::unordered_map<std::type_index, TypeCache> typeCache;
+    uint64_t liveVersion = 0;  // bumped whenever live gains or loses a component
     std::vector<Component*> startQueue;
     std::vector<Component*> constructionQueue;
     std::vector<Handle<GameObject>> destroyQueue;
@@ -157,19 +169,31 @@ private:
 namespace sf {
 
 template <class T>
+const std::vector<std::pair<Component*, void*>>& Engine::ComponentsOfType() const {
+    // One scan per type and per change of the live list: finds inside per-frame code
+    // stay cheap in scenes of thousands of components.
+    TypeCache& cache = typeCache[std::type_index(typeid(T))];
+    if (cache.version != liveVersion) {
+        cache.items.clear();
+        for (Component* c : live)
+            if (auto* t = dynamic_cast<T*>(c)) cache.items.emplace_back(c, t);
+        cache.version = liveVersion;
+    }
+    return cache.items;
+}
+
+template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) const {
-    for (Component* c : live)
-        if (auto* t = dynamic_cast<T*>(c); t && !c->Destroyed() && (includeInactive || c->gameObject().ActiveInHierarchy()))
-            return t;
+    for (auto& [c, t] : ComponentsOfType<T>())
+        if (!c->Destroyed() && (includeInactive || c->gameObject().ActiveInHierarchy())) return static_cast<T*>(t);
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    for (Component* c : live)
-        if (auto* t = dynamic_cast<T*>(c); t && !c->Destroyed() && (includeInactive || c->gameObject().ActiveInHierarchy()))
-            out.push_back(t);
+    for (auto& [c, t] : ComponentsOfType<T>())
+        if (!c->Destroyed() && (includeInactive || c->gameObject().ActiveInHierarchy())) out.push_back(static_cast<T*>(t));
     return out;
 }
 
