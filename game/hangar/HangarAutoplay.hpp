@@ -15,7 +15,7 @@ class ShopController;
 
 class HangarAutoplay : public sf::Component {
 public:
-    float playAfterSeconds = 90;  // game seconds in the hangar (after the loading cover) before play
+    float playAfterSeconds = 35;  // game seconds in the hangar (after the loading cover) before play
     float thinkInterval = 0.3f;   // seconds between two decisions
     int dragFrames = 8;           // frames a drag takes from press to release
     int Drags() const { return drags; }
