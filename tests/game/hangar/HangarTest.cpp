@@ -363,7 +363,7 @@ TEST(HangarAutoplay, BuysMergesByDragAndPresses) {
     HangarGame h({.autoplay = true});
     h.Save().CoinsData.TotalCoins = 2000;
     h.Open();
-    h.game.StepSeconds(40);
+    h.game.StepSeconds(30);  // before autoplay presses play
     EXPECT_GE(h.Save().SkinsData.CurrentStep, 3);
     EXPECT_GE(h.Save().TaskData.MergeAchievement, 1);
     EXPECT_GE(h.Save().SkinsData.IndexSkin, 1);
