@@ -81,14 +81,19 @@ TEST_F(MatchFixture, SetStateHidesUnderOldStateThenShowsFirstMatchThenRaises) {
 }
 
 TEST_F(MatchFixture, StateMethodsSetRefreshTime) {
-    struct Case { void (GameManager::*method)(); GameState state; int refresh; };
+    // Plain functions rather than member pointers: GCC's UBSan misreads pointers to
+    // virtual members as misaligned objects.
+    struct Case { void (*method)(GameManager&); GameState state; int refresh; };
     const Case cases[] = {
-        {&GameManager::StartState, GameState::Start, 0},      {&GameManager::TutorialState, GameState::Tutorial, 1},
-        {&GameManager::GameSetState, GameState::Game, 1},     {&GameManager::WinState, GameState::Win, 0},
-        {&GameManager::LoseState, GameState::Lose, 0},        {&GameManager::SettingsState, GameState::Settings, 0},
+        {[](GameManager& m) { m.StartState(); }, GameState::Start, 0},
+        {[](GameManager& m) { m.TutorialState(); }, GameState::Tutorial, 1},
+        {[](GameManager& m) { m.GameSetState(); }, GameState::Game, 1},
+        {[](GameManager& m) { m.WinState(); }, GameState::Win, 0},
+        {[](GameManager& m) { m.LoseState(); }, GameState::Lose, 0},
+        {[](GameManager& m) { m.SettingsState(); }, GameState::Settings, 0},
     };
     for (auto& c : cases) {
-        (manager->*c.method)();
+        c.method(*manager);
         EXPECT_EQ(manager->State(), c.state) << GameStateName(c.state);
         EXPECT_EQ(manager->RefreshTime(), c.refresh) << GameStateName(c.state);
     }

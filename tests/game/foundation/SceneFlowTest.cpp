@@ -21,8 +21,7 @@ protected:
     SceneFlow() { Boot(); }
 
     void Boot(bool autoplay = false) {
-        tweens.reset();
-        engine.reset();
+        TearDownEngine();
         sf::EngineConfig cfg;
         cfg.dataDir = dir.Path();
         cfg.autoplay = autoplay;
@@ -44,9 +43,12 @@ protected:
         ASSERT_NE(loader, nullptr);
         loader->Loaded.Subscribe(*loader, [this] { ++loadedCount; });
     }
-    ~SceneFlow() override {
-        engine.reset();
+    ~SceneFlow() override { TearDownEngine(); }
+    // The app's order: scene objects go while the rooms exist, then the rooms, then the engine.
+    void TearDownEngine() {
+        if (engine) engine->scenes().UnloadAll();
         tweens.reset();
+        engine.reset();
     }
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += 0.02f) engine->Step(0.02f);
@@ -192,8 +194,7 @@ TEST_F(SceneFlow, WithoutItsBarTheLoaderCountsTheMatchButStays) {
 }
 
 TEST_F(SceneFlow, LowMemoryLengthensLaterAnimationsOnly) {
-    engine.reset();
-    tweens.reset();
+    TearDownEngine();
     sf::EngineConfig cfg;
     cfg.dataDir = dir.Path();
     engine = std::make_unique<sf::Engine>(cfg);
