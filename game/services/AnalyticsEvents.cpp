@@ -27,12 +27,12 @@ std::vector<Param> FinishParams() {
     return p;
 }
 
-// The value of key in spec checked against its declared type: a sender that strays
+// The value of key in entry checked against its declared type: a sender that strays
 // from the catalogue is a programmer's mistake.
-bool Matches(const EventSpec& spec, const sf::AnalyticsParams& params) {
-    if (spec.name == "tutorial" || spec.name == "achivements") return params.size() == 1;
-    if (params.size() != spec.params.size()) return false;
-    for (auto& p : spec.params) {
+bool Matches(const EventEntry& entry, const sf::AnalyticsParams& params) {
+    if (entry.name == "tutorial" || entry.name == "achivements") return params.size() == 1;
+    if (params.size() != entry.params.size()) return false;
+    for (auto& p : entry.params) {
         auto it = params.find(p.key);
         if (it == params.end()) return false;
         if ((p.type == T::Int) != std::holds_alternative<int>(it->second)) return false;
@@ -41,16 +41,16 @@ bool Matches(const EventSpec& spec, const sf::AnalyticsParams& params) {
 }
 
 void Send(sf::Engine& engine, const char* name, const sf::AnalyticsParams& params = {}) {
-    const EventSpec* spec = Find(name);
-    if (!spec || !Matches(*spec, params)) {
+    const EventEntry* entry = Find(name);
+    if (!entry || !Matches(*entry, params)) {
         sf::Log::Error("analytics: \"{}\" strays from the event catalogue; not sent", name);
         assert(false && "analytics event strays from the catalogue");
         return;
     }
     auto* analytics = engine.Get<sf::Analytics>();
     if (!analytics) return;
-    analytics->ReportEvent(spec->name, params);
-    if (spec->sendNow) analytics->SendEventsImmediately();
+    analytics->ReportEvent(entry->name, params);
+    if (entry->sendNow) analytics->SendEventsImmediately();
 }
 
 sf::AnalyticsParams LevelValues(const Level& level) {
@@ -63,8 +63,8 @@ sf::AnalyticsParams LevelValues(const Level& level) {
 
 }  // namespace
 
-const std::vector<EventSpec>& Catalogue() {
-    static const std::vector<EventSpec> list{
+const std::vector<EventEntry>& Catalogue() {
+    static const std::vector<EventEntry> list{
         {"technical", {{"first_start", T::Int}}, true},
         {"tutorial", {{"step{0}_{1}", T::String}}, true},
         {"level_start", LevelParams, true},
@@ -83,7 +83,7 @@ const std::vector<EventSpec>& Catalogue() {
     return list;
 }
 
-const EventSpec* Find(const std::string& name) {
+const EventEntry* Find(const std::string& name) {
     for (auto& e : Catalogue())
         if (e.name == name) return &e;
     return nullptr;

@@ -17,7 +17,7 @@ struct Param {
     ValueType type;
 };
 
-struct EventSpec {
+struct EventEntry {
     std::string name;
     std::vector<Param> params;
     bool sendNow = false;
@@ -25,9 +25,9 @@ struct EventSpec {
 
 // The catalogue, in the order a new player first meets the events. The "tutorial"
 // key is built per step ("step{0}_{1}") and "achivements" carries one of its two keys.
-const std::vector<EventSpec>& Catalogue();
+const std::vector<EventEntry>& Catalogue();
 // The catalogue entry of name, or null.
-const EventSpec* Find(const std::string& name);
+const EventEntry* Find(const std::string& name);
 
 // "beach", "farm" or "japan" for the arena build indices, else "".
 std::string MapName(int buildIndex);

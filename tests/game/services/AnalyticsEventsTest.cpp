@@ -48,20 +48,20 @@ TEST(AnalyticsCatalogue, TheFileHoldsTheCataloguesKeysAndTypes) {
     for (auto& line : Lines(game.DataDir() / sf::Analytics::FileName)) {
         const std::string name = line["event"];
         seen.insert(name);
-        const ev::EventSpec* spec = ev::Find(name);
-        ASSERT_NE(spec, nullptr) << name;
+        const ev::EventEntry* entry = ev::Find(name);
+        ASSERT_NE(entry, nullptr) << name;
         const auto& params = line.contains("params") ? line["params"] : nlohmann::json::object();
         if (name == "tutorial" || name == "achivements") {
             EXPECT_EQ(params.size(), 1u) << name;
             continue;
         }
-        EXPECT_EQ(params.size(), spec->params.size()) << name;
-        for (auto& p : spec->params) {
+        EXPECT_EQ(params.size(), entry->params.size()) << name;
+        for (auto& p : entry->params) {
             ASSERT_TRUE(params.contains(p.key)) << name << " lacks " << p.key;
             EXPECT_EQ(params[p.key].is_number_integer(), p.type == ev::ValueType::Int) << name << "." << p.key;
         }
     }
-    for (auto& spec : ev::Catalogue()) EXPECT_TRUE(seen.count(spec.name)) << spec.name << " has no sender";
+    for (auto& entry : ev::Catalogue()) EXPECT_TRUE(seen.count(entry.name)) << entry.name << " has no sender";
 
     auto lines = Lines(game.DataDir() / sf::Analytics::FileName);
     auto find = [&](const std::string& n) {
