@@ -30,6 +30,12 @@ RectTransform& CreateRect(Transform& parent, const std::string& name, Vec2 posit
     return rt;
 }
 
+RectTransform& CreateAnchoredRect(Transform& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+    RectTransform& rt = CreateRect(parent, name, position, size);
+    rt.SetAnchor(anchor);
+    return rt;
+}
+
 Image& CreateImage(Transform& parent, const std::string& name, Vec2 position, Vec2 size, Color color,
                    const Sprite* sprite) {
     RectTransform& rt = CreateRect(parent, name, position, size);

@@ -23,6 +23,8 @@ class Transform;
 
 Canvas& CreateCanvas(Scene& scene, const std::string& name, int sortingOrder = 0);
 RectTransform& CreateRect(Transform& parent, const std::string& name, Vec2 position = {}, Vec2 size = {100, 100});
+// A rect pinned at one anchor point of its parent (0..1 each way).
+RectTransform& CreateAnchoredRect(Transform& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);
 Image& CreateImage(Transform& parent, const std::string& name, Vec2 position, Vec2 size, Color color = Color::White(),
                    const Sprite* sprite = nullptr);
 Text& CreateText(Transform& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/ShapeRenderer.hpp"
 #include "engine/render/WorldText.hpp"
+#include "engine/ui/UiFactory.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -177,12 +178,7 @@ void AddPlayerTrigger(sf::Scene& scene, Player& player) {
 struct Ui {
     sf::Scene& scene;
     sf::GameObject& Node(const std::string& name, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos, sf::Vec2 size) {
-        auto& o = scene.CreateObject(name, &parent);
-        auto& r = o.AddComponent<sf::RectTransform>();
-        r.SetAnchor(anchor);
-        r.anchoredPosition = pos;
-        r.sizeDelta = size;
-        return o;
+        return sf::CreateAnchoredRect(parent, name, anchor, pos, size).gameObject();
     }
     sf::Image& Box(const std::string& name, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos, sf::Vec2 size,
                    sf::Color c) {

@@ -4,6 +4,7 @@
 #include "engine/i18n/Localize.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/ui/UiFactory.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -32,12 +33,7 @@ struct Ui {
     const sf::Sprite* circle = nullptr;
 
     sf::GameObject& Node(const std::string& name, sf::Transform& parent, sf::Vec2 pos, sf::Vec2 size) {
-        auto& o = scene.CreateObject(name, &parent);
-        auto& r = o.AddComponent<sf::RectTransform>();
-        r.SetAnchor({0.5f, 0.5f});
-        r.anchoredPosition = pos;
-        r.sizeDelta = size;
-        return o;
+        return sf::CreateAnchoredRect(parent, name, {0.5f, 0.5f}, pos, size).gameObject();
     }
     sf::GameObject& Stretch(const std::string& name, sf::Transform& parent) {
         auto& o = scene.CreateObject(name, &parent);

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/i18n/Localize.hpp"
 #include "engine/render/Graphics.hpp"
+#include "engine/ui/UiFactory.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -31,12 +32,7 @@ struct Ui {
     sf::Scene& scene;
 
     sf::GameObject& Node(const std::string& name, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos, sf::Vec2 size) {
-        auto& o = scene.CreateObject(name, &parent);
-        auto& r = o.AddComponent<sf::RectTransform>();
-        r.SetAnchor(anchor);
-        r.anchoredPosition = pos;
-        r.sizeDelta = size;
-        return o;
+        return sf::CreateAnchoredRect(parent, name, anchor, pos, size).gameObject();
     }
     sf::Image& Box(const std::string& name, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos, sf::Vec2 size,
                    sf::Color c) {

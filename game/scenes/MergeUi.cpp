@@ -33,11 +33,7 @@ struct Ui {
     sf::Scene& scene;
 
     sf::RectTransform& Node(const std::string& name, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos, sf::Vec2 size) {
-        auto& r = scene.CreateObject(name, &parent).AddComponent<sf::RectTransform>();
-        r.SetAnchor(anchor);
-        r.anchoredPosition = pos;
-        r.sizeDelta = size;
-        return r;
+        return sf::CreateAnchoredRect(parent, name, anchor, pos, size);
     }
     sf::Image& Box(const std::string& name, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos, sf::Vec2 size,
                    sf::Color c, const sf::Sprite* sprite = nullptr) {
