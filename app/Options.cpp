@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/platform/LocalClock.hpp"
+
 namespace skyfang {
 
 std::filesystem::path DefaultDataDir() {
@@ -57,6 +59,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         ->check(CLI::NonNegativeNumber & finite)->needs(shotOpt);
     auto* winOpt = app.add_option("--window", window, "Window size WxH");
     app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
+    app.add_option("--now", o.now, "Start the calendar clock at this local time, YYYY-MM-DDTHH:MM[:SS]")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return sf::LocalDateTime::Parse(text) ? std::string()
+                                                      : "expected a local time YYYY-MM-DDTHH:MM[:SS], got '" + text + "'";
+            },
+            "TIME"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

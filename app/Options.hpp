@@ -24,6 +24,7 @@ struct Options {
     double screenshotAt = 0;
     int windowWidth = 1280, windowHeight = 720;
     bool fullscreen = false;
+    std::string now;              // --now: local start time of the calendar clock; empty: the system's
 };
 
 // Parses argv. Returns the exit code to stop with (0 after --help, 2 on a bad command

@@ -9,6 +9,7 @@
 #include "engine/platform/Device.hpp"
 #include "engine/platform/Haptics.hpp"
 #include "engine/platform/JavaBridge.hpp"
+#include "engine/platform/LocalClock.hpp"
 #include "engine/platform/PublisherAnalytics.hpp"
 #include "engine/platform/PublisherSdk.hpp"
 #include "engine/platform/Toast.hpp"
@@ -35,10 +36,15 @@ namespace platform {
 class Services final : public sf::Subsystem {
 public:
     Services(sf::Engine& engine, const Options& o)
-        : device(engine, sf::DeviceConfig{o.deviceMemoryMb, o.network}), haptics(engine), publisherAnalytics(engine) {}
+        : device(engine, sf::DeviceConfig{o.deviceMemoryMb, o.network}), haptics(engine), publisherAnalytics(engine),
+          clock(engine) {
+        // --now was checked when the command line was read.
+        if (!o.now.empty()) clock.Set(o.now);
+    }
     sf::Device device;
     sf::Haptics haptics;
     sf::PublisherAnalytics publisherAnalytics;
+    sf::LocalClock clock;
 };
 
 // Sound, the phone's services and the publisher SDK, after the rooms they draw on.

@@ -9,7 +9,9 @@
 #include "engine/render/Graphics.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/foundation/DataSaver.hpp"
+#include "game/foundation/HangarWindows.hpp"
 #include "game/foundation/Loader.hpp"
+#include "game/foundation/ModalWindow.hpp"
 #include "game/hangar/Merge.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/ShopController.hpp"
@@ -64,9 +66,9 @@ sf::Routine HangarAutoplay::Think() {
     const double start = engine().time().time;
     for (;;) {
         co_await sf::Wait(thinkInterval);
-        auto* mc = controller.Get();
-        if (mc && mc->PanelOpen()) {
-            if (auto* close = mc->closeUnlockedPanel.Get()) close->Press();
+        // A window takes every press: close or use it as a player would.
+        if (auto* top = ModalWindow::Top(engine())) {
+            top->Autoplay();
             continue;
         }
         if (engine().time().time - start >= playAfterSeconds) {
@@ -79,6 +81,11 @@ sf::Routine HangarAutoplay::Think() {
         sf::Handle<Merge> a, b;
         if (FindPair(a, b)) {
             co_await StartRoutine(DragOnto(a, b));
+            continue;
+        }
+        auto* windows = HangarWindows::Of(engine());
+        if (windows && engine().time().time - lastAction >= actionInterval && windows->TryAutoplayAction()) {
+            lastAction = engine().time().time;
             continue;
         }
         if (CanBuy()) {

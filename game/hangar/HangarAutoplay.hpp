@@ -1,5 +1,6 @@
 #pragma once
-// The built-in player of the hangar (--autoplay): it closes the new-level panel,
+// The built-in player of the hangar (--autoplay): it closes or uses the top window
+// (each ModalWindow says how), tries the features' idle actions now and then,
 // merges every same-level pair it sees by a real drag through the injected pointer,
 // buys the offered dragon while it can pay and a cell is free, and presses play once
 // playAfterSeconds have passed, so soak runs and demos go on without a person.
@@ -18,6 +19,7 @@ public:
     float playAfterSeconds = 35;  // game seconds in the hangar (after the loading cover) before play
     float thinkInterval = 0.3f;   // seconds between two decisions
     int dragFrames = 8;           // frames a drag takes from press to release
+    float actionInterval = 4;     // seconds between two idle actions (speed-up, chest ...)
     int Drags() const { return drags; }
 
     void OnStart() override;
@@ -33,6 +35,7 @@ private:
     int drags = 0;
     sf::Subscription loaded;
     bool coverGone = false;
+    double lastAction = -1e9;
     static constexpr double coverTimeout = 8;
 };
 

@@ -15,6 +15,7 @@
 #include "game/foundation/Cell.hpp"
 #include "game/foundation/CoinsController.hpp"
 #include "game/foundation/DataSaver.hpp"
+#include "game/foundation/ModalWindow.hpp"
 #include "game/hangar/PayoutInterval.hpp"
 #include "game/hangar/Trash.hpp"
 
@@ -103,7 +104,9 @@ void Merge::Die() {
     if (cell) cell->IsBusy = false;
 }
 
-bool Merge::RewardWindowOpen() { return GiftWindowOpen && GiftWindowOpen(engine()); }
+bool Merge::RewardWindowOpen() {
+    return ModalWindow::AnyOpen(engine()) || (GiftWindowOpen && GiftWindowOpen(engine()));
+}
 
 void Merge::OnTriggerEnter(sf::Collider& other) {
     sf::GameObject& o = other.gameObject();

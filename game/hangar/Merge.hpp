@@ -63,7 +63,8 @@ public:
     static constexpr float duration = 0.24f;
     int normalIndex() const { return Index + 1; }
 
-    // Whether a gift reward window is open (the gifts set it); none is open without one.
+    // Whether a gift reward window is open (the gifts may set it). Any open ModalWindow
+    // holds the dragons too, without this hook.
     static inline std::function<bool(sf::Engine&)> GiftWindowOpen;
 
     // The physics layer "BotCollider", on which dragons and the showcase meet.

@@ -10,7 +10,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
-#include "game/hangar/InfoKind.hpp"
+#include "game/foundation/InfoKind.hpp"
 
 namespace sf {
 class Button;

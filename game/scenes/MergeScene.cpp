@@ -9,6 +9,7 @@
 #include "engine/render/ShapeRenderer.hpp"
 #include "game/foundation/AudioManager.hpp"
 #include "game/foundation/CellsSettings.hpp"
+#include "game/foundation/HangarWindows.hpp"
 #include "game/hangar/CellsController.hpp"
 #include "game/hangar/HangarAutoplay.hpp"
 #include "game/hangar/Merge.hpp"
@@ -134,6 +135,8 @@ void BuildMergeScene(sf::Scene& scene) {
     controller.model = BuildShowcase(scene);
     controller.psUnlockedPanel = BuildPanelEffect(scene);
     shop.mergeController = controller;
+    // The window queue first among the interface: windows offer themselves from their set-up on.
+    scene.CreateObject("HangarWindows").AddComponent<HangarWindows>();
     BuildMergeUi(scene, controller, shop);
     if (engine.Config().autoplay) scene.CreateObject("HangarAutoplay").AddComponent<HangarAutoplay>();
     sf::Log::Info("hangar built: {} cells", cells.SceneCellCount());

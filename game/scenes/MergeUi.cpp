@@ -2,8 +2,6 @@
 // at the right, the buy button (level and price) at the bottom centre, the play button
 // at the bottom right, the trash at the bottom left and the new-level panel over all.
 // The left column and the top corners stay free for the other hangar windows' buttons.
-#include <cmath>
-
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/i18n/Localize.hpp"
@@ -15,83 +13,20 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
+#include "game/foundation/ModalWindow.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/ShopController.hpp"
 #include "game/hangar/Trash.hpp"
 #include "game/hangar/TrashView.hpp"
+#include "game/scenes/HangarUiKit.hpp"
 #include "game/scenes/MergeScene.hpp"
 
 namespace skyfang {
 namespace {
 
-const sf::Color Ink = sf::Color::Rgba8(20, 20, 30);
-const sf::Color Card = sf::Color::Rgba8(22, 30, 52, 235);
-const sf::Color Gold = sf::Color::Rgba8(255, 214, 64);
-constexpr const char* CoinSprite = "HangarCoin";
-
-struct Ui {
-    sf::Scene& scene;
-
-    sf::RectTransform& Node(const std::string& name, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos, sf::Vec2 size) {
-        return sf::CreateAnchoredRect(parent, name, anchor, pos, size);
-    }
-    sf::Image& Box(const std::string& name, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos, sf::Vec2 size,
-                   sf::Color c, const sf::Sprite* sprite = nullptr) {
-        auto& img = Node(name, parent, anchor, pos, size).gameObject().AddComponent<sf::Image>();
-        img.color = c;
-        img.sprite = sprite;
-        img.preserveAspect = sprite != nullptr;
-        img.raycastTarget = false;
-        return img;
-    }
-    sf::Text& Label(const std::string& name, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos, sf::Vec2 size,
-                    float fontSize, const std::string& text = "") {
-        auto& t = Node(name, parent, anchor, pos, size).gameObject().AddComponent<sf::Text>();
-        t.fontSize = fontSize;
-        t.text = text;
-        t.alignment = sf::TextAlign::MiddleCenter;
-        t.color = sf::Color::White();
-        t.outlineColor = Ink;
-        t.raycastTarget = false;
-        return t;
-    }
-    sf::Text& Term(const std::string& name, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos, sf::Vec2 size,
-                   float fontSize, const std::string& term, const std::string& fallback) {
-        auto& t = Label(name, parent, anchor, pos, size, fontSize, fallback);
-        t.gameObject().AddComponent<sf::Localize>().SetTerm(term);
-        return t;
-    }
-    sf::Button& Button(const std::string& name, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos, sf::Vec2 size,
-                       sf::Color c) {
-        auto& b = sf::CreateButton(parent, name, "", pos, size, c);
-        auto* r = b.gameObject().GetComponent<sf::RectTransform>();
-        r->SetAnchor(anchor);
-        r->anchoredPosition = pos;
-        if (auto* label = b.transform().Find("Text")) scene.engine().Destroy(label->gameObject());
-        return b;
-    }
-};
-
-// A gold coin with a darker rim, drawn once.
-const sf::Sprite* Coin(sf::Engine& engine) {
-    auto* g = engine.Get<sf::Graphics>();
-    if (!g) return nullptr;
-    if (auto* s = g->Sprites().Find(CoinSprite)) return s;
-    const int n = 32;
-    std::vector<uint8_t> px(static_cast<size_t>(n * n * 4), 0);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const float d = std::hypot(static_cast<float>(x) - 15.5f, static_cast<float>(y) - 15.5f);
-            if (d > 15.5f) continue;
-            const bool rim = d > 12.5f || (d > 7 && d < 8.5f);
-            uint8_t* p = &px[static_cast<size_t>((y * n + x) * 4)];
-            p[0] = rim ? 214 : 255;
-            p[1] = rim ? 150 : 206;
-            p[2] = rim ? 20 : 60;
-            p[3] = 255;
-        }
-    return &g->Sprites().Add(CoinSprite, n, n, std::move(px));
-}
+using Ui = HangarUi;
+const sf::Color Card = HangarUi::Card;
+const sf::Color Gold = HangarUi::Gold;
 
 sf::GameObject& RedPoint(Ui& ui, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos) {
     auto& dot = ui.Box("RedPoint", parent, anchor, pos, {26, 26}, sf::Color::Rgba8(230, 40, 40));
@@ -185,6 +120,10 @@ void BuildUnlockedPanel(Ui& ui, sf::Transform& canvas, MergeController& controll
     controller.unlockedPanel = panel.gameObject();
     controller.unlockedPanelModel = holder.gameObject();
     controller.closeUnlockedPanel = close;
+    auto& window = panel.gameObject().AddComponent<ModalWindow>();
+    window.id = "NewLevelPanel";
+    sf::Button* closeButton = &close;
+    window.autoplay = [closeButton] { closeButton->Press(); };
     panel.gameObject().SetActive(false);
 }
 
@@ -192,7 +131,7 @@ void BuildUnlockedPanel(Ui& ui, sf::Transform& canvas, MergeController& controll
 
 void BuildMergeUi(sf::Scene& scene, MergeController& controller, ShopController& shop) {
     Ui ui{scene};
-    const sf::Sprite* coin = Coin(scene.engine());
+    const sf::Sprite* coin = HangarCoinSprite(scene.engine());
     sf::Canvas& canvas = sf::CreateCanvas(scene, "Canvas");
     auto& main = ui.Node("MainCanvas", canvas.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
     main.Stretch();

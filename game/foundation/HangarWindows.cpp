@@ -1,0 +1,39 @@
+#include "game/foundation/HangarWindows.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "game/foundation/Loader.hpp"
+#include "game/foundation/ModalWindow.hpp"
+
+namespace skyfang {
+
+HangarWindows* HangarWindows::Of(sf::Engine& engine) { return engine.FindObjectOfType<HangarWindows>(); }
+
+bool HangarWindows::CoverUp(sf::Engine& engine) {
+    auto* loader = engine.FindObjectOfType<Loader>(true);
+    auto* cover = loader ? loader->loadingScreen.Get() : nullptr;
+    return cover && cover->ActiveInHierarchy();
+}
+
+void HangarWindows::Update() {
+    if (CoverUp(engine()) || ModalWindow::AnyOpen(engine())) return;
+    if (auto* next = ModalWindow::NextQueued(engine())) next->Open();
+}
+
+void HangarWindows::AddAutoplayAction(sf::Component& owner, std::function<bool()> act) {
+    actions.push_back({sf::Handle<sf::Component>(&owner), std::move(act)});
+}
+
+bool HangarWindows::TryAutoplayAction() {
+    std::erase_if(actions, [](const Action& a) { return !a.owner.Get(); });
+    for (size_t tried = 0; tried < actions.size(); ++tried) {
+        const size_t i = (nextAction + tried) % actions.size();
+        if (actions[i].act()) {
+            nextAction = i + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace skyfang
