@@ -28,6 +28,7 @@
 #include "game/scenes/ArenaTemplates.hpp"
 #include "game/services/Ads.hpp"
 #include "game/scenes/MergeTemplates.hpp"
+#include "game/scenes/PersistentTemplates.hpp"
 
 namespace skyfang {
 namespace platform {
@@ -126,7 +127,8 @@ Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
     ConfigAssets::LoadAll(engine.resources());
     ContentSprites::Register(engine);
     Loader::RegisterTemplate(engine);
-    Ads::RegisterTemplate(engine);
+    // The ad service with the interstitial pacing on its persistent object.
+    RegisterAdsTemplate(engine);
     // The arena's dragons, edible objects and effects, by name.
     RegisterArenaTemplates(engine);
     // The hangar's dragon, cells and effects.

@@ -8,6 +8,7 @@
 #include "game/scenes/ConsentScene.hpp"
 #include "game/scenes/MergeLogoScene.hpp"
 #include "game/scenes/MergeScene.hpp"
+#include "game/scenes/SurvivalScene.hpp"
 
 namespace skyfang {
 
@@ -23,6 +24,7 @@ void RegisterScenes(sf::Engine& engine) {
         if (e.buildIndex == SceneOrder::Consent) build = BuildConsentScene;
         if (e.buildIndex == SceneOrder::MergeLogo) build = BuildMergeLogoScene;
         if (e.buildIndex == SceneOrder::Merge) build = BuildMergeScene;
+        if (e.buildIndex == SceneOrder::Survival) build = BuildSurvivalScene;
         sm.Register({std::string(e.name), e.buildIndex, std::move(build)});
     }
     // The engine's visual check, outside the game's order.

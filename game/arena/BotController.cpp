@@ -83,37 +83,62 @@ void BotController::SetupBots() {
         count = 0;
         return;
     }
-    auto strong = std::make_shared<const std::vector<float>>(speedStrongBots);
-    auto weak = std::make_shared<const std::vector<float>>(speedWeakBots);
+    strongSpeeds = std::make_shared<const std::vector<float>>(speedStrongBots);
+    weakSpeeds = std::make_shared<const std::vector<float>>(speedWeakBots);
     for (int i = 0; i < totalCount; ++i) {
         sf::GameObject* at = spawnOrder[static_cast<size_t>(i) % spawnOrder.size()].Get();
-        sf::GameObject* copy = engine().Instantiate(aggressiveBotPrefab, &at->transform());
-        auto* bot = copy ? copy->GetComponent<AggressiveBot>() : nullptr;
-        if (!bot) {
-            sf::Log::Error("template '{}' makes no AggressiveBot", aggressiveBotPrefab);
-            --count;
-            continue;
-        }
-        copy->transform().localPosition = {};
         // More bots than skins after both passes: the order is used round.
         std::string skin = skinOrder.empty() ? "" : skinOrder[static_cast<size_t>(i) % skinOrder.size()];
-        if (auto* anim = copy->GetComponentInChildren<sf::Animator>(true)) {
-            anim->gameObject().name = skin;
-            if (!skin.empty())
-                if (sf::GameObject* model = engine().Instantiate(skin, &anim->transform()))
-                    for (auto* own : model->GetComponentsInChildren<sf::Animator>(true)) own->SetEnabled(false);
-        }
-        bool isStrong = static_cast<float>(i) < percentWeakBots / 100.0f * static_cast<float>(totalCount);
-        bot->Speed = isStrong ? strong : weak;
-        bot->SetColor(ColorOf(skin));
-        bot->OnDie().Add(this, &BotController::OnDie);
-        bots.emplace_back(bot);
+        const bool isStrong = static_cast<float>(i) < percentWeakBots / 100.0f * static_cast<float>(totalCount);
+        if (!SpawnBot(*at, skin, isStrong)) --count;
     }
+}
+
+AggressiveBot* BotController::SpawnBot(sf::GameObject& at, const std::string& skin, bool strong) {
+    sf::GameObject* copy = engine().Instantiate(aggressiveBotPrefab, &at.transform());
+    auto* bot = copy ? copy->GetComponent<AggressiveBot>() : nullptr;
+    if (!bot) {
+        sf::Log::Error("template '{}' makes no AggressiveBot", aggressiveBotPrefab);
+        return nullptr;
+    }
+    copy->transform().localPosition = {};
+    if (auto* anim = copy->GetComponentInChildren<sf::Animator>(true)) {
+        anim->gameObject().name = skin;
+        if (!skin.empty())
+            if (sf::GameObject* model = engine().Instantiate(skin, &anim->transform()))
+                for (auto* own : model->GetComponentsInChildren<sf::Animator>(true)) own->SetEnabled(false);
+    }
+    if (!strongSpeeds) strongSpeeds = std::make_shared<const std::vector<float>>(speedStrongBots);
+    if (!weakSpeeds) weakSpeeds = std::make_shared<const std::vector<float>>(speedWeakBots);
+    bot->Speed = strong ? strongSpeeds : weakSpeeds;
+    bot->SetColor(ColorOf(skin));
+    bot->OnDie().Add(this, &BotController::OnDie);
+    bots.emplace_back(bot);
+    return bot;
+}
+
+std::vector<AggressiveBot*> BotController::AddBots(int n) {
+    std::vector<AggressiveBot*> made;
+    std::vector<sf::GameObject*> live;
+    for (auto& p : spawnPoints)
+        if (auto* o = p.Get()) live.push_back(o);
+    if (live.empty() || n <= 0) return made;
+    const auto& cfg = engine().resources().Load<SkinsController>(SkinsController::Resource);
+    for (int i = 0; i < n; ++i) {
+        sf::GameObject* at = live[static_cast<size_t>(engine().random().Range(0, static_cast<int>(live.size())))];
+        const std::string skin =
+            cfg.Skins.empty() ? "" : cfg.Skins[static_cast<size_t>(engine().random().Range(0, static_cast<int>(cfg.Skins.size())))];
+        if (auto* bot = SpawnBot(*at, skin, i % 2 == 0)) {
+            ++count;
+            made.push_back(bot);
+        }
+    }
+    return made;
 }
 
 void BotController::OnDie() {
     --count;
-    if (count == 0)
+    if (count == 0 && winWhenAllEaten)
         if (auto* gm = gameManager.Get()) gm->WinState();
 }
 

@@ -5,6 +5,7 @@
 // configured order when there are more bots than skins), colour and speed table (the
 // first percentWeakBots percent get speedStrongBots, the others speedWeakBots), and
 // counts their deaths: the last death wins the match.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     std::vector<float> percentWeakBotLevels;
     // Seconds from the start to the bots' appearance.
     float spawnDelay = 2.9f;
+    // The last bot eaten wins the match (not in survival, where waves keep coming).
+    bool winWhenAllEaten = true;
 
     int Count() const { return count; }
     const std::vector<sf::Handle<AggressiveBot>>& Bots() const { return bots; }
@@ -38,6 +41,9 @@ public:
     void OnDie();
     // The set-up, run by the start sequence after spawnDelay.
     void SetupBots();
+    // n more bots at random spawn points with random skins, counted like the first
+    // ones; returns those made (survival waves).
+    std::vector<AggressiveBot*> AddBots(int n);
 
     // The skin order for count bots over the configured skins (exposed for tests).
     static std::vector<std::string> MakeSkinOrder(const std::vector<std::string>& skins, int count, sf::Engine& engine);
@@ -47,11 +53,13 @@ public:
 private:
     sf::Routine StartSequence();
     sf::Color ColorOf(const std::string& skin) const;
+    AggressiveBot* SpawnBot(sf::GameObject& at, const std::string& skin, bool strong);
 
     int count = 0;
     sf::Handle<GameManager> gameManager;
     std::vector<sf::Handle<AggressiveBot>> bots;
     std::vector<std::string> skinOrder;
+    std::shared_ptr<const std::vector<float>> strongSpeeds, weakSpeeds;
 };
 
 }  // namespace skyfang

@@ -9,6 +9,7 @@
 #include "game/arena/BotController.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/Leaderboard.hpp"
+#include "game/arena/SurvivalRun.hpp"
 #include "game/arena/TimerManager.hpp"
 #include "game/arena/bots/Player.hpp"
 
@@ -37,15 +38,19 @@ void MatchReport::OnState(GameState state) {
     auto* bots = engine().FindObjectOfType<BotController>(true);
     auto* clock = engine().FindObjectOfType<TimerManager>(true);
     double seconds = clock ? clock->lengthSession - std::max(clock->CurrentTime(), 0.0f) : 0.0;
+    auto* survival = engine().FindObjectOfType<SurvivalRun>(true);
+    if (survival) seconds = survival->Seconds();
     seconds = std::round(seconds * 100.0) / 100.0;
     nlohmann::ordered_json j;
     j["scene"] = scene().Name();
+    if (survival) j["mode"] = "survival";
     j["result"] = std::string(GameStateName(state));
     j["ended"] = EndedHow(state);
     j["score"] = player ? player->TotalScore() : 0;
     j["level"] = player ? player->Level() : 0;
     j["bots_left"] = bots ? bots->Count() : 0;
     j["seconds"] = seconds;
+    if (survival) j["wave"] = survival->Wave();
     line = "match: " + j.dump();
     if (engine().Config().headless || alwaysPrint) std::cout << line << std::endl;
     Reported.Raise(line);

@@ -4,7 +4,8 @@
 //           "bots_left":6,"seconds":60.0}
 // ended is "time" (the clock ran out), "top_level" (a dragon at the top level scored),
 // "player_eaten" or "last_bot"; level is the level index (0 = first level); seconds is
-// the match time the clock has run. Two runs
+// the match time the clock has run. A survival run adds "mode":"survival" after the
+// scene and "wave" at the end, and its seconds are the time survived. Two runs
 // with the same seed and a fixed step print the same line.
 #include <string>
 

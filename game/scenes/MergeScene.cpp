@@ -16,6 +16,7 @@
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/ShopController.hpp"
 #include "game/scenes/MergeTemplates.hpp"
+#include "game/scenes/RetentionUi.hpp"
 
 namespace skyfang {
 namespace {
@@ -138,6 +139,7 @@ void BuildMergeScene(sf::Scene& scene) {
     // The window queue first among the interface: windows offer themselves from their set-up on.
     scene.CreateObject("HangarWindows").AddComponent<HangarWindows>();
     BuildMergeUi(scene, controller, shop);
+    BuildRetentionUi(scene, controller, shop);
     if (engine.Config().autoplay) scene.CreateObject("HangarAutoplay").AddComponent<HangarAutoplay>();
     sf::Log::Info("hangar built: {} cells", cells.SceneCellCount());
 }

@@ -19,6 +19,8 @@ public:
     // Registers the "Ads" template: this service with its no-connection panel, and the
     // SDK bridge object "KVSDKManager" beside it.
     static void RegisterTemplate(sf::Engine& engine);
+    // What the template builds; the scene wiring adds the pacing of other rooms to it.
+    static sf::GameObject& Build(sf::Scene& scene, sf::Transform* parent);
 
     sf::Handle<sf::GameObject> noConnectionPanel;
     std::string placement;

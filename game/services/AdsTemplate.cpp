@@ -42,14 +42,14 @@ void BuildBridge(sf::Scene& scene) {
 
 }  // namespace
 
-void Ads::RegisterTemplate(sf::Engine& engine) {
-    engine.templates().Register(TemplateName, [](sf::Scene& scene, sf::Transform* parent) -> sf::GameObject& {
-        auto& obj = scene.CreateObject(TemplateName, parent);
-        auto& ads = obj.AddComponent<Ads>();
-        ads.noConnectionPanel = BuildNoConnectionPanel(scene, obj.transform());
-        if (!KVSDKManager::Instance()) BuildBridge(scene);
-        return obj;
-    });
+sf::GameObject& Ads::Build(sf::Scene& scene, sf::Transform* parent) {
+    auto& obj = scene.CreateObject(TemplateName, parent);
+    auto& ads = obj.AddComponent<Ads>();
+    ads.noConnectionPanel = BuildNoConnectionPanel(scene, obj.transform());
+    if (!KVSDKManager::Instance()) BuildBridge(scene);
+    return obj;
 }
+
+void Ads::RegisterTemplate(sf::Engine& engine) { engine.templates().Register(TemplateName, &Ads::Build); }
 
 }  // namespace skyfang

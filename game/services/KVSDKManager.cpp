@@ -75,6 +75,7 @@ void KVSDKManager::DeliverReward() {
         ++saver->Saver.TaskData.WatchAdsAchievement;
         ++saver->Saver.TaskData.WatchAdsDaily;
     }
+    RewardDelivered.Raise();
 }
 
 void KVSDKManager::GetDiamonds() {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
 #include "engine/platform/JavaBridge.hpp"
 #include "game/services/Message.hpp"
 
@@ -28,6 +29,9 @@ public:
     static KVSDKManager* Instance() { return instance.Get(); }
 
     std::function<void()> RewardAction;
+    // Raised after each delivered reward (after RewardAction ran), for what must know
+    // that a video was watched without paying anything itself (the interstitial pacing).
+    sf::Event<> RewardDelivered;
     Message message;
     float current = InterstitialCooldown;
     bool ShowInterstitialCd = false;

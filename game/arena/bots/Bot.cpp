@@ -93,6 +93,8 @@ void Bot::LvlUp() {
     const LevelManager* table = levelManager.Get();
     if (!table || table->LevelCount() == 0) return;
     if (level < table->TopLevel()) {
+        // A capped dragon keeps its points but grows no further.
+        if (levelCap >= 0 && level >= levelCap) return;
         int need = table->MaxScoreOf(level);
         if (score >= need) {
             score -= need;

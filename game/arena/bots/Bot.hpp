@@ -62,6 +62,9 @@ public:
     int CoeffScore() const { return coeffScore; }
     void SetCoeffScore(int value) { coeffScore = value; }
     int RefreshTime() const { return refreshTime; }
+    // The highest level this dragon may grow to below the table's top (-1: the top).
+    // Survival keeps the player one level under the hunters of its last waves.
+    int levelCap = -1;
     bool Eaten() const override { return eaten; }
     void MarkEaten() override { eaten = true; }
     // The label above the dragon (set by the template).

@@ -1,0 +1,21 @@
+#include "game/scenes/SurvivalScene.hpp"
+
+#include <string>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "game/arena/MapData.hpp"
+#include "game/arena/SurvivalRun.hpp"
+#include "game/scenes/ArenaScene.hpp"
+
+namespace skyfang {
+
+void BuildSurvivalScene(sf::Scene& scene) {
+    sf::Engine& engine = scene.engine();
+    const std::string map(SurvivalMap);
+    const MapData data = LoadMapData(engine, map);
+    BuildArenaScene(scene, data, engine.resources().PathOf("Maps/" + map, ".json").string());
+    scene.CreateObject("SurvivalRun").AddComponent<SurvivalRun>();
+}
+
+}  // namespace skyfang
