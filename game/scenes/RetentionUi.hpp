@@ -2,9 +2,10 @@
 // The hangar's retention interface, each piece in its own file: the survival button
 // (SurvivalUi.cpp), and the windows and buttons of the rewards and rank screens.
 // Buttons go on the hangar's main canvas (hidden with it by the new-level panel);
-// windows on a canvas of their own above it.
+// windows are ModalWindows built with HangarUi.
+#include "game/scenes/HangarUiKit.hpp"
+
 namespace sf {
-class Canvas;
 class Scene;
 class Transform;
 }
@@ -15,14 +16,13 @@ class MergeController;
 class ShopController;
 
 struct RetentionUi {
-    sf::Scene& scene;
-    sf::Transform& main;     // the hangar's main canvas content
-    sf::Canvas& windows;     // the retention windows' canvas
+    HangarUi ui;
+    sf::Transform& main;  // the hangar's main canvas content
     MergeController& controller;
     ShopController& shop;
 };
 
 void BuildRetentionUi(sf::Scene& scene, MergeController& controller, ShopController& shop);
-void BuildSurvivalUi(RetentionUi& ui);
+void BuildSurvivalUi(RetentionUi& r);
 
 }  // namespace skyfang
