@@ -1,9 +1,9 @@
 #include "app/SceneTable.hpp"
 
-#include "app/SceneOrder.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/PlatformSandbox.hpp"
 #include "engine/ui/Sandbox.hpp"
+#include "game/foundation/SceneOrder.hpp"
 #include "game/scenes/ArenaScene.hpp"
 #include "game/scenes/ConsentScene.hpp"
 #include "game/scenes/MergeLogoScene.hpp"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/SceneOrder.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/i18n/Localize.hpp"
@@ -15,6 +14,7 @@
 #include "engine/ui/UiFactory.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "game/foundation/DataSaver.hpp"
+#include "game/foundation/SceneOrder.hpp"
 #include "game/foundation/SceneSettings.hpp"
 
 namespace skyfang {

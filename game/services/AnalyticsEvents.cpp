@@ -2,11 +2,11 @@
 
 #include <cassert>
 
-#include "app/SceneOrder.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/TextFormat.hpp"
 #include "engine/platform/Analytics.hpp"
+#include "game/foundation/SceneOrder.hpp"
 
 namespace skyfang::AnalyticsEvents {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/SceneOrder.hpp"
 #include "engine/input/Input.hpp"
+#include "game/foundation/SceneOrder.hpp"
 #include "support/HeadlessGame.hpp"
 
 namespace {

@@ -2,18 +2,18 @@
 
 #include <fstream>
 
-#include "engine/core/Resources.hpp"
 #include "engine/core/FileIO.hpp"
+#include "engine/core/Resources.hpp"
 #include "game/foundation/CellsSettings.hpp"
 #include "game/foundation/CoinsController.hpp"
 #include "game/foundation/ConfigAssets.hpp"
 #include "game/foundation/SCname.hpp"
+#include "game/foundation/SceneOrder.hpp"
 #include "game/foundation/SceneSettings.hpp"
 #include "game/foundation/SkinsController.hpp"
 #include "game/foundation/StarSettings.hpp"
 #include "game/foundation/TaskControl.hpp"
 #include "game/foundation/Tresure.hpp"
-#include "app/SceneOrder.hpp"
 #include "support/TempDir.hpp"
 
 using namespace skyfang;

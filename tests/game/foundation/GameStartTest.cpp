@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/SceneOrder.hpp"
 #include "engine/core/FileIO.hpp"
 #include "game/foundation/DataSaver.hpp"
 #include "game/foundation/Loader.hpp"
 #include "game/foundation/SaveJson.hpp"
 #include "game/foundation/SaveSettings.hpp"
+#include "game/foundation/SceneOrder.hpp"
 #include "game/foundation/UserInfo.hpp"
 #include "support/HeadlessGame.hpp"
 #include "support/TempDir.hpp"

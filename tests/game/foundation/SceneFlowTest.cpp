@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "FoundationFixture.hpp"
-#include "app/SceneOrder.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/foundation/DataManager.hpp"
 #include "game/foundation/Loader.hpp"
+#include "game/foundation/SceneOrder.hpp"
 #include "game/foundation/SceneSettings.hpp"
 #include "game/foundation/UserInfo.hpp"
 #include "game/scenes/ConsentScene.hpp"

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/SceneOrder.hpp"
 #include "engine/platform/Analytics.hpp"
 #include "engine/platform/Toast.hpp"
 #include "engine/ui/Button.hpp"
@@ -16,6 +15,7 @@
 #include "game/arena/TimerManager.hpp"
 #include "game/foundation/CoinsController.hpp"
 #include "game/foundation/DataSaver.hpp"
+#include "game/foundation/SceneOrder.hpp"
 #include "game/foundation/StarSettings.hpp"
 #include "game/results/StarController.hpp"
 #include "game/results/WinLosePanel.hpp"

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/SceneOrder.hpp"
 #include "engine/platform/Analytics.hpp"
 #include "game/foundation/DataSaver.hpp"
+#include "game/foundation/SceneOrder.hpp"
 #include "game/services/AnalyticsEvents.hpp"
 #include "support/HeadlessGame.hpp"
 #include "support/TempDir.hpp"

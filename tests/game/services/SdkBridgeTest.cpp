@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/SceneOrder.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/JavaBridge.hpp"
 #include "engine/platform/PublisherSdk.hpp"
 #include "engine/platform/SdkSettings.hpp"
 #include "engine/platform/Toast.hpp"
 #include "game/foundation/DataSaver.hpp"
+#include "game/foundation/SceneOrder.hpp"
 #include "game/services/Ads.hpp"
 #include "game/services/KVSDKManager.hpp"
 #include "support/HeadlessGame.hpp"

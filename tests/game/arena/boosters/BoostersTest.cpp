@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/SceneOrder.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/arena/GameManager.hpp"
@@ -15,6 +14,7 @@
 #include "game/arena/bots/AggressiveBot.hpp"
 #include "game/arena/bots/Player.hpp"
 #include "game/foundation/DataSaver.hpp"
+#include "game/foundation/SceneOrder.hpp"
 #include "support/HeadlessGame.hpp"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The one scene order of the game: names and build indices. Every build-index test in
-// the game reads these constants; app/SceneTable.cpp binds each to its builder.
+// the game reads these constants. It lives in the game (not the app) because the game
+// loads scenes by these numbers; app/SceneTable.cpp binds each to its builder.
 #include <array>
 #include <string_view>
 
