@@ -3,9 +3,12 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/FileIO.hpp"
 #include "engine/core/Log.hpp"
+#include "game/foundation/SaveClamps.hpp"
+#include "game/foundation/SaveJson.hpp"
 #include "game/foundation/SaveMigration.hpp"
 #include "game/foundation/SaveSettings.hpp"
 #include "game/foundation/SkinsController.hpp"
+#include "game/foundation/StarSettings.hpp"
 
 namespace skyfang {
 namespace {
@@ -53,30 +56,63 @@ void DataSaver::OnCreate() {
                            report.why, report.keptAs.filename().string());
         }
     }
-    for (auto& p : report.problems) sf::Log::Warn("save: {} kept its initial value ({})", p, path.filename().string());
+    // A few lines say enough; a list of a million bad entries must not fill the disk.
+    constexpr size_t ShownProblems = 20;
+    for (size_t i = 0; i < report.problems.size() && i < ShownProblems; ++i)
+        sf::Log::Warn("save: {} kept its initial value ({})", report.problems[i], path.filename().string());
+    if (report.problems.size() > ShownProblems)
+        sf::Log::Warn("save: {} more fields kept their initial values", report.problems.size() - ShownProblems);
+    if (!report.problems.empty()) {
+        // What the fields held is only in that file: keep it before the first write.
+        report.keptAs = sf::KeepAside(path, ".damaged");
+        if (report.keptAs.empty())
+            sf::Log::Error("save: {} loaded with problems and could not be copied aside; this run will not save",
+                           path.string());
+        else
+            sf::Log::Warn("save: {} loaded with {} problems; the file as it was is kept as {}", path.string(),
+                          report.problems.size(), report.keptAs.filename().string());
+    }
+    const auto& skins = resources.Load<SkinsController>(SkinsController::Resource);
     // The shops need their lists even when the file was unreadable.
-    for (auto& line : SaveMigration::Apply(Saver, resources.Load<SkinsController>(SkinsController::Resource)))
-        sf::Log::Info("save: {}", line);
+    for (auto& line : SaveMigration::Apply(Saver, skins)) sf::Log::Info("save: {}", line);
+    for (auto& line : SaveClamps::Apply(Saver, skins, resources.Load<StarSettings>(StarSettings::Resource)))
+        sf::Log::Warn("save: {}", line);
     Cached() = this;
+    engine().AddSubsystem(&afterHooks);
+    hooked = true;
+}
+
+// A file that could not be read, or read with problems, is only written over once a
+// copy of it exists.
+bool DataSaver::MayWrite() {
+    if (path.empty()) return false;
+    const bool damaged = report.status == SaveLoadStatus::Unreadable || !report.problems.empty();
+    return !damaged || !report.keptAs.empty();
 }
 
 bool DataSaver::Save() {
-    if (path.empty()) return false;
-    if (report.status == SaveLoadStatus::Unreadable && report.keptAs.empty()) return false;
-    if (Serialize(Saver, path)) return true;
+    if (!MayWrite()) return false;
+    std::string json = SaveJson::Write(Saver);
+    if (sf::WriteFileAtomic(path, cipher->Encrypt(json))) {
+        lastWritten = std::move(json);
+        return true;
+    }
     sf::Log::Error("save: {} could not be written; the previous save is kept", path.string());
     return false;
 }
 
-void DataSaver::OnAppPause(bool) { Save(); }
-
-void DataSaver::OnQuit() {
-    Save();
-    savedAtQuit = true;
+// Only a scene dropped without its destroy hooks gets here still hooked.
+DataSaver::~DataSaver() {
+    if (hooked) engine().RemoveSubsystem(&afterHooks);
 }
 
 void DataSaver::OnDestroy() {
-    if (!savedAtQuit) Save();
+    if (hooked) engine().RemoveSubsystem(&afterHooks);
+    hooked = false;
+    // The scenes' destroy hooks ran before this one (the store lives in the persistent
+    // scene, cleared last): write what they changed, and nothing when nothing changed.
+    if (!MayWrite() || (lastWritten && *lastWritten == SaveJson::Write(Saver))) return;
+    Save();
 }
 
 }  // namespace skyfang

@@ -1,6 +1,8 @@
 #include "game/foundation/SaveJson.hpp"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -52,22 +54,34 @@ Json ToJson(const T& v) {
 
 // ---- reading -------------------------------------------------------------------
 
+// Read with doubles: a number beyond float's range (1e39) is then one bad field, not a
+// file the JSON parser refuses. Writing keeps floats (shortest exact text).
+using ReadJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                                      std::uint64_t, double>;
+
 struct ReadContext {
     std::vector<std::string>& problems;
     void Problem(const std::string& path, const char* what) { problems.push_back(path + ": expected " + what); }
 };
 
-bool FromJson(const Json& j, int& v) {
+bool FromJson(const ReadJson& j, int& v) {
+    // The parser keeps every non-negative integer unsigned: read it as one, since
+    // get<int64_t> would wrap a value above int64's range (18446744073709551611 to -5).
+    if (j.is_number_unsigned()) {
+        const auto x = j.get<std::uint64_t>();
+        if (x > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+        v = static_cast<int>(x);
+        return true;
+    }
     if (j.is_number_integer()) {
         const auto x = j.get<std::int64_t>();
         if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max()) return false;
         v = static_cast<int>(x);
         return true;
     }
-    if (j.is_number_unsigned()) return false;  // above int64: certainly out of range
     // A whole number written as 5.0 is still that number.
     if (j.is_number_float()) {
-        const double x = j.get<float>();
+        const double x = j.get<double>();
         if (std::trunc(x) != x || x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max())
             return false;
         v = static_cast<int>(x);
@@ -75,23 +89,28 @@ bool FromJson(const Json& j, int& v) {
     }
     return false;
 }
-bool FromJson(const Json& j, float& v) {
+bool FromJson(const ReadJson& j, float& v) {
     if (!j.is_number()) return false;
-    v = j.get<float>();
-    return std::isfinite(v);
+    const double x = j.get<double>();
+    // The largest float's own text (3.4028235e38) reads a hair above it as a double:
+    // anything that rounds to it is it; beyond that half step the field is bad.
+    const double largest = std::numeric_limits<float>::max();
+    if (!std::isfinite(x) || std::fabs(x) >= largest + std::ldexp(1.0, 103)) return false;
+    v = std::fabs(x) > largest ? static_cast<float>(std::copysign(largest, x)) : static_cast<float>(x);
+    return true;
 }
-bool FromJson(const Json& j, bool& v) {
+bool FromJson(const ReadJson& j, bool& v) {
     if (!j.is_boolean()) return false;
     v = j.get<bool>();
     return true;
 }
-bool FromJson(const Json& j, std::string& v) {
+bool FromJson(const ReadJson& j, std::string& v) {
     if (j.is_null()) { v.clear(); return true; }  // an absent string reads as empty
     if (!j.is_string()) return false;
     v = j.get<std::string>();
     return true;
 }
-bool FromJson(const Json& j, sf::Vec3& v) {
+bool FromJson(const ReadJson& j, sf::Vec3& v) {
     if (!j.is_object()) return false;
     sf::Vec3 out = v;
     float* parts[3] = {&out.x, &out.y, &out.z};
@@ -103,42 +122,7 @@ bool FromJson(const Json& j, sf::Vec3& v) {
 }
 
 template <Record T>
-bool FromJson(const Json& j, T& v, ReadContext& ctx, const std::string& path);
-
-template <class T>
-bool ReadValue(const Json& j, T& v, ReadContext& ctx, const std::string& path) {
-    if constexpr (Record<T>) return FromJson(j, v, ctx, path);
-    else return FromJson(j, v);
-}
-
-// A list is taken whole or not at all: half a price list is worse than the old one.
-template <class T>
-bool ReadList(const Json& j, std::vector<T>& list, ReadContext& ctx, const std::string& path) {
-    if (!j.is_array()) return false;
-    std::vector<T> out;
-    out.reserve(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
-        T item{};
-        if constexpr (Record<T>) {
-            if (!j[i].is_object()) return false;
-        }
-        if (!ReadValue(j[i], item, ctx, path + "[" + std::to_string(i) + "]")) return false;
-        out.push_back(std::move(item));
-    }
-    list = std::move(out);
-    return true;
-}
-
-bool ReadList(const Json& j, std::vector<bool>& list, ReadContext&, const std::string&) {
-    if (!j.is_array()) return false;
-    std::vector<bool> out;
-    for (auto& e : j) {
-        if (!e.is_boolean()) return false;
-        out.push_back(e.get<bool>());
-    }
-    list = std::move(out);
-    return true;
-}
+bool FromJson(const ReadJson& j, T& v, ReadContext& ctx, const std::string& path);
 
 template <class T> struct IsVector : std::false_type {};
 template <class T> struct IsVector<std::vector<T>> : std::true_type {};
@@ -148,13 +132,43 @@ const char* KindOf() {
     if constexpr (IsVector<T>::value) return "a list";
     else if constexpr (Record<T> || std::is_same_v<T, sf::Vec3>) return "an object";
     else if constexpr (std::is_same_v<T, int>) return "an int";
-    else if constexpr (std::is_same_v<T, float>) return "a number";
+    else if constexpr (std::is_same_v<T, float>) return "a number within float range";
     else if constexpr (std::is_same_v<T, bool>) return "true or false";
     else return "a string";
 }
 
+template <class T>
+bool ReadValue(const ReadJson& j, T& v, ReadContext& ctx, const std::string& path) {
+    if constexpr (Record<T>) return FromJson(j, v, ctx, path);
+    else return FromJson(j, v);
+}
+
+// One bad element costs only that element: it keeps the value the list held at that
+// place (a fresh element past its end) and is reported, and every good one loads.
+template <class T>
+bool ReadList(const ReadJson& j, std::vector<T>& list, ReadContext& ctx, const std::string& path) {
+    if (!j.is_array()) return false;
+    std::vector<T> out;
+    out.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+        using Item = std::conditional_t<std::is_same_v<T, bool>, bool, T>;
+        Item item = i < list.size() ? Item(list[i]) : Item{};
+        const std::string at = path + "[" + std::to_string(i) + "]";
+        bool ok;
+        if constexpr (Record<T>) ok = j[i].is_object() && ReadValue(j[i], item, ctx, at);
+        else ok = ReadValue(j[i], item, ctx, at);
+        if (!ok) {
+            item = i < list.size() ? Item(list[i]) : Item{};
+            ctx.Problem(at, KindOf<T>());
+        }
+        out.push_back(std::move(item));
+    }
+    list = std::move(out);
+    return true;
+}
+
 template <Record T>
-bool FromJson(const Json& j, T& v, ReadContext& ctx, const std::string& path) {
+bool FromJson(const ReadJson& j, T& v, ReadContext& ctx, const std::string& path) {
     if (!j.is_object()) return false;
     const std::string prefix = path.empty() ? "" : path + ".";
     v.Visit([&](const char* key, auto& field) {
@@ -169,6 +183,42 @@ bool FromJson(const Json& j, T& v, ReadContext& ctx, const std::string& path) {
     return true;
 }
 
+// A number even a double cannot hold (1e400) makes the parser refuse the whole text.
+// Such numbers are swapped for a marker string, so each becomes one bad field.
+std::string MarkHugeNumbers(std::string_view text, bool& changed) {
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < text.size()) out += text[++i];
+            else if (c == '"') inString = false;
+            ++i;
+            continue;
+        }
+        if (c == '"') { inString = true; out += c; ++i; continue; }
+        if (c == '-' || (c >= '0' && c <= '9')) {
+            size_t end = i + 1;
+            while (end < text.size() && std::strchr("0123456789.eE+-", text[end])) ++end;
+            const std::string number(text.substr(i, end - i));
+            const double x = std::strtod(number.c_str(), nullptr);
+            if (std::isinf(x)) {
+                out += "\"number out of range\"";
+                changed = true;
+            } else {
+                out += number;
+            }
+            i = end;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
 template <Record T>
 std::string WriteRecord(const T& data) {
     return ToJson(data).dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -177,7 +227,12 @@ std::string WriteRecord(const T& data) {
 template <Record T>
 JsonReadResult ReadRecord(std::string_view text, T& data) {
     JsonReadResult result;
-    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+    ReadJson root = ReadJson::parse(text.begin(), text.end(), nullptr, false);
+    if (root.is_discarded()) {
+        bool changed = false;
+        const std::string marked = MarkHugeNumbers(text, changed);
+        if (changed) root = ReadJson::parse(marked.begin(), marked.end(), nullptr, false);
+    }
     if (root.is_discarded()) {
         result.error = "not JSON text";
         return result;

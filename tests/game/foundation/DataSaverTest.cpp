@@ -4,8 +4,10 @@
 
 #include "FoundationFixture.hpp"
 #include "game/foundation/DataManager.hpp"
+#include "game/foundation/SaveClamps.hpp"
 #include "game/foundation/SaveJson.hpp"
 #include "game/foundation/SkinsController.hpp"
+#include "game/foundation/StarSettings.hpp"
 #include "game/foundation/TestForEditorSaver.hpp"
 
 using namespace skyfang;
@@ -171,4 +173,116 @@ TEST_F(DataSaverTest, DeveloperSwitchesAreStoredPlainAndTheHideSwitchesResetAtSt
     sf::ReadTextFile(dir / "skyfangclashtest.json", after);
     EXPECT_EQ(after, R"({"UnlockRoulette":true,"UnlockAllMaps":false,"UnlockAllBoosters":true,"HideMergeUI":false,)"
                      R"("HideGameplayUI":false,"RemoveInterstitial":false,"UnlockAllDragons":false})");
+}
+
+namespace {
+
+// A scene component that changes the save in its own pause, quit and destroy hooks, as
+// offline earnings (time stamp) and gifts (clean-up) do.
+class ChangesTheSaveInItsHooks : public sf::Component {
+public:
+    void OnAppPause(bool paused) override { Save().Star.CurrentStar = paused ? 11 : 12; }
+    void OnQuit() override { Save().Star.CurrentLevel = 3; }
+    void OnDestroy() override { Save().Spin.CountReward = 4; }
+
+private:
+    Data& Save() { return DataSaver::Instance(engine())->Saver; }
+};
+
+}  // namespace
+
+// The store is the first component of the run, so its own hooks would run before any
+// scene component's: the write waits for all of them.
+TEST_F(DataSaverTest, PauseAndQuitWriteAfterEveryComponentsHooksAndTeardownKeepsDestroyChanges) {
+    StartStore();
+    engine->ActiveScene().CreateObject("Hangar part").AddComponent<ChangesTheSaveInItsHooks>();
+    engine->SetAppPaused(true);
+    EXPECT_NE(ReadSaveJson().find(R"("CurrentStar":11)"), std::string::npos) << ReadSaveJson();
+    engine->SetAppPaused(false);
+    EXPECT_NE(ReadSaveJson().find(R"("CurrentStar":12)"), std::string::npos);
+    engine->Quit();
+    EXPECT_NE(ReadSaveJson().find(R"("CurrentLevel":3)"), std::string::npos) << ReadSaveJson();
+    // The app's teardown: the scene first (its destroy hooks), the store's scene last.
+    engine->scenes().UnloadAll();
+    NewEngine();
+    DataSaver& again = StartStore();
+    EXPECT_EQ(again.Saver.Star.CurrentStar, 12);
+    EXPECT_EQ(again.Saver.Star.CurrentLevel, 3);
+    EXPECT_EQ(again.Saver.Spin.CountReward, 4) << "the destroy hook's change reached the file";
+}
+
+// The file a damaged load came from is copied aside before anything is written over it.
+TEST_F(DataSaverTest, ALoadWithFieldProblemsKeepsADamagedCopyAndLoadsEveryGoodValue) {
+    const std::string json =
+        R"({"CoinsData":{"TotalCoins":"1000","Level":4},"Star":{"CurrentStar":18446744073709551611,"CurrentLevel":1},)"
+        R"("DiamondData":{"TotalDiamond":1e39,"CountReward":2},"SkinsData":{"NewCost":[150,12.5,400]},)"
+        R"("CellData":{"Cells":[{"Index":1,"IsBusy":true,"IsOpen":true},{"Index":2,"IsBusy":true,"IsOpen":true},null]}})";
+    WriteSaveJson(json);
+    std::string original;
+    sf::ReadTextFile(SavePath(), original);
+    DataSaver& store = StartStore();
+    EXPECT_EQ(store.LoadReport().status, SaveLoadStatus::Loaded);
+    EXPECT_EQ(store.LoadReport().problems.size(), 5u);
+    const Data& d = store.Saver;
+    EXPECT_FLOAT_EQ(d.CoinsData.TotalCoins, 0.0f);
+    EXPECT_EQ(d.CoinsData.Level, 4);
+    EXPECT_EQ(d.Star.CurrentStar, 0);
+    EXPECT_EQ(d.Star.CurrentLevel, 1);
+    EXPECT_FLOAT_EQ(d.DiamondData.TotalDiamond, 100.0f);
+    EXPECT_EQ(d.DiamondData.CountReward, 2);
+    EXPECT_EQ(d.SkinsData.NewCost, (std::vector<int>{150, StartPrices()[1], 400}));
+    ASSERT_EQ(d.CellData.Cells.size(), 3u);
+    EXPECT_TRUE(d.CellData.Cells[0].IsBusy && d.CellData.Cells[1].IsBusy);
+    EXPECT_EQ(d.CellData.Cells[1].Index, 2);
+    EXPECT_FALSE(d.CellData.Cells[2].IsBusy);
+    ASSERT_FALSE(store.LoadReport().keptAs.empty());
+    EXPECT_EQ(store.LoadReport().keptAs.filename().string().rfind("skyfangclash.json.damaged-", 0), 0u);
+    std::string copy;
+    ASSERT_TRUE(sf::ReadTextFile(store.LoadReport().keptAs, copy));
+    EXPECT_EQ(copy, original);
+    engine->SetAppPaused(true);
+    EXPECT_NE(ReadSaveJson(), json) << "the repaired tree is written over the original";
+    std::string kept;
+    sf::ReadTextFile(store.LoadReport().keptAs, kept);
+    EXPECT_EQ(kept, original);
+}
+
+// Values the game cannot use are brought into range at load, in one place, and each
+// change is said.
+TEST_F(DataSaverTest, UnusableValuesAreClampedAtLoad) {
+    const int n = static_cast<int>(StartPrices().size());
+    WriteSaveJson(R"({"SkinsData":{"CurrentStep":2147483647,"Levels":[1,2,500,-3],"NewCost":[-50,0,120],)"
+                  R"("IndexSkin":2147483647,"MaxIndex":-1,"CurrentSkin":30,"ItemAdWatched":[-1,2]},)"
+                  R"("CellData":{"Cells":[{"Index":2147483647,"IsBusy":true},{"Index":-4,"IsBusy":true},)"
+                  R"({"Index":30,"IsBusy":true}]},"Star":{"CurrentLevel":99,"CurrentStar":-5},)"
+                  R"("TaskData":{"MergeAchievement":2147483647,"PlayDaily":-3},"CoinsData":{"TotalCoins":-10})"
+                  R"(,"SpeedUp":{"SpeedUpCurrCount":-2}})");
+    DataSaver& store = StartStore();
+    EXPECT_TRUE(store.LoadReport().problems.empty());
+    EXPECT_TRUE(store.LoadReport().keptAs.empty()) << "values in range of their type are no field problems";
+    const SkinData& s = store.Saver.SkinsData;
+    EXPECT_EQ(s.Levels, (std::vector<int>{1, 2, n, 1}));
+    EXPECT_EQ(s.CurrentStep, 3) << "the last entry of the offer list";
+    EXPECT_EQ(s.NewCost, (std::vector<int>{StartPrices()[0], StartPrices()[1], 120}));
+    EXPECT_EQ(s.IndexSkin, n - 1);
+    EXPECT_EQ(s.MaxIndex, 0);
+    EXPECT_EQ(s.CurrentSkin, 30) << "merged levels go past the model rows";
+    EXPECT_EQ(s.ItemAdWatched, (std::vector<int>{0, 2}));
+    const auto& cells = store.Saver.CellData.Cells;
+    EXPECT_EQ(cells[0].Index, SaveClamps::CounterMax);
+    EXPECT_EQ(cells[1].Index, 0);
+    EXPECT_EQ(cells[2].Index, 30);
+    EXPECT_EQ(store.Saver.Star.CurrentLevel,
+              static_cast<int>(engine->resources().Load<StarSettings>(StarSettings::Resource).RankCount.size()) - 1);
+    EXPECT_EQ(store.Saver.Star.CurrentStar, 0);
+    EXPECT_EQ(store.Saver.TaskData.MergeAchievement, SaveClamps::CounterMax);
+    EXPECT_EQ(store.Saver.TaskData.PlayDaily, 0);
+    EXPECT_EQ(store.Saver.CoinsData.TotalCoins, 0.0f);
+    EXPECT_EQ(store.Saver.SpeedUp.SpeedUpCurrCount, 0);
+    // The same rules, called directly, say what they changed.
+    Data again = store.Saver;
+    again.SkinsData.CurrentStep = 2147483647;
+    auto lines = SaveClamps::Apply(again, Skins(), engine->resources().Load<StarSettings>(StarSettings::Resource));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "SkinsData.CurrentStep 2147483647 set to 3 (offer list's reach)");
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "game/foundation/Data.hpp"
 #include "game/foundation/SaveJson.hpp"
@@ -78,6 +81,22 @@ TEST(SaveJson, EveryFieldRoundTripsExactly) {
     EXPECT_EQ(SaveJson::Write(back), json);
 }
 
+// Floats are read through doubles: every float's shortest text must still come back
+// to the same bits.
+TEST(SaveJson, FloatsReadBackBitForBitAcrossTheirRange) {
+    uint32_t bits = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        bits = bits * 1664525u + 1013904223u;
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        if (!std::isfinite(f)) continue;
+        Data d;
+        d.CoinsData.TotalCoins = f;
+        Data back = ReadBack(SaveJson::Write(d));
+        ASSERT_EQ(std::memcmp(&back.CoinsData.TotalCoins, &f, sizeof f), 0) << f;
+    }
+}
+
 TEST(SaveJson, CellsWriteOnlyTheirFourStoredFields) {
     Data d;
     d.CellData.Cells.emplace_back(sf::Vec3{1, 2, 3}, nullptr, nullptr, true);
@@ -114,18 +133,62 @@ TEST(SaveJson, MistypedFieldsKeepTheirValueAndTheRestLoads) {
     }
 }
 
-// Half a price list is worse than the old one; a cell with one bad field still keeps its place.
-TEST(SaveJson, AListWithOneBadValueKeepsTheWholeListButRecordsLoseOnlyTheField) {
+// One bad element costs that element only: a bad cell becomes a fresh cell in its place,
+// a bad price keeps the place of the others.
+TEST(SaveJson, ABadListElementIsReplacedInPlaceAndTheOthersLoad) {
     std::vector<std::string> problems;
-    Data d = ReadBack(R"({"SkinsData":{"NewCost":[100,"x",300],"Levels":[1,2]},
-                         "CellData":{"Cells":[{"Index":2},{"Index":"3"}]}})", &problems);
-    EXPECT_TRUE(d.SkinsData.NewCost.empty());
+    Data d = ReadBack(R"({"SkinsData":{"NewCost":[100,12.5,300,"x"],"Levels":[1,2],"DiamondBuy":[true,1,true]},
+                         "CellData":{"Cells":[{"Index":2,"IsBusy":true},{"Index":"3","IsBusy":true},null]}})",
+                      &problems);
+    EXPECT_EQ(d.SkinsData.NewCost, (std::vector<int>{100, 0, 300, 0}));
     EXPECT_EQ(d.SkinsData.Levels, (std::vector<int>{1, 2}));
-    ASSERT_EQ(d.CellData.Cells.size(), 2u);
+    EXPECT_EQ(d.SkinsData.DiamondBuy, (std::vector<bool>{true, false, true}));
+    ASSERT_EQ(d.CellData.Cells.size(), 3u);
     EXPECT_EQ(d.CellData.Cells[0].Index, 2);
-    EXPECT_EQ(d.CellData.Cells[1].Index, 0);
-    ASSERT_EQ(problems.size(), 2u);
-    EXPECT_EQ(problems[1].rfind("CellData.Cells[1].Index", 0), 0u) << problems[1];
+    EXPECT_TRUE(d.CellData.Cells[0].IsBusy);
+    EXPECT_EQ(d.CellData.Cells[1].Index, 0) << "a cell with one bad field keeps the rest";
+    EXPECT_TRUE(d.CellData.Cells[1].IsBusy);
+    EXPECT_FALSE(d.CellData.Cells[2].IsBusy) << "a null cell is a fresh cell";
+    const std::vector<std::string> where{"SkinsData.DiamondBuy[1]", "SkinsData.NewCost[1]", "SkinsData.NewCost[3]",
+                                         "CellData.Cells[1].Index", "CellData.Cells[2]"};
+    ASSERT_EQ(problems.size(), where.size());
+    for (size_t i = 0; i < where.size(); ++i) EXPECT_EQ(problems[i].rfind(where[i] + ":", 0), 0u) << problems[i];
+}
+
+// Numbers no field can hold are that field's problem, never a wrapped value or a lost file.
+TEST(SaveJson, NumbersOutOfRangeKeepTheInitialValueAndTheRestLoads) {
+    struct Case { const char* json; const char* problem; };
+    const Case cases[] = {
+        {R"({"Star":{"CurrentStar":18446744073709551611,"CurrentLevel":2}})", "Star.CurrentStar"},
+        {R"({"Star":{"CurrentStar":9223372036854775807,"CurrentLevel":2}})", "Star.CurrentStar"},
+        {R"({"Star":{"CurrentStar":-2147483649,"CurrentLevel":2}})", "Star.CurrentStar"},
+        {R"({"Star":{"CurrentStar":1e39,"CurrentLevel":2}})", "Star.CurrentStar"},
+        {R"({"Star":{"CurrentLevel":2},"CoinsData":{"TotalCoins":1e39}})", "CoinsData.TotalCoins"},
+        {R"({"Star":{"CurrentLevel":2},"CoinsData":{"TotalCoins":-1e39}})", "CoinsData.TotalCoins"},
+        {R"({"Star":{"CurrentLevel":2},"CoinsData":{"TotalCoins":1e400}})", "CoinsData.TotalCoins"},
+        {R"({"Star":{"CurrentLevel":2,"CurrentStar":-1E+999}})", "Star.CurrentStar"},
+        {R"({"Star":{"CurrentLevel":2},"CoinsData":{"TotalCoins":"1000"}})", "CoinsData.TotalCoins"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> problems;
+        Data d;
+        d.CoinsData.TotalCoins = 55;
+        auto r = SaveJson::Read(c.json, d);
+        ASSERT_TRUE(r.parsed) << c.json << ": " << r.error;
+        EXPECT_EQ(d.Star.CurrentLevel, 2) << c.json;
+        EXPECT_EQ(d.Star.CurrentStar, 0) << c.json;
+        EXPECT_EQ(d.CoinsData.TotalCoins, 55.0f) << c.json;
+        ASSERT_EQ(r.problems.size(), 1u) << c.json;
+        EXPECT_EQ(r.problems[0].rfind(c.problem, 0), 0u) << r.problems[0];
+    }
+    // The largest float still reads, and a string holding digits is text, not a number.
+    Data d;
+    ASSERT_TRUE(SaveJson::Read(R"({"CoinsData":{"TotalCoins":3.4028235e38},"SettingsData":{"CurrentLanguage":"1e400"}})",
+                               d).problems.empty());
+    EXPECT_EQ(d.CoinsData.TotalCoins, std::numeric_limits<float>::max());
+    d.CoinsData.TotalCoins = -std::numeric_limits<float>::max();
+    EXPECT_EQ(ReadBack(SaveJson::Write(d)).CoinsData.TotalCoins, -std::numeric_limits<float>::max());
+    EXPECT_EQ(d.SettingsData.CurrentLanguage, "1e400");
 }
 
 TEST(SaveJson, WholeNumbersWrittenAsFloatsAreAcceptedForInts) {

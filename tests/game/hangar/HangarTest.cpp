@@ -4,11 +4,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/FileIO.hpp"
+#include "engine/core/Resources.hpp"
+#include "engine/core/TextFormat.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/WorldText.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/CellsSettings.hpp"
+#include "game/foundation/SaveCipher.hpp"
+#include "game/foundation/SaveSettings.hpp"
+#include "game/foundation/SkinsController.hpp"
 #include "game/hangar/PayoutInterval.hpp"
 #include "HangarFixture.hpp"
 
@@ -357,6 +363,32 @@ TEST(HangarBadInput, DamagedSavesLoadAndKeepTheDragonsThatFit) {
         EXPECT_EQ(h.Save().SkinsData.Levels.size(), 9u);
         EXPECT_EQ(h.BusyCells(), 2);
     }
+}
+
+// A hand-edited save: an offer step two billion entries past its list, an offer of a
+// level that does not exist and a negative price. The hangar opens on values it can use.
+TEST(HangarBadInput, AnEditedSaveOffersARealDragonAtAPriceThatCosts) {
+    sf::Resources assets(sf::Resources::FindRoot());
+    const auto& skins = assets.Load<SkinsController>(SkinsController::Resource);
+    const int last = skins.Count();
+    const int start = skins.SkinPrices.back().StartingPricing;
+    std::string costs;
+    for (int i = 0; i < last; ++i) costs += (i ? "," : "") + std::to_string(i + 1 == last ? -50 : 100);
+    HangarGame h({.prepare = [&](const std::filesystem::path& dir) {
+        SaveCipher cipher(assets.Load<SaveSettings>(SaveSettings::Resource).saveKey);
+        sf::WriteFileAtomic(dir / DataSaver::FileName,
+                            cipher.Encrypt(R"({"SkinsData":{"CurrentStep":2147483647,"Levels":[1,500],"NewCost":[)" +
+                                           costs + R"(]},"CoinsData":{"TotalCoins":1000000000}})"));
+    }});
+    h.Open();
+    EXPECT_EQ(h.Save().SkinsData.CurrentStep, 1);
+    EXPECT_EQ(h.Save().SkinsData.Levels.size(), 2u);
+    EXPECT_EQ(h.Shop().levelText.Get()->text, sf::Format("Lv. {0}", last));
+    h.Shop().buyButton.Get()->Press();
+    EXPECT_EQ(h.Save().CoinsData.TotalCoins, 1e9f - static_cast<float>(start)) << "the start price, not a payment";
+    h.game.Step();
+    ASSERT_EQ(h.Dragons().size(), 1u);
+    EXPECT_EQ(h.Dragons()[0]->Index, last - 1);
 }
 
 TEST(HangarAutoplay, BuysMergesByDragAndPresses) {
