@@ -93,7 +93,11 @@ bool ShopController::CheckCellsIsBusy() {
 }
 
 void ShopController::Buy(int index) {
-    if (!skinData || CheckCellsIsBusy()) return;
+    if (!skinData) return;
+    if (CheckCellsIsBusy()) {
+        Purchased.Raise(index, false, nullptr);
+        return;
+    }
     Cell* cell = CellsController::FirstFreeCell(*cellsData);
     const int count = skinsController->Count();
     const int level = index < 0 ? 0 : (index < count ? index : index % count);
@@ -102,6 +106,7 @@ void ShopController::Buy(int index) {
     const int cost = CostOf(level);
     if (coins->TotalCoins < static_cast<float>(cost)) {
         NoMoney.Raise(cost);
+        Purchased.Raise(index, true, nullptr);
         return;
     }
     coins->TotalCoins -= static_cast<float>(cost);
@@ -114,6 +119,7 @@ void ShopController::Buy(int index) {
     NewPrice();
     UpdSkinsController();
     UpdCostText();
+    Purchased.Raise(index, true, cell->CurrentModel.Get());
 }
 
 int ShopController::RaisedPrice(int price, float multiplier) {

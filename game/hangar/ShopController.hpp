@@ -47,6 +47,10 @@ public:
     sf::Event<int> BuyAction;
     sf::Event<int> NoMoney;
     sf::Event<InfoKind> NoHangar;
+    // Raised at the end of every purchase request (after BuyAction's own handling):
+    // the level index asked for, whether a free cell existed, and the dragon the
+    // purchase created (null when no cell was free or coins were short).
+    sf::Event<int, bool, sf::GameObject*> Purchased;
 
     void BuyBttn(int index) { BuyAction.Raise(index); }
     void Buy(int index);

@@ -20,6 +20,7 @@
 #include "game/hangar/TrashView.hpp"
 #include "game/scenes/HangarUiKit.hpp"
 #include "game/scenes/MergeScene.hpp"
+#include "game/scenes/MergeShopWindows.hpp"
 
 namespace skyfang {
 namespace {
@@ -142,6 +143,7 @@ void BuildMergeUi(sf::Scene& scene, MergeController& controller, ShopController&
     BuildShowcaseLabels(ui, main.transform(), controller);
     BuildTrash(ui, main.transform());
     BuildUnlockedPanel(ui, canvas.transform(), controller);
+    BuildShopWindows(ui, main.transform(), controller, shop);
 }
 
 }  // namespace skyfang

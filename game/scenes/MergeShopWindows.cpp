@@ -1,0 +1,24 @@
+#include "game/scenes/MergeShopWindows.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/render/Animator.hpp"
+#include "game/hangar/DragonInfo.hpp"
+#include "game/hangar/DragonTap.hpp"
+#include "game/hangar/EvolutionController.hpp"
+#include "game/hangar/MergeController.hpp"
+#include "game/scenes/HangarUiKit.hpp"
+
+namespace skyfang {
+
+void BuildShopWindows(HangarUi& ui, sf::Transform& /*main*/, MergeController& controller, ShopController& shop) {
+    BuildInfoNote(ui, shop);
+    BuildEvolution(ui, controller, shop);
+    // The showcase answers a tap: its model flashes and rests a second.
+    if (auto* model = controller.model.Get(); model && model->transform().Parent()) {
+        sf::GameObject& showcase = model->transform().Parent()->gameObject();
+        showcase.AddComponent<sf::Animator>().SetInteger(DragonTap::motionName, 1);
+        showcase.AddComponent<DragonTap>();
+    }
+}
+
+}  // namespace skyfang
