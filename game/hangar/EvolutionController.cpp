@@ -10,6 +10,7 @@
 #include "game/foundation/DataSaver.hpp"
 #include "game/foundation/GameTools.hpp"
 #include "game/foundation/InfoNote.hpp"
+#include "game/foundation/ModalWindow.hpp"
 #include "game/foundation/SkinsController.hpp"
 #include "game/hangar/CellsController.hpp"
 #include "game/hangar/Merge.hpp"
@@ -80,7 +81,10 @@ sf::Routine EvolutionController::OpenLater() {
     co_await sf::Wait(0.1f);
     auto* offer = rewardPanel.Get();
     if (offer && offer->ActiveInHierarchy()) co_return;
-    if (auto* p = panelEvolution.Get()) p->SetActive(true);
+    if (auto* p = panelEvolution.Get()) {
+        if (auto* w = p->GetComponent<ModalWindow>()) w->Open();
+        else p->SetActive(true);
+    }
 }
 
 void EvolutionController::ShowReward() {

@@ -1,11 +1,13 @@
 // The hangar's info note (a strip under the balance, on its own canvas above every
 // window) and the evolution offer card ("Lv a -> Lv a+3" for a video).
+#include "engine/core/Scene.hpp"
 #include "engine/i18n/Localize.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiFactory.hpp"
 #include "game/foundation/ModalWindow.hpp"
 #include "game/hangar/DragonInfo.hpp"
 #include "game/hangar/EvolutionController.hpp"
