@@ -1,10 +1,10 @@
 #include "game/results/InterstitialController.hpp"
 
-#include "app/SceneOrder.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/foundation/DataSaver.hpp"
+#include "game/foundation/SceneOrder.hpp"
 #include "game/services/KVSDKManager.hpp"
 
 namespace skyfang {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/SceneOrder.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/i18n/Localize.hpp"
@@ -12,6 +11,7 @@
 #include "game/arena/TimerManager.hpp"
 #include "game/foundation/DataSaver.hpp"
 #include "game/foundation/Loader.hpp"
+#include "game/foundation/SceneOrder.hpp"
 
 namespace skyfang {
 

@@ -1,11 +1,11 @@
 // The survival button above PLAY, its best run and the "reach" note under it.
-#include "app/SceneOrder.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/i18n/Localize.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/foundation/SceneOrder.hpp"
 #include "game/results/SurvivalMode.hpp"
 #include "game/scenes/RetentionUi.hpp"
 

@@ -3,8 +3,8 @@
 // and a delivered rewarded video restarting the count.
 #include <gtest/gtest.h>
 
-#include "app/SceneOrder.hpp"
 #include "game/arena/GameManager.hpp"
+#include "game/foundation/SceneOrder.hpp"
 #include "game/hangar/HangarFixture.hpp"
 #include "game/results/InterstitialController.hpp"
 #include "game/services/KVSDKManager.hpp"

@@ -1,7 +1,6 @@
 // The survival button in the real hangar and a real survival run.
 #include <gtest/gtest.h>
 
-#include "app/SceneOrder.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/arena/GameManager.hpp"
@@ -9,6 +8,7 @@
 #include "game/arena/SurvivalRun.hpp"
 #include "game/arena/TimerManager.hpp"
 #include "game/arena/bots/Player.hpp"
+#include "game/foundation/SceneOrder.hpp"
 #include "game/hangar/HangarFixture.hpp"
 #include "game/results/SurvivalMode.hpp"
 
