@@ -15,6 +15,7 @@
 #include "game/foundation/SceneSettings.hpp"
 #include "game/foundation/SkinsController.hpp"
 #include "game/foundation/StarSettings.hpp"
+#include "game/foundation/StoreSettings.hpp"
 #include "game/foundation/TaskControl.hpp"
 #include "game/foundation/Tresure.hpp"
 
@@ -51,6 +52,7 @@ void CheckLogins(sf::Resources& r) {
 
 void ConfigAssets::LoadAll(sf::Resources& r) {
     Load<SaveSettings>(r);
+    Load<StoreSettings>(r);
     Load<SkinsController>(r);
     Load<CellsSettings>(r);
     Load<CoinsController>(r);

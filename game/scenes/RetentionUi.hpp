@@ -20,9 +20,11 @@ struct RetentionUi {
     sf::Transform& main;  // the hangar's main canvas content
     MergeController& controller;
     ShopController& shop;
+    sf::Scene& scene() { return ui.scene; }
 };
 
 void BuildRetentionUi(sf::Scene& scene, MergeController& controller, ShopController& shop);
 void BuildSurvivalUi(RetentionUi& r);
+void BuildRateUsUi(RetentionUi& r);
 
 }  // namespace skyfang

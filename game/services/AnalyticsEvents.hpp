@@ -52,6 +52,7 @@ void WheelUnlockDiamonds(sf::Engine& engine);
 void WheelUnlockReward(sf::Engine& engine);
 // placement without its "reward_" prefix ("diamond_shop", "diamond_merge", "spin").
 void VideoAdsWatch(sf::Engine& engine, const std::string& placement, bool connected);
+// "rate_result" is the number of stars chosen: 5 for five, 0 when the prompt closed with none.
 void RateUs(sf::Engine& engine, int rateResult);
 
 }  // namespace skyfang::AnalyticsEvents
