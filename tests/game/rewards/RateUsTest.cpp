@@ -1,5 +1,8 @@
 // The rate-us prompt in the real hangar: when it is due, what each choice reports, and
 // that only a store page the browser really took ends the prompts.
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/UrlOpener.hpp"
@@ -81,7 +84,13 @@ TEST(RateUsPrompt, FiveStarsAndRateEndThePromptsOnlyWhenThePageReallyOpened) {
         EXPECT_TRUE(rate->window.Get()->IsOpen()) << "five stars keep the prompt";
         ASSERT_TRUE(rate->setRaitingBttn.Get()->interactable);
         rate->setRaitingBttn.Get()->Press();
-        ASSERT_TRUE(h.game.StepUntil([&] { return !rate->PageOpening(); }, 5));
+        // The browser stand-in is a real process: wait for it in real time, not game time.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (rate->PageOpening() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            h.game.Step();
+        }
+        ASSERT_FALSE(rate->PageOpening());
         EXPECT_FALSE(rate->window.Get()->IsOpen());
         auto events = sftest::AnalyticsEvents(h.game, "rate_us");
         ASSERT_EQ(events.size(), 1u);
