@@ -1,5 +1,8 @@
 #include "engine/i18n/Localization.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 #include <cstdlib>
 
 #include "engine/core/Engine.hpp"
@@ -32,6 +35,19 @@ const std::string& Localization::CurrentLanguage() const {
 
 const std::string& Localization::CurrentLanguageCode() const {
     return table.Languages().empty() ? Empty : table.Languages()[current].code;
+}
+
+char Localization::DecimalSeparator() const {
+    static constexpr std::string_view comma[] = {"ru", "uk", "be", "kk", "de", "fr", "es", "it", "pt", "nl", "pl",
+                                                 "cs", "sk", "tr", "sv", "da", "fi", "nb", "no", "ro", "hu", "bg",
+                                                 "el", "id", "vi"};
+    std::string_view code = CurrentLanguageCode();
+    code = code.substr(0, code.find_first_of("-_"));
+    for (auto c : comma)
+        if (code.size() == c.size() && std::equal(code.begin(), code.end(), c.begin(),
+                                                  [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }))
+            return ',';
+    return '.';
 }
 
 bool Localization::SetLanguage(std::string_view nameOrCode) {

@@ -52,6 +52,10 @@ public:
     // The current language's "Font" term (empty when the table has none).
     std::string CurrentFont() const { return GetTerm("Font"); }
 
+    // The decimal separator of the current language's culture: ',' for the languages
+    // that write "1,5" (Russian, German, French, ...), '.' for the others.
+    char DecimalSeparator() const;
+
     // Raised after the current language changed.
     Event<> LanguageChanged;
 

@@ -89,7 +89,8 @@ OpenUrlResult UrlOpener::OpenURL(const std::string& url) {
     return OpenUrlResult::Started;
 }
 
-void UrlOpener::Reap(bool wait) {
+bool UrlOpener::Reap(bool wait) {
+    bool failed = false;
     std::erase_if(children, [&](pid_t pid) {
         int status = 0;
         pid_t r = waitpid(pid, &status, wait ? 0 : WNOHANG);
@@ -102,12 +103,14 @@ void UrlOpener::Reap(bool wait) {
             missingLogged = true;
             Log::Warn("url: {} could not run (exit 127); links cannot be opened", program);
         } else if (code != 0) Log::Warn("url: could not open the link ({} ended with status {})", program, code);
+        if (code != 0) failed = true;
         return true;
     });
+    return failed;
 }
 
 void UrlOpener::EndFrame(Engine&) {
-    if (!children.empty()) Reap(false);
+    if (!children.empty() && Reap(false) && OpenFailed.HasSubscribers()) OpenFailed.Raise();
 }
 
 }  // namespace sf

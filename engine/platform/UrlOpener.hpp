@@ -12,6 +12,7 @@
 
 #include <sys/types.h>
 
+#include "engine/core/Event.hpp"
 #include "engine/core/Subsystem.hpp"
 
 namespace sf {
@@ -34,10 +35,13 @@ public:
     size_t Pending() const { return children.size(); }
     // Outcome of the last child reaped: true when the browser took the URL.
     bool LastOpened() const { return lastOpened; }
+    // Raised when a started opener ends without taking the link (no browser, a failed
+    // start), after OpenURL had answered Started; the game tells the player so.
+    Event<> OpenFailed;
     void EndFrame(Engine&) override;
 
 private:
-    void Reap(bool wait);
+    bool Reap(bool wait);  // true when a reaped child did not take its link
     Engine& engine;
     std::string program;
     std::vector<pid_t> children;

@@ -13,6 +13,7 @@
 #include "game/arena/TimerManager.hpp"
 #include "game/arena/bots/Player.hpp"
 #include "game/foundation/DataSaver.hpp"
+#include "game/foundation/FlagList.hpp"
 #include "game/foundation/LanguageSettings.hpp"
 
 namespace skyfang {
@@ -68,15 +69,10 @@ sf::Routine Leaderboard::StartSequence() {
 void Leaderboard::LoadFlags() {
     if (!engine().resources().Exists(LanguageSettings::Resource)) return;
     const auto& languages = engine().resources().Load<LanguageSettings>(LanguageSettings::Resource);
-    if (flags.empty()) {
-        // Bots wave any flag the game offers.
-        for (auto& l : languages.Languages) if (!l.Flag.empty()) flags.push_back(l.Flag);
-        for (auto& f : languages.OtherFlags) if (!f.empty()) flags.push_back(f);
-    }
+    // Bots wave any flag the game offers; the player's is an index into the same list.
+    if (flags.empty()) flags = FlagList::Build(languages);
     auto* store = DataSaver::Instance(engine());
-    const int current = store ? store->Saver.SettingsData.CurrentFlag : -1;
-    if (current >= 0 && current < static_cast<int>(languages.Languages.size()))
-        playerFlag = languages.Languages[static_cast<size_t>(current)].Flag;
+    playerFlag = FlagList::At(languages, store ? store->Saver.SettingsData.CurrentFlag : -1);
 }
 
 void Leaderboard::Setup() {

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "game/foundation/DataSaver.hpp"
+#include "game/foundation/StoredLanguage.hpp"
 #include "game/foundation/TestForEditorSaver.hpp"
 
 namespace skyfang {
@@ -24,6 +25,8 @@ void DataManager::Bootstrap(sf::Engine& engine) {
     auto& data = engine.ActiveScene().CreateObject("Data");
     engine.scenes().DontDestroyOnLoad(data);
     data.AddComponent<DataSaver>();
+    // The player's own choice of language wins over the system locale from the first scene.
+    StoredLanguage::Apply(engine);
     auto& test = engine.ActiveScene().CreateObject("TestEditorData");
     engine.scenes().DontDestroyOnLoad(test);
     test.AddComponent<TestForEditorSaver>();

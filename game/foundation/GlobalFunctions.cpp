@@ -17,7 +17,12 @@ const GlobalFunctions::Operation& GlobalFunctions::FractionTest() {
     return test;
 }
 
-std::string GlobalFunctions::ConvertCoins(float coins) {
+std::string GlobalFunctions::ConvertCoins(sf::Engine& engine, float coins) {
+    auto* loc = engine.Get<sf::Localization>();
+    return ConvertCoins(coins, loc ? loc->DecimalSeparator() : '.');
+}
+
+std::string GlobalFunctions::ConvertCoins(float coins, char decimalSeparator) {
     const Operation& hasTenths = FractionTest();
     struct Step { float divisor; const char* tenths; const char* whole; };
     static constexpr Step steps[] = {
@@ -25,11 +30,19 @@ std::string GlobalFunctions::ConvertCoins(float coins) {
         {1000000.0f, "{0:0.0}M", "{0:0}M"},
         {1000.0f, "{0:0.0}K", "{0:0}K"},
     };
+    std::string text = sf::Format("{0}", coins);
     for (const Step& s : steps) {
         const float scaled = coins / s.divisor;
-        if (scaled >= 1.0f) return sf::Format(hasTenths(scaled) ? s.tenths : s.whole, scaled);
+        if (scaled >= 1.0f) {
+            text = sf::Format(hasTenths(scaled) ? s.tenths : s.whole, scaled);
+            break;
+        }
     }
-    return sf::Format("{0}", coins);
+    // Amounts carry no group separators, so the only point is the decimal one.
+    if (decimalSeparator != '.')
+        for (char& c : text)
+            if (c == '.') c = decimalSeparator;
+    return text;
 }
 
 void GlobalFunctions::PanelIsEnable(sf::GameObject* panel, bool isActive) {

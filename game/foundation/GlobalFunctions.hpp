@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace sf { class GameObject; class Localize; }
+namespace sf { class Engine; class GameObject; class Localize; }
 
 namespace skyfang {
 
@@ -18,7 +18,10 @@ public:
 
     // 999 -> "999", 12.5 -> "12.5", 1500 -> "1.5K", 1950 -> "2K", 2.5e9 -> "2.5B";
     // negative amounts are written plainly.
-    static std::string ConvertCoins(float coins);
+    // decimalSeparator replaces the point ("1,5K" for a Russian player).
+    static std::string ConvertCoins(float coins, char decimalSeparator = '.');
+    // The same with the separator of the engine's current language.
+    static std::string ConvertCoins(sf::Engine& engine, float coins);
     // Sets the object's active state; nothing for a null panel.
     static void PanelIsEnable(sf::GameObject* panel, bool isActive);
     // Puts targetTerm on localizeObject when the localisation data has a term of

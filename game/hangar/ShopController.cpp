@@ -180,7 +180,7 @@ void ShopController::UpdCostText() {
     if (!skinData) return;
     const int n = OfferedLevel();
     if (auto* t = levelText.Get()) t->text = sf::Format("Lv. {0}", n);
-    if (auto* t = costText.Get()) t->text = GlobalFunctions::ConvertCoins(static_cast<float>(OfferedCost()));
+    if (auto* t = costText.Get()) t->text = GlobalFunctions::ConvertCoins(engine(), static_cast<float>(OfferedCost()));
     UpdMoneyText();
 }
 
@@ -189,7 +189,7 @@ void ShopController::UpdMoneyText() {
     auto* t = moneyText.Get();
     if (!t || coins->TotalCoins == shownCoins) return;
     shownCoins = coins->TotalCoins;
-    t->text = GlobalFunctions::ConvertCoins(shownCoins);
+    t->text = GlobalFunctions::ConvertCoins(engine(), shownCoins);
 }
 
 void ShopController::UpdSkinsController() {

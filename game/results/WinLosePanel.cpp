@@ -125,7 +125,7 @@ sf::Routine WinLosePanel::ResultSequence() {
         if (auto* ps = psConfetti.Get()) ps->Play();
         if (audio) audio->PlaySound(audio->WinSoundsClips);
     }
-    if (auto* t = coinsText.Get()) t->text = "+ " + GlobalFunctions::ConvertCoins(static_cast<float>(coins));
+    if (auto* t = coinsText.Get()) t->text = "+ " + GlobalFunctions::ConvertCoins(engine(), static_cast<float>(coins));
     if (auto* ps = psSmile.Get()) ps->Play();
     coinsData->TotalCoins += static_cast<float>(coins);
     co_await sf::Wait(duration);
@@ -152,7 +152,7 @@ void WinLosePanel::Receive(bool /*clicked*/) {
     Show(moneyPanel, false);
     Show(rewardPanel, true);
     if (coins != 0 && coinsData) {
-        if (auto* t = coinsTextX.Get()) t->text = "+" + GlobalFunctions::ConvertCoins(static_cast<float>(coins * 3));
+        if (auto* t = coinsTextX.Get()) t->text = "+" + GlobalFunctions::ConvertCoins(engine(), static_cast<float>(coins * 3));
         coinsData->TotalCoins += static_cast<float>(coins * 2);
     }
     GameTools::AndroidToast(engine(), "龙币奖励*3");

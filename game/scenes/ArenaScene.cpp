@@ -17,6 +17,7 @@
 #include "game/scenes/ArenaBoosters.hpp"
 #include "game/scenes/ArenaResultsUi.hpp"
 #include "game/scenes/ArenaUi.hpp"
+#include "game/scenes/FrontendUi.hpp"
 
 namespace skyfang {
 
@@ -75,6 +76,7 @@ void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& fi
     BuildArenaUi(scene, manager, clock, board, population.player.Get());
     BuildArenaBoosters(scene, mapName, population.player.Get());
     BuildArenaResults(scene, manager, population.player ? &population.player->transform() : nullptr);
+    BuildArenaFrontend(scene, manager);
     scene.CreateObject("MatchReport").AddComponent<MatchReport>();
     if (engine.Config().autoplay) {
         auto& autoplay = scene.CreateObject("ArenaAutoplay").AddComponent<ArenaAutoplay>();

@@ -15,6 +15,7 @@
 #include "game/hangar/Merge.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/ShopController.hpp"
+#include "game/scenes/FrontendUi.hpp"
 #include "game/scenes/MergeTemplates.hpp"
 #include "game/scenes/RetentionUi.hpp"
 
@@ -140,6 +141,7 @@ void BuildMergeScene(sf::Scene& scene) {
     scene.CreateObject("HangarWindows").AddComponent<HangarWindows>();
     BuildMergeUi(scene, controller, shop);
     BuildRetentionUi(scene, controller, shop);
+    BuildHangarFrontend(scene);
     if (engine.Config().autoplay) scene.CreateObject("HangarAutoplay").AddComponent<HangarAutoplay>();
     sf::Log::Info("hangar built: {} cells", cells.SceneCellCount());
 }

@@ -32,7 +32,6 @@ void Player::Initialization() {
 }
 
 void Player::OnStart() {
-    haptic = ArenaSave::Haptic(engine());
     CreateNewSkin();
     SetIcon();
     arenaWins = ArenaSave::ArenaWins(engine());
@@ -162,7 +161,8 @@ sf::Routine Player::DisableBotScoreText() {
 }
 
 void Player::SetEatAnimation() {
-    if (level >= levelVibration && haptic && !isCooldwnVibration) SetVibration();
+    // The switch is read at each bite: a change in the paused card applies at once.
+    if (level >= levelVibration && ArenaSave::Haptic(engine()) && !isCooldwnVibration) SetVibration();
     Bot::SetEatAnimation();
 }
 

@@ -71,7 +71,6 @@ private:
     bool isCooldwnVibration = false;
     int vibrations = 0;
     int arenaWins = 0;
-    bool haptic = true;
     std::string levelLabel = "1";
     float levelFill = 0;
 };

@@ -1,0 +1,105 @@
+#include "game/frontend/SettingsPanel.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/i18n/Localization.hpp"
+#include "engine/platform/Toast.hpp"
+#include "engine/platform/UrlOpener.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "game/arena/GameManager.hpp"
+#include "game/foundation/DataSaver.hpp"
+#include "game/foundation/GameSettings.hpp"
+
+namespace skyfang {
+namespace {
+
+constexpr const char* LinkFailedTerm = "Settings link failed";
+
+void TellLinkFailed(sf::Engine& engine) {
+    auto* toast = engine.Get<sf::Toast>();
+    if (!toast) return;
+    auto* loc = engine.Get<sf::Localization>();
+    std::string text = loc ? loc->GetTerm(LinkFailedTerm) : "";
+    toast->Show(text.empty() ? "The link could not be opened" : text);
+}
+
+}  // namespace
+
+void SettingsPanel::Initialization() {
+    Panel::Initialization();
+    // The hangar has no match manager: Main menu and the gear only exist in arenas.
+    for (auto& b : mainMenuButton)
+        if (b) b->onClick.Subscribe(*this, [] {
+            if (auto* m = Manager()) m->MainMenu();
+        });
+    if (auto* b = settingsButton.Get()) b->onClick.Subscribe(*this, [] {
+        if (auto* m = Manager()) m->SettingsState();
+    });
+    if (auto* b = closeSettingsPanel.Get()) b->onClick.Subscribe(*this, [this] { Close(); });
+    if (auto* b = privacyPolicyButton.Get()) b->onClick.Subscribe(*this, [this] { OpenPrivacyPolicy(); });
+    if (auto* opener = engine().Get<sf::UrlOpener>())
+        opener->OpenFailed.Subscribe(*this, [this] { TellLinkFailed(engine()); });
+}
+
+GameSettingsData* SettingsPanel::Settings() const {
+    auto* store = DataSaver::Instance(engine());
+    return store ? &store->Saver.SettingsData : nullptr;
+}
+
+void SettingsPanel::OnStart() {
+    GameSettingsData* data = Settings();
+    const GameSettingsData fresh;
+    const GameSettingsData& saved = data ? *data : fresh;
+    if (auto* t = music.Get()) {
+        t->SetIsOnWithoutNotify(saved.Music);
+        t->onValueChanged.Subscribe(*this, [this](bool on) { Music(on); });
+    }
+    if (auto* t = sounds.Get()) {
+        t->SetIsOnWithoutNotify(saved.Sounds);
+        t->onValueChanged.Subscribe(*this, [this](bool on) { Sounds(on); });
+    }
+    if (auto* t = haptic.Get()) {
+        t->SetIsOnWithoutNotify(saved.Haptic);
+        t->onValueChanged.Subscribe(*this, [this](bool on) { Haptic(on); });
+    }
+    // The mixer follows the save even when no switch changed.
+    Music(saved.Music);
+    Sounds(saved.Sounds);
+}
+
+void SettingsPanel::Music(bool on) {
+    if (auto* d = Settings()) d->Music = on;
+    UpdateVolume.Raise(on, "Music");
+}
+
+void SettingsPanel::Sounds(bool on) {
+    if (auto* d = Settings()) d->Sounds = on;
+    UpdateVolume.Raise(on, "SFX");
+}
+
+void SettingsPanel::Haptic(bool on) {
+    if (auto* d = Settings()) d->Haptic = on;
+}
+
+bool SettingsPanel::IsOpen() const {
+    for (auto& p : panels)
+        if (p && p->ActiveSelf()) return true;
+    return false;
+}
+
+void SettingsPanel::Close() {
+    IsActivePanel(false);
+    for (auto& p : languagePanels)
+        if (p) p->SetActive(false);
+    // Paused into Settings by the gear: closing goes back to the match.
+    if (auto* m = Manager(); m && m->State() == GameState::Settings) m->GameSetState();
+}
+
+void SettingsPanel::OpenPrivacyPolicy() {
+    const auto& settings = engine().resources().Load<GameSettings>(GameSettings::Resource);
+    auto* opener = engine().Get<sf::UrlOpener>();
+    if (!opener || opener->OpenURL(settings.PrivacyPolicy) != sf::OpenUrlResult::Started) TellLinkFailed(engine());
+}
+
+}  // namespace skyfang

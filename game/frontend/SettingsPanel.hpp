@@ -1,0 +1,46 @@
+#pragma once
+// The settings card: music, sounds and vibration switches, the privacy policy link,
+// the language and country pickers and, in an arena, Main menu. The same card lives in
+// the hangar (opened from the side bar; there is no match manager) and in every arena
+// (the gear of the Game panel pauses the match into the Settings state, which shows
+// it). Before its first frame it applies the saved switches to the mixer, so a saved
+// "music off" is silent from the first frame of every scene holding the card.
+// Close hides the card and its drop-down lists; in an arena it resumes the match.
+#include <vector>
+
+#include "engine/core/Handle.hpp"
+#include "game/arena/Panel.hpp"
+#include "game/foundation/VolumeEvents.hpp"
+
+namespace sf { class Button; class Toggle; }
+
+namespace skyfang {
+
+struct GameSettingsData;
+
+class SettingsPanel : public Panel, public VolumeEvents {
+public:
+    std::vector<sf::Handle<sf::Button>> mainMenuButton;
+    sf::Handle<sf::Button> settingsButton;       // the arena's gear
+    sf::Handle<sf::Button> closeSettingsPanel;
+    sf::Handle<sf::Button> privacyPolicyButton;
+    sf::Handle<sf::Toggle> music;
+    sf::Handle<sf::Toggle> sounds;
+    sf::Handle<sf::Toggle> haptic;
+    std::vector<sf::Handle<sf::GameObject>> languagePanels;  // closed with the card
+
+    void Initialization() override;
+    void OnStart() override;
+
+    void Music(bool on);
+    void Sounds(bool on);
+    void Haptic(bool on);
+    void Close();
+    void OpenPrivacyPolicy();
+    bool IsOpen() const;
+
+private:
+    GameSettingsData* Settings() const;
+};
+
+}  // namespace skyfang
