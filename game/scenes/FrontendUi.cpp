@@ -21,7 +21,9 @@
 #include "game/frontend/DevPanel.hpp"
 #include "game/frontend/LanguagePanel.hpp"
 #include "game/frontend/SettingsBar.hpp"
+#include "game/foundation/ModalWindow.hpp"
 #include "game/frontend/SettingsPanel.hpp"
+#include "game/scenes/HangarUiKit.hpp"
 
 namespace skyfang {
 namespace {
@@ -38,6 +40,7 @@ constexpr const char* GearSprite = "FrontendGear";
 
 struct Ui {
     sf::Scene& scene;
+    bool hangar = false;
 
     sf::RectTransform& Node(const std::string& name, sf::Transform& parent, sf::Vec2 anchor, sf::Vec2 pos, sf::Vec2 size) {
         return sf::CreateAnchoredRect(parent, name, anchor, pos, size);
@@ -83,14 +86,24 @@ struct Ui {
         Term(label, fontSize, term, fallback).bold = true;
         return b;
     }
-    // A full-screen dim that takes every press, with a card in the middle: a modal window.
-    sf::RectTransform& Modal(const std::string& name, sf::Transform& parent, sf::Vec2 cardSize) {
+    struct Window {
+        sf::RectTransform& card;
+        sf::GameObject& window;  // shown and hidden as a whole
+    };
+    // A full-screen dim that takes every press, with a card in the middle. In the
+    // hangar it is one of the hangar's modal windows (its own canvas, the back key and
+    // the built-in player close it); in an arena it sits under parent on the card layer.
+    Window Modal(const std::string& name, sf::Transform& parent, sf::Vec2 cardSize) {
+        if (hangar) {
+            auto m = HangarUi{scene}.Window(name, cardSize, ModalWindow::OrderDefault);
+            return {*m.card.gameObject().GetComponent<sf::RectTransform>(), m.window.gameObject()};
+        }
         auto& dim = Node(name, parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
         dim.Stretch();
         Box(dim, Dim, true);
         auto& card = Node("Card", dim.transform(), {0.5f, 0.5f}, {0, 0}, cardSize);
         Box(card, Card, true);
-        return card;
+        return {card, dim.gameObject()};
     }
 };
 
@@ -173,8 +186,9 @@ Pickers BuildPickers(Ui& ui, sf::GameObject& holder, sf::Transform& card, float 
 SettingsPanel& BuildSettingsCard(Ui& ui, sf::Transform& canvas, bool arena) {
     auto& holder = ui.Node("SettingsPanel", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0});
     holder.Stretch();
-    auto& card = ui.Modal("SettingsPanelContent", holder.transform(), {900, 560});
-    auto& content = card.transform().Parent()->gameObject();
+    auto modal = ui.Modal("SettingsPanelContent", holder.transform(), {900, 560});
+    auto& card = modal.card;
+    auto& content = modal.window;
     auto& ct = card.transform();
     ui.Term(ui.At("Title", ct, {0, 18}, {900, 56}), 42, "Settings Title", "SETTINGS").color = Gold;
 
@@ -224,8 +238,9 @@ SettingsPanel& BuildSettingsCard(Ui& ui, sf::Transform& canvas, bool arena) {
 }
 
 ChangeName& BuildNameWindow(Ui& ui, sf::Transform& canvas) {
-    auto& card = ui.Modal("NameWindow", canvas, {520, 360});
-    auto& window = card.transform().Parent()->gameObject();
+    auto modal = ui.Modal("NameWindow", canvas, {520, 360});
+    auto& card = modal.card;
+    auto& window = modal.window;
     auto& ct = card.transform();
     ui.Term(ui.At("Title", ct, {0, 24}, {520, 56}), 40, "Name Title", "YOUR NAME").color = Gold;
     auto& field = sf::CreateInputField(ct, "NameInput", "", {0, 0}, {400, 64});
@@ -272,8 +287,9 @@ DevPanel& BuildDevPanel(Ui& ui, sf::Transform& canvas, sf::GameObject* settingsP
         auto& b = ui.Button(r, sf::Color::Rgba8(255, 255, 255, 0));
         dev.bttns.push_back({b, values[i]});
     }
-    auto& card = ui.Modal("DevPanelWindow", holder.transform(), {760, 520});
-    auto& window = card.transform().Parent()->gameObject();
+    auto modal = ui.Modal("DevPanelWindow", holder.transform(), {760, 520});
+    auto& card = modal.card;
+    auto& window = modal.window;
     auto& ct = card.transform();
     ui.Label(ui.At("Title", ct, {0, 16}, {760, 50}), 36, "DEVELOPER").color = Gold;
     struct Action { const char* label; sf::Handle<sf::Button>* field; };
@@ -306,7 +322,7 @@ sf::Canvas& FrontendCanvas(sf::Scene& scene) {
 
 void BuildHangarFrontend(sf::Scene& scene) {
     if (!scene.engine().Get<sf::Graphics>()) return;
-    Ui ui{scene};
+    Ui ui{scene, true};
     auto& canvas = FrontendCanvas(scene).transform();
 
     // The side bar: the opener in the top-left corner, the bar sliding in from the left.
@@ -329,8 +345,12 @@ void BuildHangarFrontend(sf::Scene& scene) {
     auto& barT = barRect.transform();
     bar.panels.push_back({settings.panels.front(),
                           ui.TermButton("OpenSettings", barT, {20, 80}, {250, 70}, Blue, "Bar Settings", "Settings", 30)});
-    bar.panels.push_back({name.gameObject(),
+    bar.panels.push_back({name.window,
                           ui.TermButton("OpenName", barT, {20, 166}, {250, 70}, Blue, "Bar Name", "Name", 30)});
+    bar.showWindow = [](sf::GameObject& w) {
+        if (auto* m = w.GetComponent<ModalWindow>()) m->Open();
+        else w.SetActive(true);
+    };
     barRect.gameObject().SetActive(false);
 
     BuildDevPanel(ui, canvas, settings.panels.front().Get(), false);
