@@ -1,6 +1,11 @@
 // The hangar's info note (a strip under the balance, on its own canvas above every
 // window) and the evolution offer card ("Lv a -> Lv a+3" for a video).
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/core/Scene.hpp"
+#include "engine/render/Graphics.hpp"
 #include "engine/i18n/Localize.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -22,6 +27,29 @@ namespace {
 
 // Over the hangar's windows (a note may answer a press inside one), under the loader.
 constexpr int NoteSortingOrder = 850;
+
+// Soft golden rays around a dragon's picture, drawn once; the glow turns them.
+const sf::Sprite* Rays(sf::Engine& engine) {
+    auto* g = engine.Get<sf::Graphics>();
+    if (!g) return nullptr;
+    if (auto* s = g->Sprites().Find("HangarRays")) return s;
+    const int n = 64;
+    std::vector<uint8_t> px(static_cast<size_t>(n * n * 4), 0);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = static_cast<float>(x) - 31.5f, dy = static_cast<float>(y) - 31.5f;
+            const float d = std::hypot(dx, dy) / 31.5f;
+            if (d > 1) continue;
+            const float ray = 0.5f + 0.5f * std::cos(8 * std::atan2(dy, dx));
+            const float a = (1 - d) * (0.35f + 0.65f * ray);
+            uint8_t* p = &px[static_cast<size_t>((y * n + x) * 4)];
+            p[0] = 255;
+            p[1] = 214;
+            p[2] = 64;
+            p[3] = static_cast<uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255);
+        }
+    return &g->Sprites().Add("HangarRays", n, n, std::move(px));
+}
 
 }  // namespace
 
@@ -54,8 +82,8 @@ EvolutionController& BuildEvolution(HangarUi& ui, MergeController& controller, S
     hint.color = sf::Color::Rgba8(200, 215, 255);
     hint.bestFit = true;
     auto dragon = [&](const char* name, float x, sf::Handle<sf::Image>& icon, sf::Handle<sf::Text>& level) {
-        auto& glow = ui.Box(std::string(name) + "Glow", ct, {0.5f, 0.5f}, {x, 10}, {170, 170},
-                            sf::Color::Rgba8(255, 214, 64, 40));
+        auto& glow = ui.Box(std::string(name) + "Glow", ct, {0.5f, 0.5f}, {x, 10}, {190, 190}, sf::Color::White(),
+                            Rays(ui.scene.engine()));
         glow.gameObject().AddComponent<GlowRotation>().speed = 1;
         auto& im = ui.Box(name, ct, {0.5f, 0.5f}, {x, 10}, {150, 150}, sf::Color::White());
         im.preserveAspect = true;

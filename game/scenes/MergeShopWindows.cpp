@@ -10,9 +10,10 @@
 
 namespace skyfang {
 
-void BuildShopWindows(HangarUi& ui, sf::Transform& /*main*/, MergeController& controller, ShopController& shop) {
+void BuildShopWindows(HangarUi& ui, sf::Transform& main, MergeController& controller, ShopController& shop) {
     BuildInfoNote(ui, shop);
     BuildEvolution(ui, controller, shop);
+    BuildBook(ui, main, controller);
     // The showcase answers a tap: its model flashes and rests a second.
     if (auto* model = controller.model.Get(); model && model->transform().Parent()) {
         sf::GameObject& showcase = model->transform().Parent()->gameObject();

@@ -3,11 +3,19 @@
 // dragons, mini shop, chest and no-money offer), called once from the hangar's
 // interface builder. Windows are ModalWindows made by HangarUi::Window; buttons go in
 // the left column (Mini shop at y200, Book at y280).
-namespace sf { class Transform; }
+#include <string>
+
+namespace sf {
+class Button;
+class GameObject;
+class Sprite;
+class Transform;
+}
 
 namespace skyfang {
 
 struct HangarUi;
+class BookOfDragons;
 class DragonInfo;
 class EvolutionController;
 class MergeController;
@@ -18,5 +26,13 @@ void BuildShopWindows(HangarUi& ui, sf::Transform& main, MergeController& contro
 
 DragonInfo& BuildInfoNote(HangarUi& ui, ShopController& shop);
 EvolutionController& BuildEvolution(HangarUi& ui, MergeController& controller, ShopController& shop);
+BookOfDragons& BuildBook(HangarUi& ui, sf::Transform& main, MergeController& controller);
+
+// A 72x72 button of the left column (x10) whose top is at `top` (screen pixels from
+// the top): a picture and a caption.
+sf::Button& ColumnButton(HangarUi& ui, sf::Transform& main, const std::string& name, float top, const sf::Sprite* picture,
+                         const std::string& term, const std::string& fallback);
+// The red "!" on a button's top-right corner.
+sf::GameObject& AttentionMark(HangarUi& ui, sf::Transform& button);
 
 }  // namespace skyfang
