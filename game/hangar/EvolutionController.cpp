@@ -1,6 +1,7 @@
 #include "game/hangar/EvolutionController.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/TextFormat.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/ui/Button.hpp"
@@ -125,6 +126,7 @@ void EvolutionController::Pay() {
         auto* m = bought->GetComponent<Merge>();
         if (m && !m->Destroyed() && !m->IsMerging() && m->cell) {
             Cell* cell = m->cell;
+            sf::Log::Info("hangar: evolution takes back a level {} dragon", m->Index + 1);
             cell->IsBusy = false;
             cell->CurrentModel = {};
             m->cell = nullptr;
@@ -132,6 +134,7 @@ void EvolutionController::Pay() {
         }
     }
     offerDragon = {};
+    sf::Log::Info("hangar: evolution gives a level {} dragon", offerIndex + minLevel + 1);
     if (auto* mc = mergeController.Get()) mc->BuySkin(offerIndex + minLevel, "");
     GameTools::AndroidToast(engine(), "获得奖励！");
 }

@@ -210,7 +210,9 @@ sf::Routine Merge::MergeDragons(sf::Handle<Merge> partnerHandle) {
     Merge* partner = partnerHandle.Get();
     merging = true;
     partner->merging = true;
-    if (cell) cell->IsBusy = false;
+    // The save changes only when the slide ends, in one step: this cell freed and the
+    // partner's cell given the next level. A scene change, a quit or a kill during the
+    // slide leaves both dragons in the save, never one.
     HideLabels();
     partner->HideLabels();
     const sf::Vec3 target = partner->cell ? partner->cell->CellGO : partner->transform().Position();
@@ -225,8 +227,17 @@ sf::Routine Merge::MergeDragons(sf::Handle<Merge> partnerHandle) {
     co_await sf::Wait(duration * 2);
     Diselected();
     if (Merge* p = partnerHandle.Get()) {
+        if (cell) cell->IsBusy = false;
         NewDragon(*p);
         engine().Destroy(p->gameObject());
+    } else {
+        // The partner went without merging: this dragon stays, on its cell.
+        merging = false;
+        for (sf::GameObject* o : {MoneyText.Get() ? &MoneyText.Get()->gameObject() : nullptr,
+                                  LevelText.Get() ? &LevelText.Get()->gameObject() : nullptr, Level.Get()})
+            if (o) o->SetActive(true);
+        BackToCell();
+        co_return;
     }
     engine().Destroy(gameObject());
 }

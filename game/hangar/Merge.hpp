@@ -2,9 +2,10 @@
 // A dragon standing on the hangar field. It pays coins every PayoutInterval::Timer
 // seconds (1.5 times its configured payout, cut to a whole number) with a floating
 // label, and the player can press it, drag it and drop it:
-//   - on a dragon of the same level: both slide together for 0.48 s, this dragon's
-//     cell becomes free, OnMerge(level index, partner's cell) is raised (the hangar
-//     controller creates the next level there) and both are destroyed;
+//   - on a dragon of the same level: both slide together for 0.48 s; then, in one
+//     step, this dragon's cell becomes free, OnMerge(level index, partner's cell) is
+//     raised (the hangar controller creates the next level there) and both are
+//     destroyed. Until then the save holds both dragons: a merge is all or nothing;
 //   - on the showcase (tag "Player"): OnUpdate(level index), and back to its cell;
 //   - on the trash: the trash rejects it, its cell becomes free, it is destroyed,
 //     no coins come back;

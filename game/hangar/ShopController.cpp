@@ -110,6 +110,7 @@ void ShopController::Buy(int index) {
         return;
     }
     coins->TotalCoins -= static_cast<float>(cost);
+    sf::Log::Info("hangar: bought a level {} dragon for {} coins", level + 1, cost);
     if (skinData->MaxIndex < level) skinData->MaxIndex = level;
     SetNewCost(level, RaisedPrice(cost, skinsController->SkinPrices[static_cast<size_t>(level)].Multiplier));
     BuySkin.Raise(level, skinsController->Skins[static_cast<size_t>(level)]);

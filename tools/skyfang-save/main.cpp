@@ -1,7 +1,7 @@
 // skyfang-save: reads and writes the game's save file with the game's own code.
 //   skyfang-save decode FILE            prints the save's JSON
 //   skyfang-save encode JSON_FILE OUT   writes JSON_FILE enciphered as a save
-//   skyfang-save check FILE             says whether the game can read FILE and what it would repair
+//   skyfang-save check FILE             says whether the game can read FILE and what it would repair or clamp
 // The key comes from the assets (Settings/Save), found as the game finds them
 // ($SKYFANG_ASSETS, next to the program, or the source tree).
 // Exit status: 0 done, 1 the file cannot be used, 2 bad command line or assets.
@@ -13,11 +13,13 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Resources.hpp"
 #include "game/foundation/Data.hpp"
+#include "game/foundation/SaveClamps.hpp"
 #include "game/foundation/SaveFile.hpp"
 #include "game/foundation/SaveJson.hpp"
 #include "game/foundation/SaveMigration.hpp"
 #include "game/foundation/SaveSettings.hpp"
 #include "game/foundation/SkinsController.hpp"
+#include "game/foundation/StarSettings.hpp"
 
 namespace {
 
@@ -76,8 +78,10 @@ int Check(const SaveCipher& cipher, sf::Resources& assets, const std::string& fi
     }
     std::cout << file << ": readable\n";
     for (auto& p : report.problems) std::cout << "  keeps its initial value: " << p << "\n";
-    for (auto& line : SaveMigration::Apply(data, assets.Load<SkinsController>(SkinsController::Resource)))
-        std::cout << "  repairs: " << line << "\n";
+    const auto& skins = assets.Load<SkinsController>(SkinsController::Resource);
+    for (auto& line : SaveMigration::Apply(data, skins)) std::cout << "  repairs: " << line << "\n";
+    for (auto& line : SaveClamps::Apply(data, skins, assets.Load<StarSettings>(StarSettings::Resource)))
+        std::cout << "  clamps: " << line << "\n";
     return 0;
 }
 

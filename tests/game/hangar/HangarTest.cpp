@@ -14,6 +14,7 @@
 #include "game/foundation/CellsSettings.hpp"
 #include "game/foundation/SaveCipher.hpp"
 #include "game/foundation/SaveSettings.hpp"
+#include "game/foundation/SceneOrder.hpp"
 #include "game/foundation/SkinsController.hpp"
 #include "game/hangar/PayoutInterval.hpp"
 #include "HangarFixture.hpp"
@@ -80,6 +81,54 @@ TEST(HangarMerge, ARealDragOntoTheSameLevelMergesOnThePartnersCell) {
     EXPECT_TRUE(h.Controller().PanelOpen());
     h.Controller().closeUnlockedPanel.Get()->Press();
     EXPECT_FALSE(h.Controller().PanelOpen());
+}
+
+// Level-0 units the saved cells hold: two of a level make one of the next.
+long long SavedUnits(const skyfang::Data& save) {
+    long long units = 0;
+    for (auto& c : save.CellData.Cells)
+        if (c.IsBusy) units += 1LL << c.Index;
+    return units;
+}
+
+// The run ends during the 0.48 s slide, by PLAY, by a quit, or by a pause and a kill:
+// the save holds both old dragons or the new one, never one old dragon alone.
+TEST(HangarMerge, AMergeIsAllOrNothingForTheSaveWhateverEndsTheHangarDuringTheSlide) {
+    enum class End { Play, Quit, PauseAndKill };
+    for (End end : {End::Play, End::Quit, End::PauseAndKill}) {
+        for (double into : {0.0, 0.1, 0.25, 0.45}) {
+            sftest::TempDir dir;
+            {
+                HangarGame h({.dataDir = dir.Path()});
+                h.PutDragon(0, 1);
+                h.PutDragon(1, 1);
+                h.PutDragon(2, 0);
+                h.Open();
+                h.DragTo(h.CellOnScreen(0), h.CellOnScreen(1));
+                ASSERT_TRUE(h.DragonOn(1) && h.DragonOn(1)->IsMerging());
+                h.game.StepSeconds(into);
+                if (end == End::Play) {
+                    h.Shop().buttonStart.Get()->Press();
+                    // The hangar is gone before the slide could end: the arena is up.
+                    ASSERT_TRUE(h.game.StepUntil([&] { return h.game.engine().scenes().ActiveBuildIndex() != SceneOrder::Merge; }, 20));
+                }
+                if (end == End::PauseAndKill) {
+                    h.game.engine().SetAppPaused(true);
+                    // Killed: nothing after the pause's write reaches the file.
+                    std::filesystem::copy_file(dir / DataSaver::FileName, dir / "killed.json");
+                }
+                EXPECT_EQ(SavedUnits(h.Save()), 5) << "in memory, " << static_cast<int>(end) << " at " << into;
+            }
+            if (end == End::PauseAndKill)
+                std::filesystem::rename(dir / "killed.json", dir / DataSaver::FileName);
+            HangarGame again({.dataDir = dir.Path()});
+            EXPECT_EQ(SavedUnits(again.Save()), 5) << "saved, " << static_cast<int>(end) << " at " << into;
+            again.Open();
+            long long shown = 0;
+            for (auto* d : again.Dragons()) shown += 1LL << d->Index;
+            EXPECT_EQ(shown, 5) << "on the field, " << static_cast<int>(end) << " at " << into;
+        }
+    }
 }
 
 TEST(HangarMerge, ADragAcrossANeighbourStillMergesWithThePartner) {
