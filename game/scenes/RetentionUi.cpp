@@ -11,6 +11,7 @@ void BuildRetentionUi(sf::Scene& scene, MergeController& controller, ShopControl
     if (!main) return;
     RetentionUi r{HangarUi{scene}, main->transform(), controller, shop};
     BuildSurvivalUi(r);
+    BuildTasksUi(r);
     BuildRateUsUi(r);
 }
 

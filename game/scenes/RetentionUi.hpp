@@ -26,5 +26,6 @@ struct RetentionUi {
 void BuildRetentionUi(sf::Scene& scene, MergeController& controller, ShopController& shop);
 void BuildSurvivalUi(RetentionUi& r);
 void BuildRateUsUi(RetentionUi& r);
+void BuildTasksUi(RetentionUi& r);
 
 }  // namespace skyfang
