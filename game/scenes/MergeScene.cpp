@@ -15,6 +15,7 @@
 #include "game/hangar/Merge.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/ShopController.hpp"
+#include "game/scenes/EconomyUi.hpp"
 #include "game/scenes/FrontendUi.hpp"
 #include "game/scenes/MergeTemplates.hpp"
 #include "game/scenes/RetentionUi.hpp"
@@ -142,6 +143,7 @@ void BuildMergeScene(sf::Scene& scene) {
     BuildMergeUi(scene, controller, shop);
     BuildRetentionUi(scene, controller, shop);
     BuildHangarFrontend(scene);
+    BuildEconomyUi(scene, controller);
     if (engine.Config().autoplay) scene.CreateObject("HangarAutoplay").AddComponent<HangarAutoplay>();
     sf::Log::Info("hangar built: {} cells", cells.SceneCellCount());
 }
