@@ -64,6 +64,7 @@ sf::Routine HangarAutoplay::Think() {
     const double shown = engine().time().time;
     co_await sf::WaitUntil([this, shown] { return coverGone || engine().time().time - shown > coverTimeout; });
     const double start = engine().time().time;
+    lastAction = start;
     for (;;) {
         co_await sf::Wait(thinkInterval);
         // A window takes every press: close or use it as a player would.
@@ -83,14 +84,14 @@ sf::Routine HangarAutoplay::Think() {
             co_await StartRoutine(DragOnto(a, b));
             continue;
         }
-        auto* windows = HangarWindows::Of(engine());
-        if (windows && engine().time().time - lastAction >= actionInterval && windows->TryAutoplayAction()) {
-            lastAction = engine().time().time;
-            continue;
-        }
         if (CanBuy()) {
             if (auto* button = shop.Get()->buyButton.Get()) button->Press();
+            continue;
         }
+        // Nothing to merge or buy: now and then one of the features' own actions.
+        auto* windows = HangarWindows::Of(engine());
+        if (windows && engine().time().time - lastAction >= actionInterval && windows->TryAutoplayAction())
+            lastAction = engine().time().time;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The built-in player of the hangar (--autoplay): it closes or uses the top window
-// (each ModalWindow says how), tries the features' idle actions now and then,
+// (each ModalWindow says how), tries the features' idle actions now and then when
+// there is nothing to merge or buy,
 // merges every same-level pair it sees by a real drag through the injected pointer,
 // buys the offered dragon while it can pay and a cell is free, and presses play once
 // playAfterSeconds have passed, so soak runs and demos go on without a person.

@@ -12,6 +12,7 @@
 #include "game/foundation/DiamondWallet.hpp"
 #include "game/foundation/GameTools.hpp"
 #include "game/foundation/GlobalFunctions.hpp"
+#include "game/foundation/InfoNote.hpp"
 #include "game/foundation/ModalWindow.hpp"
 #include "game/foundation/OfflineEarningsSettings.hpp"
 #include "game/hangar/Merge.hpp"
@@ -132,6 +133,7 @@ void OfflineEarningsController::ClaimLater() {
 void OfflineEarningsController::Diamond() {
     if (!DiamondWallet::Spend(engine(), diamondPrice)) {
         NotEnoughDiamonds.Raise(InfoKind::NotEnoughDiamond);
+        InfoNote::Show(engine(), InfoKind::NotEnoughDiamond);
         return;
     }
     Pay(3 * totalEarningsInt);
@@ -164,21 +166,10 @@ void OfflineEarningsController::NewDate() {
     offlineEarnings->LastDateTime = now.Iso8601();
 }
 
-// The save store writes before the scene's own pause and quit hooks run; the stamp
-// is written after them so that it reaches the file.
-void OfflineEarningsController::SaveNow() {
-    if (auto* saver = DataSaver::Instance(engine())) saver->Save();
-}
+// The save store writes after every pause and quit hook, so the stamp reaches the file.
+void OfflineEarningsController::OnAppPause(bool) { NewDate(); }
 
-void OfflineEarningsController::OnAppPause(bool) {
-    NewDate();
-    SaveNow();
-}
-
-void OfflineEarningsController::OnQuit() {
-    NewDate();
-    SaveNow();
-}
+void OfflineEarningsController::OnQuit() { NewDate(); }
 
 void OfflineEarningsController::OnDestroy() { NewDate(); }
 

@@ -77,7 +77,6 @@ private:
     void Offer();
     void Pay(int coins);
     void Close();
-    void SaveNow();
 
     OfflineEarnings* offlineEarnings = nullptr;
     const OfflineEarningsSettings* settings = nullptr;

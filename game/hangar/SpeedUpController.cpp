@@ -13,6 +13,7 @@
 #include "game/foundation/DataSaver.hpp"
 #include "game/foundation/DiamondWallet.hpp"
 #include "game/foundation/GameTools.hpp"
+#include "game/foundation/InfoNote.hpp"
 #include "game/foundation/ModalWindow.hpp"
 #include "game/hangar/PayoutInterval.hpp"
 #include "game/services/Ads.hpp"
@@ -121,6 +122,7 @@ void SpeedUpController::Diamond() {
     }
     if (!DiamondWallet::Spend(engine(), diamondPrice)) {
         NotEnoughDiamonds.Raise(InfoKind::NotEnoughDiamond);
+        InfoNote::Show(engine(), InfoKind::NotEnoughDiamond);
         return;
     }
     SpeedUpMinus();

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/CellsSettings.hpp"
+#include "game/foundation/ModalWindow.hpp"
 #include "game/foundation/SaveCipher.hpp"
 #include "game/foundation/SaveSettings.hpp"
 #include "game/foundation/SceneOrder.hpp"
@@ -159,6 +160,10 @@ TEST(HangarMerge, NewLevelsRaiseOnMergeAndReportTheUnlockOnce) {
     h.DragTo(h.CellOnScreen(0), h.CellOnScreen(1));
     h.game.StepSeconds(0.6);
     h.Controller().ClosePanel();
+    h.game.Step();
+    // The diamond reward card follows a new level; it holds the field until closed.
+    while (ModalWindow::CloseTop(h.game.engine())) {
+    }
     h.DragTo(h.CellOnScreen(2), h.CellOnScreen(3));
     h.game.StepSeconds(0.6);
     EXPECT_EQ(raised, 1) << "the second level 4 is no new level";

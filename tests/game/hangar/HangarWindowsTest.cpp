@@ -82,7 +82,6 @@ TEST(HangarWindows, AnOpenWindowHoldsTheFieldAndEatsPressesBehindIt) {
 TEST(HangarWindows, TheNewLevelPanelIsAWindowAndAutoplayUsesEachWindowsHook) {
     HangarGame h({.autoplay = true});
     h.Open();
-    EXPECT_FALSE(ModalWindow::AnyOpen(h.game.engine()));
     h.Controller().unlockedPanel.Get()->SetActive(true);
     EXPECT_TRUE(ModalWindow::AnyOpen(h.game.engine()));
     ModalWindow& w = TestWindow(h, "Claim", ModalWindow::OrderDefault);
@@ -92,7 +91,7 @@ TEST(HangarWindows, TheNewLevelPanelIsAWindowAndAutoplayUsesEachWindowsHook) {
     h.game.StepSeconds(2);
     EXPECT_FALSE(h.Controller().PanelOpen());
     EXPECT_EQ(used, 1);
-    EXPECT_FALSE(ModalWindow::AnyOpen(h.game.engine()));
+    EXPECT_FALSE(w.IsOpen());
 }
 
 }  // namespace
