@@ -1,5 +1,7 @@
 #include "game/foundation/SaveMigration.hpp"
 
+#include <algorithm>
+
 #include "game/foundation/Data.hpp"
 #include "game/foundation/SkinsController.hpp"
 
@@ -16,12 +18,18 @@ std::vector<std::string> Apply(Data& data, const SkinsController& skins) {
         for (auto& row : skins.SkinPrices) s.NewCost.push_back(row.StartingPricing);
         done.push_back("NewCost filled with " + std::to_string(s.NewCost.size()) + " start prices");
     }
-    if (s.ItemAdWatched.empty()) {
-        for (size_t i = 0; i < s.NewCost.size(); ++i) {
-            s.ItemAdWatched.push_back(0);
-            s.DiamondBuy.push_back(false);
-        }
-        done.push_back("ItemAdWatched and DiamondBuy given " + std::to_string(s.NewCost.size()) + " entries");
+    // The mini shop reads both lists by item; an older save's shorter lists (or a list
+    // emptied by damage) grow to the dragon count with "not watched", "not bought".
+    const size_t wanted = std::max(s.NewCost.size(), skins.Skins.size());
+    if (s.ItemAdWatched.size() < wanted) {
+        done.push_back("ItemAdWatched grown from " + std::to_string(s.ItemAdWatched.size()) + " to " +
+                       std::to_string(wanted) + " entries");
+        s.ItemAdWatched.resize(wanted, 0);
+    }
+    if (s.DiamondBuy.size() < wanted) {
+        done.push_back("DiamondBuy grown from " + std::to_string(s.DiamondBuy.size()) + " to " +
+                       std::to_string(wanted) + " entries");
+        s.DiamondBuy.resize(wanted, false);
     }
     return done;
 }

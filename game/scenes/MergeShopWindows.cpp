@@ -6,14 +6,20 @@
 #include "game/hangar/DragonTap.hpp"
 #include "game/hangar/EvolutionController.hpp"
 #include "game/hangar/MergeController.hpp"
+#include "game/hangar/MiniShop.hpp"
 #include "game/scenes/HangarUiKit.hpp"
 
 namespace skyfang {
 
 void BuildShopWindows(HangarUi& ui, sf::Transform& main, MergeController& controller, ShopController& shop) {
-    BuildInfoNote(ui, shop);
-    BuildEvolution(ui, controller, shop);
+    DragonInfo& info = BuildInfoNote(ui, shop);
+    EvolutionController& evolution = BuildEvolution(ui, controller, shop);
     BuildBook(ui, main, controller);
+    MiniShop& mini = BuildMiniShop(ui, main, controller, shop);
+    DragonInfo* note = &info;
+    mini.BuyInfo.Subscribe(info, [note](InfoKind k) { note->SetInfo(k); });
+    mini.NotEnoughDiamond.Subscribe(info, [note](InfoKind k) { note->SetInfo(k); });
+    (void)evolution;
     // The showcase answers a tap: its model flashes and rests a second.
     if (auto* model = controller.model.Get(); model && model->transform().Parent()) {
         sf::GameObject& showcase = model->transform().Parent()->gameObject();

@@ -19,6 +19,7 @@ class BookOfDragons;
 class DragonInfo;
 class EvolutionController;
 class MergeController;
+class MiniShop;
 class ShopController;
 
 // Every shop window; `main` is the hangar's main interface (for the column buttons).
@@ -27,6 +28,7 @@ void BuildShopWindows(HangarUi& ui, sf::Transform& main, MergeController& contro
 DragonInfo& BuildInfoNote(HangarUi& ui, ShopController& shop);
 EvolutionController& BuildEvolution(HangarUi& ui, MergeController& controller, ShopController& shop);
 BookOfDragons& BuildBook(HangarUi& ui, sf::Transform& main, MergeController& controller);
+MiniShop& BuildMiniShop(HangarUi& ui, sf::Transform& main, MergeController& controller, ShopController& shop);
 
 // A 72x72 button of the left column (x10) whose top is at `top` (screen pixels from
 // the top): a picture and a caption.

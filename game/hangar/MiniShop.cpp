@@ -1,0 +1,204 @@
+#include "game/hangar/MiniShop.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/TextFormat.hpp"
+#include "engine/i18n/Localize.hpp"
+#include "engine/render/Graphics.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/foundation/DataSaver.hpp"
+#include "game/foundation/DiamondWallet.hpp"
+#include "game/foundation/GlobalFunctions.hpp"
+#include "game/foundation/HangarWindows.hpp"
+#include "game/foundation/ModalWindow.hpp"
+#include "game/foundation/SCname.hpp"
+#include "game/foundation/SkinsController.hpp"
+#include "game/hangar/MergeController.hpp"
+#include "game/hangar/ShopController.hpp"
+#include "game/services/Constants.hpp"
+#include "game/services/KVSDKManager.hpp"
+
+namespace skyfang {
+namespace {
+
+ModalWindow* WindowOf(const sf::Handle<sf::GameObject>& h) {
+    auto* o = h.Get();
+    return o ? o->GetComponent<ModalWindow>() : nullptr;
+}
+
+}  // namespace
+
+ShopController* MiniShop::Shop() const { return shop.Get(); }
+
+void MiniShop::OnStart() {
+    skins = &engine().resources().Load<SkinsController>(SkinsController::Resource);
+    if (auto* saver = DataSaver::Instance(engine())) skinData = &saver->Saver.SkinsData;
+    OpenTab(0);
+    for (size_t t = 0; t < tabs.size(); ++t)
+        if (auto* b = tabs[t].TabBttn.Get())
+            clicks.push_back(b->onClick.Subscribe([this, t] { OpenTab(static_cast<int>(t)); }));
+    if (auto* b = buttonShopOpen.Get()) clicks.push_back(b->onClick.Subscribe([this] { openShopPanel(); }));
+    if (auto* s = shop.Get()) {
+        s->BuySkin.Add(this, &MiniShop::Refresh);
+        s->Purchased.Add(this, &MiniShop::Purchased);
+    }
+    if (auto* mc = mergeController.Get()) mc->Upd.Add(this, &MiniShop::Shown);
+    if (auto* w = WindowOf(shopGO)) w->Close();
+    CreateItems();
+    // The built-in player shops now and then while a cell is free.
+    if (auto* windows = HangarWindows::Of(engine()))
+        windows->AddAutoplayAction(*this, [this] {
+            auto* s = shop.Get();
+            const double now = engine().time().time;
+            if (!s || !s->HasFreeCell() || now - autoplayOpenedAt < 30) return false;
+            autoplayOpenedAt = now;
+            autoplayBought = false;
+            openShopPanel();
+            return true;
+        });
+}
+
+void MiniShop::OnDestroy() {
+    if (auto* s = shop.Get()) {
+        s->BuySkin.Remove(this, &MiniShop::Refresh);
+        s->Purchased.Remove(this, &MiniShop::Purchased);
+    }
+    if (auto* mc = mergeController.Get()) mc->Upd.Remove(this, &MiniShop::Shown);
+    clicks.clear();
+}
+
+// Owed video dragons are placed once a cell frees, also while the window is closed.
+void MiniShop::Update() {
+    for (auto& h : items)
+        if (auto* item = h.Get(); item && item->Owed()) item->PayOwed();
+}
+
+void MiniShop::OpenTab(int index) {
+    for (auto& tab : tabs) {
+        if (auto* o = tab.TabShadow.Get()) o->SetActive(true);
+        if (auto* o = tab.TabShop.Get()) o->SetActive(false);
+    }
+    if (index < 0 || index >= static_cast<int>(tabs.size())) return;
+    auto& tab = tabs[static_cast<size_t>(index)];
+    if (auto* o = tab.TabShop.Get()) o->SetActive(true);
+    if (auto* o = tab.TabShadow.Get()) o->SetActive(false);
+}
+
+void MiniShop::openShopPanel() {
+    if (auto* w = WindowOf(shopGO)) w->Open();
+    else if (auto* o = shopGO.Get()) o->SetActive(true);
+    Buy();
+    if (auto* sdk = KVSDKManager::Instance()) sdk->ShowInterstitial(Constants::DefaultPosition);
+}
+
+void MiniShop::CreateItems() {
+    auto* holder = parent.Get();
+    if (!skins || !holder || !items.empty()) return;
+    const auto& names = engine().resources().Load<SCname>(SCname::Resource);
+    auto* g = engine().Get<sf::Graphics>();
+    for (int i = 0; i < skins->Count(); ++i) {
+        sf::GameObject* obj = engine().Instantiate(prefabItem, &holder->transform());
+        auto* item = obj ? obj->GetComponent<Item>() : nullptr;
+        if (!item) {
+            sf::Log::Error("mini shop: item template '{}' is missing", prefabItem);
+            break;
+        }
+        const size_t row = static_cast<size_t>(i);
+        if (auto* t = item->Level.Get()) t->text = sf::Format("{0}", i + 1);
+        if (auto* t = item->Name.Get()) {
+            auto* loc = t->gameObject().GetComponent<sf::Localize>();
+            if (!loc) loc = &t->gameObject().AddComponent<sf::Localize>();
+            loc->SetTerm(sf::Format("Dragon {0}", i + 1));
+        }
+        item->Lock();
+        item->Index = i;
+        item->miniShop = *this;
+        if (auto* b = item->BuyBttn.Get()) clicks.push_back(b->onClick.Subscribe([this, i] { BuySkin(i); }));
+        // The picture named in the level's names row, else the level's own icon.
+        std::string icon = row < skins->DragonsIcon.size() ? skins->DragonsIcon[row] : "";
+        if (row < names.Sheet1.size())
+            for (const auto& candidate : skins->DragonsIcon)
+                if (names.Sheet1[row].NameEng.find(candidate) != std::string::npos) {
+                    icon = candidate;
+                    break;
+                }
+        if (auto* im = item->SkinImage.Get()) im->sprite = g ? g->Sprites().Find(icon) : nullptr;
+        if (auto* im = item->HornsImage.Get())
+            im->sprite = g && row < skins->HornsImg.size() ? g->Sprites().Find(skins->HornsImg[row]) : nullptr;
+        item->Setup();
+        items.emplace_back(item);
+    }
+    Buy();
+}
+
+void MiniShop::Buy() {
+    if (!skins || !skinData) return;
+    const int models = skins->Count();
+    const int a = std::min(skinData->IndexSkin - 1, models - 1);
+    for (size_t i = 0; i < items.size(); ++i) {
+        auto* item = items[i].Get();
+        if (!item) continue;
+        const int cost = i < skinData->NewCost.size() ? skinData->NewCost[i]
+                         : i < skins->SkinPrices.size() ? skins->SkinPrices[i].StartingPricing : 0;
+        if (auto* t = item->Price.Get()) t->text = GlobalFunctions::ConvertCoins(static_cast<float>(cost));
+        if (a >= 0 && static_cast<int>(i) < std::max(a, 1) && item->IsLocked()) item->Unlock();
+    }
+}
+
+void MiniShop::BuySkin(int index) {
+    auto* s = shop.Get();
+    if (!s) return;
+    bought = false;
+    s->BuyAction.Raise(index);
+    auto* offer = rewardPanel.Get();
+    if (bought && !(offer && offer->ActiveInHierarchy())) BuyInfo.Raise(InfoKind::Buy);
+    bought = false;
+}
+
+void MiniShop::Purchased(int, bool, sf::GameObject* dragon) { bought = dragon != nullptr; }
+
+void MiniShop::AutoplayStep() {
+    if (autoplayBought || !AutoplayBuy()) {
+        if (auto* w = WindowOf(shopGO)) w->Close();
+        return;
+    }
+    autoplayBought = true;
+}
+
+// A free video dragon first, then a diamond offer the balance pays, then the cheapest
+// unlocked card the coins pay.
+bool MiniShop::AutoplayBuy() {
+    auto* s = shop.Get();
+    auto* saver = DataSaver::Instance(engine());
+    if (!s || !saver || !s->HasFreeCell()) return false;
+    for (auto& h : items)
+        if (auto* item = h.Get(); item && item->AdOffered() && !item->Owed()) {
+            item->adBttn.Get()->Press();
+            return true;
+        }
+    for (auto& h : items)
+        if (auto* item = h.Get(); item && item->DiamondOffered() && DiamondWallet::CanSpend(engine(), item->diamondPrice)) {
+            item->diamondBttn.Get()->Press();
+            return true;
+        }
+    Item* cheapest = nullptr;
+    int best = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        auto* item = items[i].Get();
+        if (!item || item->IsLocked() || i >= saver->Saver.SkinsData.NewCost.size()) continue;
+        const int cost = saver->Saver.SkinsData.NewCost[i];
+        if (saver->Saver.CoinsData.TotalCoins >= static_cast<float>(cost) && (!cheapest || cost < best)) {
+            cheapest = item;
+            best = cost;
+        }
+    }
+    if (!cheapest) return false;
+    cheapest->BuyBttn.Get()->Press();
+    return true;
+}
+
+}  // namespace skyfang

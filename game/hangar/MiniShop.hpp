@@ -1,0 +1,78 @@
+#pragma once
+// The mini shop: a window listing every dragon level as a card (Item). Cards up to a
+// little below the best level reached are unlocked and sell for coins at the main
+// shop's prices, through the main shop's own purchase (its price rise, its next offer,
+// the evolution draw); diamond and video offers come from the cards themselves.
+// Opening it may show an interstitial. A coin purchase that took place raises BuyInfo
+// (the "Purchase succeeded" note) unless the no-money offer is up.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
+#include "game/foundation/InfoKind.hpp"
+#include "game/hangar/MiniShopItem.hpp"
+
+namespace sf { class Button; }
+
+namespace skyfang {
+
+struct SkinData;
+struct SkinsController;
+class Item;
+class MergeController;
+class ShopController;
+
+class MiniShop : public sf::Component {
+public:
+    struct Tab {
+        sf::Handle<sf::Button> TabBttn;
+        sf::Handle<sf::GameObject> TabShadow;  // shown while the tab is not chosen
+        sf::Handle<sf::GameObject> TabShop;    // shown while it is
+    };
+
+    sf::Handle<sf::Button> buttonShopOpen;
+    sf::Handle<sf::GameObject> shopGO;       // the window (a ModalWindow's object)
+    std::vector<Tab> tabs;
+    std::string prefabItem = Item::TemplateName;
+    sf::Handle<sf::GameObject> parent;       // where cards go
+    sf::Handle<sf::GameObject> rewardPanel;  // the no-money offer
+    sf::Handle<ShopController> shop;
+    sf::Handle<MergeController> mergeController;
+
+    sf::Event<InfoKind> BuyInfo;
+    sf::Event<InfoKind> NotEnoughDiamond;
+
+    const std::vector<sf::Handle<Item>>& Items() const { return items; }
+    ShopController* Shop() const;
+
+    void OpenTab(int index);
+    void openShopPanel();
+    void CreateItems();
+    // The refresh after every dragon creation through the shop and every showcase change.
+    void Buy();
+    void BuySkin(int index);
+    // What the built-in player does in the open window: one purchase, then it closes.
+    void AutoplayStep();
+
+    void OnStart() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Refresh(int, std::string) { Buy(); }
+    void Shown(int, sf::GameObject*) { Buy(); }
+    void Purchased(int index, bool cellWasFree, sf::GameObject* dragon);
+    bool AutoplayBuy();
+
+    const SkinsController* skins = nullptr;
+    SkinData* skinData = nullptr;
+    std::vector<sf::Handle<Item>> items;
+    std::vector<sf::Subscription> clicks;
+    bool bought = false;
+    bool autoplayBought = false;
+    double autoplayOpenedAt = -1000;
+};
+
+}  // namespace skyfang

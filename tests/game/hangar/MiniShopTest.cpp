@@ -1,0 +1,171 @@
+// The mini shop in the real hangar scene: coin, diamond and video purchases.
+#include <gtest/gtest.h>
+
+#include "engine/core/FileIO.hpp"
+#include "engine/core/Resources.hpp"
+#include "engine/platform/Toast.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/foundation/SaveCipher.hpp"
+#include "game/foundation/SaveSettings.hpp"
+#include "game/foundation/SkinsController.hpp"
+#include "game/hangar/DragonInfo.hpp"
+#include "game/hangar/MiniShop.hpp"
+#include "game/hangar/MiniShopItem.hpp"
+#include "HangarFixture.hpp"
+
+namespace skyfang {
+namespace {
+
+using sftest::HangarGame;
+
+struct ShopGame : HangarGame {
+    explicit ShopGame(sftest::GameSetup s = {.ads = "reward"}) : HangarGame(std::move(s)) {}
+    MiniShop& Mini() { return *game.engine().FindObjectOfType<MiniShop>(); }
+    Item& ItemAt(int i) { return *Mini().Items()[static_cast<size_t>(i)].Get(); }
+    DragonInfo& Note() { return *game.engine().FindObjectOfType<DragonInfo>(); }
+    int LevelCount(int index) {
+        int n = 0;
+        for (auto* d : Dragons()) n += !d->Destroyed() && d->Index == index;
+        return n;
+    }
+    const std::string* Toast() { return game.engine().Get<sf::Toast>()->Current(); }
+    void OpenShop() {
+        Mini().openShopPanel();
+        game.Step(2);
+    }
+};
+
+TEST(MiniShop, CardsUnlockBelowTheBestLevelAndCoinsBuyThroughTheMainShop) {
+    ShopGame h;
+    h.Save().SkinsData.IndexSkin = 5;
+    h.Save().SkinsData.TotalIndexSkin = 5;
+    h.Save().CoinsData.TotalCoins = 1000;
+    h.Open();
+    ASSERT_EQ(h.Mini().Items().size(), 24u);
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(h.ItemAt(i).IsLocked(), i > 3) << i;
+    EXPECT_EQ(h.ItemAt(1).Price.Get()->text, "185");
+    h.OpenShop();
+    h.ItemAt(1).BuyBttn.Get()->Press();
+    EXPECT_EQ(h.Save().CoinsData.TotalCoins, 1000 - 185);
+    EXPECT_EQ(h.Save().SkinsData.CurrentStep, 1) << "the main shop's step moved";
+    EXPECT_EQ(h.ItemAt(1).Price.Get()->text, "198") << "its price rose";
+    EXPECT_EQ(h.Note().Shown(), InfoKind::Buy);
+    h.game.Step();
+    EXPECT_EQ(h.LevelCount(1), 1);
+    // Short of coins: no purchase note.
+    h.Note().SetInfo(InfoKind::Default);
+    int noMoney = 0;
+    auto t = h.Shop().NoMoney.Subscribe([&](int) { ++noMoney; });
+    h.Save().CoinsData.TotalCoins = 10;
+    h.ItemAt(3).BuyBttn.Get()->Press();
+    EXPECT_EQ(noMoney, 1);
+    EXPECT_EQ(h.Note().Shown(), InfoKind::Default);
+}
+
+TEST(MiniShop, DiamondOffersSellOnceTwiceOrThenTwiceForVideos) {
+    ShopGame h;
+    h.Save().DiamondData.TotalDiamond = 1000;
+    h.Open();
+    const auto& skins = h.game.engine().resources().Load<SkinsController>(SkinsController::Resource);
+    const int s1 = skins.SpecialIndexOneDiamonds, s2 = skins.SpecialIndexTwoDiamonds, sa = skins.StartIndexAdAndDiamond;
+    h.OpenShop();
+    auto buy = [&](int i) { h.ItemAt(i).diamondBttn.Get()->Press(); };
+    ASSERT_TRUE(h.ItemAt(s1).DiamondOffered());
+    EXPECT_EQ(h.ItemAt(s1).diamondLabel.Get()->text, std::to_string(skins.DiamondPrice[0]));
+    buy(s1);
+    EXPECT_EQ(h.Save().DiamondData.TotalDiamond, 1000.0f - static_cast<float>(skins.DiamondPrice[0]));
+    EXPECT_FALSE(h.ItemAt(s1).DiamondOffered()) << "S1 sells once";
+    buy(s2);
+    EXPECT_TRUE(h.ItemAt(s2).DiamondOffered()) << "S2 sells twice";
+    buy(s2);
+    EXPECT_FALSE(h.ItemAt(s2).DiamondOffered());
+    EXPECT_FALSE(h.ItemAt(sa).AdOffered()) << "the video comes after the diamond purchase";
+    buy(sa);
+    EXPECT_FALSE(h.ItemAt(sa).DiamondOffered());
+    EXPECT_TRUE(h.ItemAt(sa).AdOffered());
+    h.game.Step();
+    EXPECT_EQ(h.LevelCount(s1) + h.LevelCount(s2) + h.LevelCount(sa), 4);
+    EXPECT_EQ(h.Save().SkinsData.CurrentStep, 0) << "diamond purchases leave the coin offer";
+    // The video: one dragon, counted, the button gone until the next start.
+    h.game.StepSeconds(2.1);
+    h.ItemAt(sa).adBttn.Get()->Press();
+    h.game.StepSeconds(0.2);
+    EXPECT_EQ(h.LevelCount(sa), 2);
+    EXPECT_EQ(h.Save().SkinsData.ItemAdWatched[static_cast<size_t>(sa - s1)], 1);
+    EXPECT_FALSE(h.ItemAt(sa).AdOffered());
+    ASSERT_TRUE(h.Toast());
+    EXPECT_EQ(*h.Toast(), "获得萌龙！");
+}
+
+TEST(MiniShop, ShortDiamondsOrAFullHangarBuyNothing) {
+    ShopGame h;
+    h.Save().DiamondData.TotalDiamond = 2;
+    h.Open();
+    const int s1 = h.game.engine().resources().Load<SkinsController>(SkinsController::Resource).SpecialIndexOneDiamonds;
+    h.OpenShop();
+    h.ItemAt(s1).diamondBttn.Get()->Press();
+    EXPECT_EQ(h.Note().Shown(), InfoKind::NotEnoughDiamond);
+    EXPECT_EQ(h.Save().DiamondData.TotalDiamond, 2);
+    h.Save().DiamondData.TotalDiamond = 500;
+    for (size_t i = 0; i < 6; ++i) h.PutDragon(i, 0);
+    h.ItemAt(s1).diamondBttn.Get()->Press();
+    EXPECT_EQ(h.Note().Shown(), InfoKind::Hangar);
+    EXPECT_EQ(h.Save().DiamondData.TotalDiamond, 500);
+    EXPECT_TRUE(h.ItemAt(s1).DiamondOffered());
+}
+
+TEST(MiniShop, AVideoThatFindsNoFreeCellKeepsItsDragonAndToastsNothing) {
+    ShopGame h;
+    const int s1 = 3, sa = 5;
+    h.Save().SkinsData.DiamondBuy.assign(24, false);
+    h.Save().SkinsData.DiamondBuy[sa - s1] = true;  // bought for diamonds: the video is offered
+    for (size_t i = 0; i < 5; ++i) h.PutDragon(i, 0);
+    h.Open();
+    h.OpenShop();
+    ASSERT_TRUE(h.ItemAt(sa).AdOffered());
+    h.game.StepSeconds(2.1);
+    h.ItemAt(sa).adBttn.Get()->Press();
+    h.Controller().BuySkin(1, "");  // a gift takes the last cell while the video plays
+    h.game.StepSeconds(0.3);
+    EXPECT_TRUE(h.ItemAt(sa).Owed());
+    EXPECT_EQ(h.LevelCount(sa), 0);
+    EXPECT_EQ(h.Save().SkinsData.ItemAdWatched[sa - s1], 0);
+    EXPECT_EQ(h.Note().Shown(), InfoKind::Hangar);
+    EXPECT_EQ(h.Toast(), nullptr) << "no success toast";
+    // A second report of the same video pays nothing more.
+    h.ItemAt(sa).ReceivedReward(false);
+    // A cell frees (the window closed meanwhile): the dragon comes, once.
+    h.Mini().AutoplayStep();
+    h.Mini().AutoplayStep();
+    h.game.engine().Destroy(*h.Save().CellData.Cells[0].CurrentModel.Get());
+    h.Save().CellData.Cells[0].IsBusy = false;
+    h.game.Step(3);
+    EXPECT_FALSE(h.ItemAt(sa).Owed());
+    EXPECT_EQ(h.LevelCount(sa), 1);
+    EXPECT_EQ(h.Save().SkinsData.ItemAdWatched[sa - s1], 1);
+    ASSERT_TRUE(h.Toast());
+    EXPECT_EQ(*h.Toast(), "获得萌龙！");
+}
+
+TEST(MiniShop, AnOlderSavesShortListsGrowToTheDragonCount) {
+    sf::Resources assets(sf::Resources::FindRoot());
+    ShopGame h({.ads = "reward", .prepare = [&](const std::filesystem::path& dir) {
+                    SaveCipher cipher(assets.Load<SaveSettings>(SaveSettings::Resource).saveKey);
+                    sf::WriteFileAtomic(dir / DataSaver::FileName,
+                                        cipher.Encrypt(R"({"SkinsData":{"ItemAdWatched":[0,1,0],"DiamondBuy":[true]},)"
+                                                       R"("DiamondData":{"TotalDiamond":100000}})"));
+                }});
+    EXPECT_EQ(h.Save().SkinsData.ItemAdWatched.size(), 24u);
+    EXPECT_EQ(h.Save().SkinsData.DiamondBuy.size(), 24u);
+    EXPECT_EQ(h.Save().SkinsData.ItemAdWatched[1], 1) << "what the save had is kept";
+    EXPECT_TRUE(h.Save().SkinsData.DiamondBuy[0]);
+    h.Open();
+    h.OpenShop();
+    h.ItemAt(23).diamondBttn.Get()->Press();  // k = 20, far past the saved lists
+    EXPECT_TRUE(h.Save().SkinsData.DiamondBuy[20]);
+    EXPECT_TRUE(h.ItemAt(23).AdOffered());
+}
+
+}  // namespace
+}  // namespace skyfang
