@@ -52,8 +52,9 @@ TEST_F(DataSaverTest, MigrationRepairsOnlyWhatIsMissing) {
     const SkinData& s = store.Saver.SkinsData;
     EXPECT_EQ(s.TotalIndexSkin, 5);
     EXPECT_EQ(s.NewCost, (std::vector<int>{1, 2, 3})) << "stored prices survive a changed configuration";
-    EXPECT_EQ(s.ItemAdWatched.size(), 3u);
-    EXPECT_EQ(s.DiamondBuy.size(), 3u);
+    // The mini shop reads both lists by dragon level: they reach the dragon count.
+    EXPECT_EQ(s.ItemAdWatched.size(), 24u);
+    EXPECT_EQ(s.DiamondBuy.size(), 24u);
     EXPECT_EQ(store.Saver.SpeedUp.SpeedUpCurrCount, 5) << "a missing field keeps its initial value";
     EXPECT_EQ(store.Saver.SpeedUp.DateTime, 4);
 }
@@ -267,7 +268,9 @@ TEST_F(DataSaverTest, UnusableValuesAreClampedAtLoad) {
     EXPECT_EQ(s.IndexSkin, n - 1);
     EXPECT_EQ(s.MaxIndex, 0);
     EXPECT_EQ(s.CurrentSkin, 30) << "merged levels go past the model rows";
-    EXPECT_EQ(s.ItemAdWatched, (std::vector<int>{0, 2}));
+    std::vector<int> watched(24, 0);
+    watched[1] = 2;
+    EXPECT_EQ(s.ItemAdWatched, watched) << "clamped, then grown to the dragon count";
     const auto& cells = store.Saver.CellData.Cells;
     EXPECT_EQ(cells[0].Index, SaveClamps::CounterMax);
     EXPECT_EQ(cells[1].Index, 0);
