@@ -36,4 +36,15 @@ bool HangarWindows::TryAutoplayAction() {
     return false;
 }
 
+void HangarWindows::AddAutoplayHold(sf::Component& owner, std::function<bool()> holds_) {
+    holds.push_back({sf::Handle<sf::Component>(&owner), std::move(holds_)});
+}
+
+bool HangarWindows::AutoplayHeld() {
+    std::erase_if(holds, [](const Action& a) { return !a.owner.Get(); });
+    for (auto& h : holds)
+        if (h.act()) return true;
+    return false;
+}
+
 }  // namespace skyfang

@@ -26,6 +26,12 @@ public:
     void AddAutoplayAction(sf::Component& owner, std::function<bool()> act);
     // Tries the actions in turn, starting after the one tried last; true if one acted.
     bool TryAutoplayAction();
+    // A feature that needs the built-in player to keep its hands off the field for a
+    // while (the tutorial's idle hint, once) registers a hold; while one holds, the
+    // player neither drags, buys nor presses play: it closes windows and tries the
+    // actions only.
+    void AddAutoplayHold(sf::Component& owner, std::function<bool()> holds);
+    bool AutoplayHeld();
 
     void Update() override;
 
@@ -35,6 +41,7 @@ private:
         std::function<bool()> act;
     };
     std::vector<Action> actions;
+    std::vector<Action> holds;
     size_t nextAction = 0;
 };
 

@@ -72,9 +72,14 @@ sf::Routine HangarAutoplay::Think() {
             top->Autoplay();
             continue;
         }
+        auto* windows = HangarWindows::Of(engine());
+        if (windows && windows->AutoplayHeld()) {
+            windows->TryAutoplayAction();  // what the holding feature wants done instead
+            continue;
+        }
         if (engine().time().time - start >= playAfterSeconds) {
             if (auto* s = shop.Get(); s && s->buttonStart.Get()) {
-                sf::Log::Info("hangar autoplay: play after {} merges by drag", drags);
+                sf::Log::Info("hangar autoplay: play after {} merges by drag at {:.1f} s", drags, engine().time().time);
                 s->buttonStart.Get()->Press();
             }
             co_return;
@@ -89,7 +94,6 @@ sf::Routine HangarAutoplay::Think() {
             continue;
         }
         // Nothing to merge or buy: now and then one of the features' own actions.
-        auto* windows = HangarWindows::Of(engine());
         if (windows && engine().time().time - lastAction >= actionInterval && windows->TryAutoplayAction())
             lastAction = engine().time().time;
     }

@@ -18,6 +18,7 @@
 #include "game/scenes/EconomyUi.hpp"
 #include "game/scenes/FrontendUi.hpp"
 #include "game/scenes/MergeTemplates.hpp"
+#include "game/scenes/TutorialUi.hpp"
 #include "game/scenes/RetentionUi.hpp"
 
 namespace skyfang {
@@ -144,6 +145,7 @@ void BuildMergeScene(sf::Scene& scene) {
     BuildRetentionUi(scene, controller, shop);
     BuildHangarFrontend(scene);
     BuildEconomyUi(scene, controller);
+    BuildHangarTutorial(scene, controller, shop);
     if (engine.Config().autoplay) scene.CreateObject("HangarAutoplay").AddComponent<HangarAutoplay>();
     sf::Log::Info("hangar built: {} cells", cells.SceneCellCount());
 }

@@ -1,0 +1,98 @@
+#pragma once
+// The hangar's tutorial: a start purse (500 coins and a level-1 dragon, once, at the
+// first hangar visit after the first match) and five steps, each reported as "done"
+// or "skip" in the "tutorial" event, its position kept in the save:
+//   0 a welcome card (Next, Skip);
+//   1 "merge two dragons": done at the next merge that reaches a new level;
+//   2 once the highest level index is at least changeSkinIndex, a finger beside a
+//     level-2 dragon (one is placed when none stands and a cell is free): done when
+//     that dragon is dropped on the showcase, skipped by a press on anything else of
+//     the field (a press on the interface does not count);
+//   3 after delayStepFour seconds, an arrow at a hangar button (bttnStepFour): done
+//     when it is pressed while the arrow shows;
+//   4 for the life of the hangar: after 25 s without a touch, a finger on BUY; BUY
+//     pressed while it shows is "done", any other press hides it and is "skip".
+// Timed hints wait while any modal window is open. The step panels and the buttons are
+// set by the scene builder from its one table of step targets; the hangar's own calls
+// (placing a dragon, finding one) are wired there too, as this room does not link the
+// hangar.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+
+namespace sf { class Button; class RectTransform; }
+
+namespace skyfang {
+
+struct TutorialStepInfo {
+    sf::Handle<sf::Button> ButtonDone;
+    std::vector<sf::Handle<sf::Button>> ButtonSkip;
+    std::vector<sf::Handle<sf::GameObject>> StepPanels;
+    std::string NameStep;
+};
+
+class TutorialSteps : public sf::Component {
+public:
+    static constexpr int StepCount = 5;
+    static constexpr float IdleLimit = 25;
+
+    std::vector<TutorialStepInfo> tutorialSteps;
+    int startCoins = 500;
+    float delayStepFour = 1;
+    sf::Handle<sf::Button> bttnStepFour;
+    sf::Handle<sf::Button> buyButton;           // step 4's target
+    sf::Handle<sf::RectTransform> finger;       // step 2's pointer, moved beside the dragon
+    sf::Handle<sf::GameObject> showcase;        // where step 2's dragon goes (autoplay)
+    int changeSkinIndex = 3;
+    float currentTime = 0;
+
+    // The hangar's calls, wired by the scene builder.
+    std::function<void(int index)> buySkin;            // a dragon on the first free cell
+    std::function<bool()> hasFreeCell;
+    std::function<sf::GameObject*(int index)> dragonOfIndex;  // a field dragon of that level index
+
+    int CurrentStep() const;
+    // Finishes step i as "done" or "skip" when it is the current step.
+    void Finish(int i, bool done);
+    // The hangar controller's events, forwarded by the scene builder.
+    void OnMerge();
+    void OnShowcaseChanged();
+    bool PanelsShown(int step) const;
+
+    void OnStart() override;
+    void Update() override;
+
+private:
+    sf::Routine Begin();
+    sf::Routine DragToShowcase(sf::Handle<sf::GameObject> dragon);
+    void Activate();
+    void ShowPanels(int step, bool show);
+    void UpdateChoose();
+    void UpdateButtonHint();
+    void UpdateIdleHint();
+    bool AutoplayStep();
+    bool Blocked() const;
+    struct TutorialData* Data() const;
+
+    bool begun = false;
+    // Step 2: the dragon pointed at, and whether a press took it.
+    sf::Handle<sf::GameObject> pointed;
+    bool pointing = false;
+    bool choseDragon = false;
+    bool choosePanelsShown = false;
+    // Step 3.
+    float stepTimer = 0;
+    bool hintShown = false;
+    bool hintDone = false;
+    // Step 4.
+    bool idleShown = false;
+    bool buyArmed = false;
+    bool autoplayBusy = false;
+    bool idleStepReached = false;  // the idle step began in this visit
+    bool idleReported = false;
+};
+
+}  // namespace skyfang

@@ -1,0 +1,192 @@
+// The hangar tutorial driven like a player: the start purse, each step by its button
+// and by skip, the steps' mends.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/foundation/ModalWindow.hpp"
+#include "game/frontend/TutorialSteps.hpp"
+#include "../hangar/HangarFixture.hpp"
+
+namespace skyfang {
+namespace {
+
+using sftest::HangarGame;
+
+TutorialSteps& Tutorial(HangarGame& h) { return *h.game.engine().FindObjectOfType<TutorialSteps>(true); }
+
+std::string Analytics(HangarGame& h) {
+    std::ifstream in(h.game.DataDir() / "analytics.jsonl");
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+sf::Vec2 Centre(sf::Button& b) {
+    auto r = b.GetComponent<sf::RectTransform>()->ScreenRect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+TEST(TutorialPurse, TheFirstVisitAfterTheFirstMatchGivesItOnceAndNeverAgain) {
+    sftest::TempDir dir;
+    {
+        HangarGame h({.dataDir = dir.Path()});
+        h.Save().FirstStart = 0;  // a match has started
+        h.Save().CoinsData.TotalCoins = 90;
+        h.Open();
+        // 90 + 500, and the first dragon's payouts since.
+        EXPECT_GE(h.Save().CoinsData.TotalCoins, 590);
+        EXPECT_LT(h.Save().CoinsData.TotalCoins, 620);
+        EXPECT_EQ(h.BusyCells(), 1);
+        EXPECT_EQ(h.Dragons().size(), 1u);
+        EXPECT_EQ(h.Dragons()[0]->Index, 0);
+        EXPECT_FALSE(h.Save().Tutorial.IsFirstInitializeTutorial);
+        h.game.LoadScene("Merge");  // a second visit in the same run
+        h.game.StepSeconds(2.3);
+        EXPECT_LT(h.Save().CoinsData.TotalCoins, 620);
+        EXPECT_EQ(h.BusyCells(), 1);
+    }
+    HangarGame again({.dataDir = dir.Path()});  // and after a restart
+    again.Open();
+    EXPECT_LT(again.Save().CoinsData.TotalCoins, 620);
+    EXPECT_EQ(again.BusyCells(), 1);
+}
+
+TEST(TutorialPurse, NoneBeforeAnyMatchAndNoneForAPlayerWhoBoughtAlready) {
+    HangarGame fresh;
+    fresh.Open();
+    EXPECT_FLOAT_EQ(fresh.Save().CoinsData.TotalCoins, 0);
+    EXPECT_TRUE(fresh.Save().Tutorial.IsFirstInitializeTutorial);
+
+    HangarGame bought;
+    bought.Save().FirstStart = 0;
+    bought.Save().SkinsData.CurrentStep = 2;
+    bought.Open();
+    EXPECT_FLOAT_EQ(bought.Save().CoinsData.TotalCoins, 0);
+    EXPECT_EQ(bought.Save().Tutorial.CurrentStep, 4) << "someone who bought knows the hangar";
+}
+
+TEST(TutorialSteps, ASavedStepOutOfRangeIsClamped) {
+    for (auto [saved, clamped] : {std::pair{99, 4}, std::pair{-3, 0}}) {
+        HangarGame h;
+        h.Save().Tutorial.CurrentStep = saved;
+        h.Open();
+        EXPECT_EQ(h.Save().Tutorial.CurrentStep, clamped) << saved;
+    }
+}
+
+// Sets a player at step `step` with the fields it needs, opens the hangar, and finishes
+// the step by its own way (done) or by skipping; returns the analytics lines.
+std::string FinishStep(int step, bool done) {
+    HangarGame h;
+    h.Save().Tutorial.CurrentStep = step;
+    h.Save().Tutorial.IsFirstInitializeTutorial = false;
+    h.Save().CoinsData.TotalCoins = 1000;
+    if (step == 1) {
+        h.PutDragon(0, 0);
+        h.PutDragon(1, 0);
+    }
+    if (step == 2) {
+        h.Save().SkinsData.IndexSkin = 3;
+        h.Save().SkinsData.TotalIndexSkin = 3;
+        h.PutDragon(0, 1);
+    }
+    h.Open();
+    auto& t = Tutorial(h);
+    auto& info = t.tutorialSteps[static_cast<size_t>(step)];
+    h.game.Step(2);
+    switch (step) {
+        case 0:
+            EXPECT_TRUE(t.PanelsShown(0));
+            (done ? info.ButtonDone : info.ButtonSkip[0]).Get()->Press();
+            break;
+        case 1:
+            EXPECT_TRUE(t.PanelsShown(1));
+            if (done) h.DragTo(h.CellOnScreen(0), h.CellOnScreen(1));
+            else h.game.Click(Centre(*info.ButtonSkip[0].Get()));  // the press does not hide the button
+            h.game.StepSeconds(0.6);
+            break;
+        case 2: {
+            h.game.Step(2);
+            EXPECT_TRUE(t.PanelsShown(2));
+            h.game.Click(Centre(*h.Shop().buyButton.Get()));  // a press on the interface
+            EXPECT_EQ(h.Save().Tutorial.CurrentStep, 2) << "a press on the interface is no skip";
+            auto* showcase = h.game.Scene().Find("Showcase");
+            if (done) h.DragTo(h.CellOnScreen(0), h.ScreenOf(showcase->transform().Position()));
+            else h.game.Click(h.ScreenOf({-3, 0, -3}));  // the empty field
+            h.game.StepSeconds(0.6);
+            break;
+        }
+        case 3:
+            h.game.StepSeconds(1.1);
+            EXPECT_TRUE(t.PanelsShown(3));
+            if (done) h.game.Click(Centre(*t.bttnStepFour.Get()));
+            else h.game.Click(Centre(*info.ButtonSkip[0].Get()));
+            break;
+        case 4:
+            h.game.StepSeconds(20);
+            h.game.Click(h.ScreenOf({-3, 0, -3}));  // a touch keeps the hint away
+            h.game.StepSeconds(20);
+            EXPECT_FALSE(t.PanelsShown(4));
+            h.game.StepSeconds(5.5);
+            EXPECT_TRUE(t.PanelsShown(4));
+            h.game.Click(done ? Centre(*t.buyButton.Get()) : h.ScreenOf({-3, 0, -3}));
+            EXPECT_FALSE(t.PanelsShown(4));
+            break;
+    }
+    h.game.Step(2);
+    EXPECT_EQ(h.Save().Tutorial.CurrentStep, step < 4 ? step + 1 : 4) << "step " << step << (done ? " done" : " skip");
+    h.game.Quit();
+    return Analytics(h);
+}
+
+TEST(TutorialSteps, EachStepFinishesByItsOwnWayAndBySkip) {
+    const char* names[] = {"welcome", "merge", "choose", "button", "buy"};
+    for (int step = 0; step < TutorialSteps::StepCount; ++step)
+        for (bool done : {true, false}) {
+            const std::string lines = FinishStep(step, done);
+            const std::string expected = "\"step" + std::to_string(step + 1) + "_" + names[step] + "\":\"" +
+                                         (done ? "done" : "skip") + "\"";
+            EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
+            EXPECT_EQ(lines.find(done ? "\"skip\"" : "\"done\""), std::string::npos) << lines;
+        }
+}
+
+TEST(TutorialSteps, APlayerPastLevelThreeGetsTheChoiceOnceACellIsFree) {
+    HangarGame h;
+    h.Save().Tutorial.CurrentStep = 2;
+    h.Save().Tutorial.IsFirstInitializeTutorial = false;
+    h.Save().SkinsData.IndexSkin = 6;  // past 3: the step must still start
+    h.Save().SkinsData.TotalIndexSkin = 6;
+    for (size_t i = 0; i < 12; ++i) h.PutDragon(i, 5);  // every open cell busy, no level-2 dragon
+    h.Open();
+    auto& t = Tutorial(h);
+    h.game.Step(3);
+    EXPECT_FALSE(t.PanelsShown(2)) << "nothing to point at yet";
+    EXPECT_EQ(h.Dragons().size(), 12u);
+    h.DragTo(h.CellOnScreen(0), h.TrashOnScreen());  // frees a cell
+    h.game.StepSeconds(0.6);
+    h.game.Step(3);
+    EXPECT_TRUE(t.PanelsShown(2));
+    bool levelTwo = false;
+    for (auto* d : h.Dragons()) levelTwo = levelTwo || d->Index == 1;
+    EXPECT_TRUE(levelTwo) << "a level-2 dragon is placed to be chosen";
+}
+
+TEST(TutorialSteps, TheWelcomeCardIsAQueuedWindowTheBuiltInPlayerPressesNextOn) {
+    HangarGame h({.autoplay = true});
+    h.game.LoadScene("Merge");
+    h.game.Step(3);
+    auto* card = h.game.Scene().Find("TutorialWelcome");
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->GetComponent<ModalWindow>()->IsQueued()) << "it waits for the loading cover";
+    ASSERT_TRUE(h.game.StepUntil([&] { return h.Save().Tutorial.CurrentStep == 1; }, 5));
+    h.game.Quit();
+    EXPECT_NE(Analytics(h).find("\"step1_welcome\":\"done\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace skyfang
