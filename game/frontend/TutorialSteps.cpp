@@ -93,6 +93,9 @@ sf::Routine TutorialSteps::Begin() {
         tutorial.IsFirstInitializeTutorial = false;
         sf::Log::Info("tutorial: start purse of {} coins and a first dragon", startCoins);
     }
+    // The steps walk a player through the hangar from the purse on; before the first
+    // match (the consent screen leads into one) there is nothing to walk through yet.
+    if (tutorial.IsFirstInitializeTutorial) co_return;
     begun = true;
     Activate();
 }

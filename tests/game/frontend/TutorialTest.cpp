@@ -60,6 +60,7 @@ TEST(TutorialPurse, NoneBeforeAnyMatchAndNoneForAPlayerWhoBoughtAlready) {
     fresh.Open();
     EXPECT_FLOAT_EQ(fresh.Save().CoinsData.TotalCoins, 0);
     EXPECT_TRUE(fresh.Save().Tutorial.IsFirstInitializeTutorial);
+    EXPECT_FALSE(Tutorial(fresh).PanelsShown(0)) << "the steps begin with the purse";
 
     HangarGame bought;
     bought.Save().FirstStart = 0;
@@ -178,6 +179,7 @@ TEST(TutorialSteps, APlayerPastLevelThreeGetsTheChoiceOnceACellIsFree) {
 
 TEST(TutorialSteps, TheWelcomeCardIsAQueuedWindowTheBuiltInPlayerPressesNextOn) {
     HangarGame h({.autoplay = true});
+    h.Save().FirstStart = 0;  // back from the first match
     h.game.LoadScene("Merge");
     h.game.Step(3);
     auto* card = h.game.Scene().Find("TutorialWelcome");
