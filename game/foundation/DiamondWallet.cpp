@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "game/foundation/DataSaver.hpp"
 
 namespace skyfang {
@@ -30,6 +31,7 @@ bool DiamondWallet::Spend(sf::Engine& engine, int price) {
     if (!CanSpend(engine, price)) return false;
     float* total = TotalOf(engine);
     *total = Balance(engine) - static_cast<float>(price);
+    sf::Log::Info("diamonds: {} spent, {} left", price, *total);
     Notify(engine);
     return true;
 }
@@ -38,6 +40,7 @@ void DiamondWallet::Earn(sf::Engine& engine, int amount) {
     float* total = TotalOf(engine);
     if (!total || amount <= 0) return;
     *total = Balance(engine) + static_cast<float>(amount);
+    sf::Log::Info("diamonds: {} earned, {} now", amount, *total);
     Notify(engine);
 }
 

@@ -131,6 +131,26 @@ TEST(OfflineEarnings, TheVideoAndTheDiamondsPayThreeTimesAndShortDiamondsKeepThe
     }
 }
 
+TEST(OfflineEarnings, AVideoPaysOnlyWhenItIsWatchedToTheEnd) {
+    struct Case {
+        const char* ads;
+        bool paid;
+    } cases[] = {{"manual", true}, {"fail", false}};
+    for (const auto& c : cases) {
+        Runs runs;
+        auto h = runs.Start("2026-03-01T22:00:00Z", {.ads = c.ads});
+        h->PutDragon(0, 0);
+        h->Save().OfflineEarnings.LastDateTime = "2026-03-01T10:00:00+00:00";
+        h->Open();
+        ASSERT_TRUE(PanelOpen(*h)) << c.ads;
+        const float before = h->Save().CoinsData.TotalCoins;
+        Offline(*h).rewardBttn.Get()->Press();
+        h->game.StepSeconds(6);  // the simulated video lasts 5 s
+        EXPECT_EQ(PanelOpen(*h), !c.paid) << c.ads;
+        EXPECT_NEAR(h->Save().CoinsData.TotalCoins - before, c.paid ? 3000 : 0, 20) << c.ads << ", with live payouts";
+    }
+}
+
 TEST(OfflineEarnings, ADamagedStampPaysNothingAndTheStampAtPauseReachesTheFile) {
     Runs runs;
     {
