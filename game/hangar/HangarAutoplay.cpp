@@ -43,7 +43,8 @@ bool HangarAutoplay::FindPair(sf::Handle<Merge>& a, sf::Handle<Merge>& b) const 
     if (!mc) return false;
     std::map<int, Merge*> seen;
     for (auto* m : mc->Dragons()) {
-        if (m->IsMerging() || !m->cell) continue;
+        // A dragon hidden under a gift box can be neither picked up nor merged.
+        if (m->IsMerging() || !m->cell || !m->gameObject().ActiveInHierarchy()) continue;
         auto [it, fresh] = seen.emplace(m->Index, m);
         if (fresh) continue;
         a = m;

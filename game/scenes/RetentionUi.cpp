@@ -12,6 +12,7 @@ void BuildRetentionUi(sf::Scene& scene, MergeController& controller, ShopControl
     RetentionUi r{HangarUi{scene}, main->transform(), controller, shop};
     BuildSurvivalUi(r);
     BuildTasksUi(r);
+    BuildGiftUi(r);
     BuildRateUsUi(r);
 }
 

@@ -27,5 +27,6 @@ void BuildRetentionUi(sf::Scene& scene, MergeController& controller, ShopControl
 void BuildSurvivalUi(RetentionUi& r);
 void BuildRateUsUi(RetentionUi& r);
 void BuildTasksUi(RetentionUi& r);
+void BuildGiftUi(RetentionUi& r);
 
 }  // namespace skyfang

@@ -1,0 +1,63 @@
+#include "game/rewards/Gift.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/tween/TransformTweens.hpp"
+#include "engine/tween/Tween.hpp"
+#include "game/foundation/Cell.hpp"
+#include "game/foundation/ModalWindow.hpp"
+#include "game/rewards/GiftController.hpp"
+
+namespace skyfang {
+
+void Gift::SetValue(Cell& c, bool isSuper) {
+    cell = &c;
+    super = isSuper;
+    currentModel = c.CurrentModel;
+    mainModel = c.dragonModel;
+}
+
+void Gift::OnStart() {
+    // The dragon waits hidden under the box (and cannot be picked up or merged).
+    if (auto* m = currentModel.Get()) m->SetActive(false);
+}
+
+void Gift::Update() {
+    currentTime += engine().time().deltaTime;
+    if (currentTime < timer) return;
+    currentTime = 0;
+    sf::DoScale(transform(), 1.15f, 0.15f).SetLoops(2, sf::LoopType::Yoyo);
+}
+
+void Gift::OnShowWindow() {
+    if (ModalWindow::AnyOpen(engine())) return;
+    if (ShowWindow) {
+        if (auto* m = currentModel.Get()) m->SetActive(true);
+        if (auto* burst = engine().Instantiate("PsStart", transform().Position(), sf::Quat::Identity())) {
+            if (auto* ps = burst->GetComponentInChildren<sf::ParticleSystem>()) ps->Play();
+            engine().Destroy(*burst, 2);
+        }
+        engine().Destroy(gameObject());
+        return;
+    }
+    ShowWindow = true;
+    if (auto* c = giftController.Get()) c->SetTapSuperGift(this);
+}
+
+void Gift::AllDestroy(bool reset) {
+    if (!cell || Destroyed()) return;
+    cell->IsBusy = !reset;
+    cell->dragonModel = reset ? sf::Handle<sf::GameObject>{} : mainModel;
+}
+
+void Gift::DestroyWithDragon() {
+    if (auto* m = currentModel.Get()) engine().Destroy(*m);
+    if (cell) {
+        cell->IsBusy = false;
+        cell->CurrentModel = {};
+        cell->dragonModel = {};
+    }
+    engine().Destroy(gameObject());
+}
+
+}  // namespace skyfang
