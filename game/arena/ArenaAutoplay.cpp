@@ -1,5 +1,7 @@
 #include "game/arena/ArenaAutoplay.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/Engine.hpp"
@@ -23,6 +25,48 @@ constexpr float SidestepSeconds = 0.7f;
 constexpr double BlockedSeconds = 8;
 constexpr float BoardLookSeconds = 2;
 }  // namespace
+
+bool ParsePlayerModel(std::string_view name, PlayerModel& out) {
+    for (PlayerModel m : {PlayerModel::Strong, PlayerModel::Newcomer, PlayerModel::Idle})
+        if (name == PlayerModelName(m)) {
+            out = m;
+            return true;
+        }
+    return false;
+}
+
+const char* PlayerModelName(PlayerModel model) {
+    switch (model) {
+        case PlayerModel::Strong: return "strong";
+        case PlayerModel::Newcomer: return "newcomer";
+        case PlayerModel::Idle: return "idle";
+    }
+    return "strong";
+}
+
+ArenaAutoplay::Skill ArenaAutoplay::SkillOf(PlayerModel model) {
+    Skill s;
+    switch (model) {
+        case PlayerModel::Strong: break;
+        case PlayerModel::Newcomer:
+            // About what a first-time player takes in: the part of the screen around its
+            // dragon, a look and a thumb's move apart, and a big dragon seen when close.
+            s.viewRadius = 11;
+            s.reactionSeconds = 0.45f;
+            s.headingErrorDegrees = 30;
+            s.fleeRadius = 4;
+            break;
+        case PlayerModel::Idle: s.idle = true; break;
+    }
+    return s;
+}
+
+sf::Vec2 ArenaAutoplay::Imprecise(sf::Vec2 dir) {
+    if (skill.headingErrorDegrees <= 0 || dir.SqrLength() == 0) return dir;
+    const float a = rng.Range(-skill.headingErrorDegrees, skill.headingErrorDegrees) * 0.01745329f;
+    const float c = std::cos(a), s = std::sin(a);
+    return {dir.x * c - dir.y * s, dir.x * s + dir.y * c};
+}
 
 sf::Vec2 ArenaAutoplay::Decide(const View& view, sf::Vec2* chosen) const {
     sf::Vec2 best;
@@ -78,9 +122,16 @@ ArenaAutoplay::View ArenaAutoplay::Look(const Bot& self) {
             for (auto& t : groups[g].Targets)
                 if (t && t->ActiveInHierarchy()) v.food.push_back(t->transform().Position().XZ());
     }
+    if (skill.viewRadius > 0) {
+        const float r2 = skill.viewRadius * skill.viewRadius;
+        std::erase_if(v.food, [&](sf::Vec2 p) { return (p - v.self).SqrLength() > r2; });
+    }
     for (auto& h : dragons) {
         Bot* b = h.Get();
         if (!b || b == &self || b->Eaten() || !b->gameObject().ActiveInHierarchy()) continue;
+        if (skill.viewRadius > 0 &&
+            (b->transform().Position().XZ() - v.self).SqrLength() > skill.viewRadius * skill.viewRadius)
+            continue;
         v.dragons.push_back({b->transform().Position().XZ(), b->Level(), b->transform().LossyScale().x});
     }
     return v;
@@ -115,15 +166,40 @@ void ArenaAutoplay::Update() {
         Release();
         return;
     }
+    if (skill.idle) {
+        Release();
+        return;
+    }
+    if (!rngSeeded) {
+        // Its own draws, so its imprecision leaves the match's other random numbers alone.
+        rng.Seed(engine().random().Next());
+        rngSeeded = true;
+    }
+    fleeRadius = skill.fleeRadius;
     const float dt = engine().time().deltaTime;
     const sf::Vec2 pos = self->transform().Position().XZ();
     const double now = engine().time().time;
     std::erase_if(blocked, [now](const Blocked& b) { return b.until < now; });
-    View view = Look(*self);
-    for (auto& b : blocked) view.blocked.push_back(b.at);
-    target = {};
-    heading = Decide(view, &target);
-    hasTarget = target.SqrLength() > 0;
+    decideIn -= dt;
+    if (decideIn <= 0) {
+        decideIn = skill.reactionSeconds;
+        View view = Look(*self);
+        for (auto& b : blocked) view.blocked.push_back(b.at);
+        const bool seesPrey = std::any_of(view.dragons.begin(), view.dragons.end(),
+                                          [&](const Dragon& d) { return d.level < view.level; });
+        if (skill.viewRadius > 0 && view.food.empty() && !seesPrey) {
+            // Nothing to eat in sight: it flies on the way it went, looking for some.
+            if (wander.SqrLength() == 0) {
+                const float a = rng.Range(0.0f, 6.2831853f);
+                wander = {std::cos(a), std::sin(a)};
+            }
+            if (heading.SqrLength() > 0) wander = heading;
+            view.food.push_back(view.self + wander * (skill.viewRadius * 2));
+        }
+        target = {};
+        heading = Imprecise(Decide(view, &target));
+        hasTarget = target.SqrLength() > 0;
+    }
 
     if (sidestepTime > 0) {
         sidestepTime -= dt;

@@ -7,10 +7,18 @@
 // joystick reads when no finger is on it), so the player's own input path runs
 // headless, and it touches the screen once to end the Tutorial state. On the final
 // board it presses continue after a short look.
+//
+// Three player models share it (the balance simulator measures each): Strong sees the
+// whole map and reacts at once; Newcomer sees only food and dragons near its dragon,
+// decides again every reaction period with an imprecise heading and notices a bigger
+// dragon only when it is close; Idle never steers nor touches (it still presses
+// through the final board).
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/Random.hpp"
 
 namespace skyfang {
 
@@ -19,9 +27,26 @@ class ScoreManager;
 class GameManager;
 class LeaderboardView;
 
+enum class PlayerModel { Strong, Newcomer, Idle };
+
+// "strong", "newcomer", "idle"; false for any other name.
+bool ParsePlayerModel(std::string_view name, PlayerModel& out);
+const char* PlayerModelName(PlayerModel model);
+
 class ArenaAutoplay : public sf::Component {
 public:
-    float fleeRadius = 9;      // plus the bigger dragon's scale
+    struct Skill {
+        bool idle = false;
+        float viewRadius = 0;          // what it sees around its dragon; 0 sees everything
+        float reactionSeconds = 0;     // time between two decisions; 0 decides every frame
+        float headingErrorDegrees = 0; // each decision's heading is off by up to this much
+        float fleeRadius = 9;          // plus the bigger dragon's scale
+    };
+    static Skill SkillOf(PlayerModel model);
+    void SetModel(PlayerModel model) { skill = SkillOf(model); }
+    const Skill& GetSkill() const { return skill; }
+
+    float fleeRadius = 9;      // plus the bigger dragon's scale (Skill sets it)
     float fleeWeight = 2.5f;
     float boundaryMargin = 4;  // starts turning back this far from the ground's edge
     sf::Vec2 groundHalfSize{50, 50};
@@ -51,6 +76,12 @@ public:
 
 private:
     View Look(const Bot& self);
+    sf::Vec2 Imprecise(sf::Vec2 dir);
+    Skill skill;
+    sf::Random rng;
+    bool rngSeeded = false;
+    float decideIn = 0;
+    sf::Vec2 wander;
     void RefreshCache();
     void Steer(sf::Vec2 dir);
     void Release();
