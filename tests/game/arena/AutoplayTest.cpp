@@ -7,6 +7,7 @@
 #include "game/arena/GameManager.hpp"
 #include "game/arena/MatchReport.hpp"
 #include "game/arena/TimerManager.hpp"
+#include "game/arena/bots/Player.hpp"
 
 namespace {
 
@@ -59,6 +60,77 @@ TEST_F(AutoplayMatch, SameSeedSameMatchLine) {
     EXPECT_TRUE(first.find(R"("result":"Win")") != std::string::npos ||
                 first.find(R"("result":"Lose")") != std::string::npos) << first;
     EXPECT_EQ(Play("beach", 7), first);
+}
+
+}  // namespace
+
+namespace {
+
+using skyfang::PlayerModel;
+
+// What each player model does in the first seconds of a real match.
+struct PlayerModels : arenatest::ArenaFixture {
+    struct Seen {
+        float moved = 0;             // ground distance from the spawn
+        skyfang::GameState state{};
+        int headingChanges = 0;      // frames whose heading differs from the frame before
+        float fleeRadius = 0;
+    };
+    Seen Play(PlayerModel model, double seconds) {
+        Start("beach", 3, true);
+        auto* autoplay = Find<ArenaAutoplay>();
+        EXPECT_NE(autoplay, nullptr);
+        autoplay->SetModel(model);
+        auto* player = Find<Player>();
+        Run(3.6);  // the countdown
+        const sf::Vec2 spawn = player->transform().Position().XZ();
+        Seen seen;
+        sf::Vec2 last = autoplay->Heading();
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            engine->Step(1.0f / 60.0f);
+            if ((autoplay->Heading() - last).SqrLength() > 1e-8f) ++seen.headingChanges;
+            last = autoplay->Heading();
+        }
+        seen.moved = (player->transform().Position().XZ() - spawn).Length();
+        seen.state = Find<GameManager>()->State();
+        seen.fleeRadius = autoplay->fleeRadius;
+        return seen;
+    }
+};
+
+TEST_F(PlayerModels, StrongStartsAtOnceAndSeesBiggerDragonsFromAfar) {
+    const Seen s = Play(PlayerModel::Strong, 3);
+    EXPECT_EQ(s.state, GameState::Game);
+    EXPECT_GT(s.moved, 5);
+    EXPECT_EQ(s.fleeRadius, 9);
+}
+
+TEST_F(PlayerModels, NewcomerDecidesOnlyEveryReactionPeriodAndFleesLate) {
+    const Seen s = Play(PlayerModel::Newcomer, 3);
+    EXPECT_EQ(s.state, GameState::Game);
+    EXPECT_GT(s.moved, 3);
+    const auto skill = ArenaAutoplay::SkillOf(PlayerModel::Newcomer);
+    // 3 s at one decision per reaction period: at most one change per period (sidesteps aside).
+    EXPECT_LE(s.headingChanges, static_cast<int>(3 / skill.reactionSeconds) + 2);
+    EXPECT_GT(skill.viewRadius, 0);
+    EXPECT_LT(s.fleeRadius, ArenaAutoplay::SkillOf(PlayerModel::Strong).fleeRadius);
+}
+
+TEST_F(PlayerModels, IdleNeverTouchesNorMoves) {
+    const Seen s = Play(PlayerModel::Idle, 3);
+    EXPECT_EQ(s.state, GameState::Tutorial);
+    EXPECT_LT(s.moved, 0.01f);
+    EXPECT_EQ(s.headingChanges, 0);
+}
+
+TEST(PlayerModelNames, ReadAndWrittenTheSame) {
+    for (PlayerModel m : {PlayerModel::Strong, PlayerModel::Newcomer, PlayerModel::Idle}) {
+        PlayerModel back{};
+        ASSERT_TRUE(skyfang::ParsePlayerModel(skyfang::PlayerModelName(m), back));
+        EXPECT_EQ(back, m);
+    }
+    PlayerModel m{};
+    EXPECT_FALSE(skyfang::ParsePlayerModel("expert", m));
 }
 
 }  // namespace
