@@ -4,6 +4,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/arena/ArenaAutoplay.hpp"
+#include "game/arena/ArenaMarks.hpp"
 #include "game/arena/ArenaPopulation.hpp"
 #include "game/arena/CameraRig.hpp"
 #include "game/arena/GameManager.hpp"
@@ -78,6 +79,7 @@ void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& fi
     BuildArenaResults(scene, manager, population.player ? &population.player->transform() : nullptr);
     BuildArenaFrontend(scene, manager);
     scene.CreateObject("MatchReport").AddComponent<MatchReport>();
+    scene.CreateObject("ArenaMarks").AddComponent<ArenaMarks>();
     if (engine.Config().autoplay) {
         auto& autoplay = scene.CreateObject("ArenaAutoplay").AddComponent<ArenaAutoplay>();
         autoplay.groundHalfSize = map.ground.size / 2;
