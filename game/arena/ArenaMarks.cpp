@@ -23,11 +23,11 @@ namespace {
 // templates place it so).
 constexpr float NameHeight = 2.3f;
 constexpr float NameTextHeight = 0.55f;
-constexpr float BadgeGap = 0.45f;
+constexpr float BadgeGap = 0.62f;
 constexpr float RingRadius = 1.75f;
 
-std::vector<sf::Vec2> Triangle() { return {{-0.44f, -0.32f}, {0.44f, -0.32f}, {0, 0.46f}}; }
-std::vector<sf::Vec2> Diamond() { return {{0, 0.4f}, {0.4f, 0}, {0, -0.4f}, {-0.4f, 0}}; }
+std::vector<sf::Vec2> Triangle() { return {{-0.62f, -0.42f}, {0.62f, -0.42f}, {0, 0.66f}}; }
+std::vector<sf::Vec2> Diamond() { return {{0, 0.52f}, {0.52f, 0}, {0, -0.52f}, {-0.52f, 0}}; }
 
 }  // namespace
 
@@ -108,7 +108,7 @@ ArenaMarks::DragonMark ArenaMarks::MakeDragonMark(Bot& dragon) {
     shape.sortingOrder = 2;
     m.badgeShape = &shape;
     auto& text = scene().CreateObject("LevelText", &badge.transform()).AddComponent<sf::WorldText>();
-    text.height = 0.36f;
+    text.height = 0.5f;
     text.bold = true;
     text.color = sf::Color::White();
     text.outline = sf::Color(0, 0, 0, 0.6f);
@@ -178,9 +178,9 @@ void ArenaMarks::Place(DragonMark& m, const Bot& me) {
             using Shape = sf::ShapeRenderer::Shape;
             switch (kind) {
                 case Kind::Danger: shape->shape = Shape::Polygon; shape->points = Triangle(); shape->color = DangerColor; break;
-                case Kind::Prey: shape->shape = Shape::Circle; shape->radius = 0.36f; shape->color = PreyColor; break;
+                case Kind::Prey: shape->shape = Shape::Circle; shape->radius = 0.48f; shape->color = PreyColor; break;
                 case Kind::Equal: shape->shape = Shape::Polygon; shape->points = Diamond(); shape->color = EqualColor; break;
-                default: shape->shape = Shape::Circle; shape->radius = 0.34f; shape->color = PlayerColor; break;
+                default: shape->shape = Shape::Circle; shape->radius = 0.46f; shape->color = PlayerColor; break;
             }
         }
         if (auto* ring = m.ring.Get()) ring->SetActive(kind == Kind::Prey);

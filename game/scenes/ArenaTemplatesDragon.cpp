@@ -1,7 +1,9 @@
 // The dragons' look: one model per skin (level index), drawn as a stack of flat parts
 // seen from above: shadow, tail, wings, body, belly, back spikes, head, horns, eyes.
-// Higher level indices get longer horns, more horn pairs, more spikes and wider wings,
-// so a level 3 dragon is told from a level 4 one at a glance.
+// Higher level indices get longer horns, more horn pairs, more spikes, wider wings with
+// more bones and a bigger body; the tail tip (diamond, arrow, fork) and the back bands
+// (none to three) change from one level to the next, so neighbouring levels differ in
+// shape as well as in colour, in the arena as in the hangar.
 #include "game/scenes/ArenaTemplatesParts.hpp"
 
 #include <algorithm>
@@ -17,7 +19,8 @@ using V = sf::Vec2;
 using Stack = ShapeStack;
 
 void Wings(Stack& s, int index, sf::Color membrane, sf::Color bone) {
-    const float span = 1.05f + 0.02f * static_cast<float>(index);
+    const float span = 0.95f + 0.045f * static_cast<float>(index);
+    const int bones = 1 + index / 6;
     for (int side : {-1, 1}) {
         const float f = static_cast<float>(side);
         s.Add({{f * 0.18f, 0.3f}, {f * span, 0.62f}, {f * (span + 0.2f), 0.1f}, {f * (span * 0.7f), -0.32f},
@@ -25,25 +28,49 @@ void Wings(Stack& s, int index, sf::Color membrane, sf::Color bone) {
               membrane, 0.45f, side);
         s.Add(Stack::Polygon({{f * 0.18f, 0.3f}, {f * span, 0.62f}, {f * span, 0.56f}, {f * 0.18f, 0.22f}}), bone, 0.46f,
               side);
+        // More bones fanning from the shoulder on bigger dragons.
+        for (int b = 1; b < bones; ++b) {
+            const float k = static_cast<float>(b) / static_cast<float>(bones);
+            const sf::Vec2 end{f * (span + 0.2f - 0.5f * span * k), 0.1f - 0.42f * k};
+            s.Add(Stack::Polygon({{f * 0.18f, 0.22f}, end, {end.x, end.y - 0.05f}, {f * 0.18f, 0.16f}}), bone, 0.46f,
+                  side);
+        }
     }
 }
 
-void Tail(Stack& s, sf::Color body, sf::Color tip) {
+void Tail(Stack& s, int index, sf::Color body, sf::Color tip) {
     s.Add({{-0.16f, -0.35f}, {0.16f, -0.35f}, {0.05f, -1.15f}, {-0.05f, -1.15f}}, body, 0.5f);
-    s.Add({{0, -1.0f}, {0.16f, -1.2f}, {0, -1.45f}, {-0.16f, -1.2f}}, tip, 0.5f);
+    switch (index % 3) {
+        case 0: s.Add({{0, -1.0f}, {0.16f, -1.2f}, {0, -1.45f}, {-0.16f, -1.2f}}, tip, 0.5f); break;  // diamond
+        case 1: s.Add({{-0.26f, -1.05f}, {0.26f, -1.05f}, {0, -1.5f}}, tip, 0.5f); break;               // arrow
+        default:                                                                                         // fork
+            s.Add({{-0.04f, -1.05f}, {0.06f, -1.1f}, {-0.24f, -1.48f}}, tip, 0.5f);
+            s.Add({{0.04f, -1.05f}, {0.24f, -1.48f}, {-0.06f, -1.1f}}, tip, 0.5f);
+            break;
+    }
+}
+
+void Bands(Stack& s, int index, float rx, sf::Color c) {
+    const int n = (index / 3) % 4;
+    for (int i = 0; i < n; ++i) {
+        const float z = 0.2f - 0.22f * static_cast<float>(i);
+        const float w = rx * std::sqrt(std::max(0.0f, 1 - (z / 0.62f) * (z / 0.62f))) * 0.92f;
+        s.Add(Stack::Box({0, z}, {w, 0.035f}), c, 0.58f);
+    }
 }
 
 void Spikes(Stack& s, int index, sf::Color c) {
-    const int n = 2 + index / 3;
+    const int n = 2 + index / 2;
+    const float size = 0.06f + 0.002f * static_cast<float>(index);
     for (int i = 0; i < n; ++i) {
         float z = 0.35f - 0.75f * static_cast<float>(i) / static_cast<float>(std::max(n - 1, 1));
-        s.Add({{-0.07f, z - 0.07f}, {0.07f, z - 0.07f}, {0, z + 0.09f}}, c, 0.62f);
+        s.Add({{-size, z - size}, {size, z - size}, {0, z + size * 1.4f}}, c, 0.62f);
     }
 }
 
 void Horns(Stack& s, int index, sf::Color c) {
-    const int pairs = 1 + index / 8;
-    const float length = 0.22f + 0.02f * static_cast<float>(index % 8) + 0.04f * static_cast<float>(pairs);
+    const int pairs = 1 + index / 6;
+    const float length = 0.2f + 0.012f * static_cast<float>(index) + 0.03f * static_cast<float>(pairs);
     for (int p = 0; p < pairs; ++p) {
         float x = 0.12f + 0.07f * static_cast<float>(p);
         float z = 0.78f - 0.08f * static_cast<float>(p);
@@ -74,10 +101,12 @@ sf::Color Shade(sf::Color c, float k) {
 void DragonLook(ShapeStack& s, int index, sf::Color body) {
     const sf::Color dark = Shade(body, 0.6f), light = Shade(body, 1.45f), accent = Shade(body, 1.2f);
     s.Add(Stack::Ellipse({0, -0.05f}, 0.85f, 1.0f), sf::Color(0, 0, 0, 0.22f), 0.02f);
-    Tail(s, body, dark);
+    Tail(s, index, body, dark);
     Wings(s, index, accent.WithAlpha(0.92f), dark);
-    s.Add(Stack::Ellipse({0, 0}, 0.38f, 0.62f), body, 0.55f);
+    const float rx = 0.36f + 0.005f * static_cast<float>(index);
+    s.Add(Stack::Ellipse({0, 0}, rx, 0.62f), body, 0.55f);
     s.Add(Stack::Ellipse({0, 0.02f}, 0.18f, 0.44f), light, 0.57f);
+    Bands(s, index, rx, dark);
     Spikes(s, index, dark);
     Horns(s, index, sf::Color::Rgba8(245, 236, 210));
     Head(s, body, light);

@@ -14,6 +14,9 @@
 #include "game/arena/KillController.hpp"
 #include "game/arena/Leaderboard.hpp"
 #include "game/arena/MatchReport.hpp"
+#include "game/arena/TimerManager.hpp"
+#include "engine/render/Graphics.hpp"
+#include "engine/core/TextFormat.hpp"
 #include "game/foundation/DataSaver.hpp"
 #include "game/foundation/StarSettings.hpp"
 
@@ -131,6 +134,46 @@ MatchResult RunMatch(const MatchSpec& spec) {
     r.stars = save.Star.CurrentStar - starsBefore;
     r.ok = true;
     return r;
+}
+
+std::vector<std::string> ShootMatch(const MatchSpec& spec, const std::vector<double>& atSeconds,
+                                    const std::filesystem::path& out, std::string& why) {
+    std::vector<std::string> files;
+    Game game(spec.seed, "fail");
+    sf::Engine& engine = *game.engine;
+    skyfang::Data& save = game.Save();
+    save.CoinsData.Level = spec.arenaLevel;
+    save.IsFirstGameStart = false;
+    if (!engine.scenes().LoadScene(spec.map)) {
+        why = "no map " + spec.map;
+        return files;
+    }
+    game.Step();
+    if (auto* player = engine.FindObjectOfType<skyfang::ArenaAutoplay>(true)) player->SetModel(spec.model);
+    auto* clock = engine.FindObjectOfType<skyfang::TimerManager>(true);
+    auto* graphics = engine.Get<sf::Graphics>();
+    if (!clock || !graphics) {
+        why = "the arena has no clock or no drawing";
+        return files;
+    }
+    std::vector<double> times = atSeconds;
+    std::sort(times.begin(), times.end());
+    size_t next = 0;
+    for (int frame = 0; frame < 200 * 60 && next < times.size(); ++frame) {
+        game.Step();
+        const double played = clock->lengthSession - clock->CurrentTime();
+        if (played + 1e-6 < times[next]) continue;
+        const auto file = out / sf::Format("{0}_{1}_{2}s.png", spec.map, skyfang::PlayerModelName(spec.model),
+                                           static_cast<int>(times[next]));
+        if (!graphics->SavePng(file)) {
+            why = "cannot write " + file.string();
+            return files;
+        }
+        files.push_back(file.string());
+        ++next;
+    }
+    if (next < times.size()) why = "the match ended before every screenshot";
+    return files;
 }
 
 HangarResult RunHangar(uint64_t seed, double minutes, double sampleSeconds, int stopAtLevel) {

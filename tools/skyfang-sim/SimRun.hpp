@@ -3,6 +3,7 @@
 // scenes in a temporary data folder, stepped at 60 frames a second with a fixed step.
 // The same spec (seed included) gives the same result on any worker.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ struct MatchResult {
 };
 
 MatchResult RunMatch(const MatchSpec& spec);
+
+// Screenshots of one match at these seconds of match time (the clock's), as
+// <out>/<map>_<model>_<seconds>s.png; returns the files written, why on a failure.
+std::vector<std::string> ShootMatch(const MatchSpec& spec, const std::vector<double>& atSeconds,
+                                    const std::filesystem::path& out, std::string& why);
 
 // The autoplay's hangar play from a fresh save, matches included as the loop plays
 // them, for minutes of game time.

@@ -4,6 +4,8 @@
 //   skyfang-sim --out DIR [--matches N] [--seed S] [--jobs J] [--maps beach,farm,japan]
 //               [--levels 0-10] [--models strong,newcomer,idle] [--all-full]
 //               [--hangar-runs R] [--hangar-minutes M]
+//   skyfang-sim colour-blind deuteranopia|protanopia IN.png OUT.png
+//   skyfang-sim shot MAP MODEL ARENA_LEVEL SEED SECONDS,... DIR   screenshots of one match
 //
 // Matches run per map x arena level (Coins.Level) x player model. The cells the balance
 // goals speak of get N matches each: newcomer and strong at arena levels 0 to 2, idle at
@@ -35,6 +37,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Chart.hpp"
+#include "ColourBlind.hpp"
 #include "SimRun.hpp"
 #include "Workers.hpp"
 #include "engine/core/Log.hpp"
@@ -61,7 +64,9 @@ struct Args {
 int Usage(const std::string& why) {
     std::cerr << "skyfang-sim: " << why << "\n"
               << "usage: skyfang-sim --out DIR [--matches N] [--seed S] [--jobs J] [--maps a,b] [--levels 0-10]\n"
-              << "                   [--models strong,newcomer,idle] [--all-full] [--hangar-runs R] [--hangar-minutes M]\n";
+              << "                   [--models strong,newcomer,idle] [--all-full] [--hangar-runs R] [--hangar-minutes M]\n"
+              << "       skyfang-sim colour-blind deuteranopia|protanopia IN.png OUT.png\n"
+              << "       skyfang-sim shot MAP MODEL ARENA_LEVEL SEED SECONDS,... DIR\n";
     return 2;
 }
 
@@ -255,6 +260,35 @@ sf::Color Shade(sf::Color c) { return sf::Color::Lerp(c, sf::Color::White(), 0.5
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "colour-blind") {
+        if (argc != 5) return Usage("colour-blind takes a kind, a PNG to read and a PNG to write");
+        std::string why;
+        if (!SimulateColourBlindness(argv[2], argv[3], argv[4], why)) {
+            std::cerr << "skyfang-sim: " << why << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (argc >= 2 && std::string(argv[1]) == "shot") {
+        long long level = 0, seed = 0;
+        PlayerModel model;
+        std::vector<double> at;
+        for (const auto& t : argc == 8 ? Split(argv[6]) : std::vector<std::string>{}) at.push_back(std::atof(t.c_str()));
+        if (argc != 8 || !skyfang::ParsePlayerModel(argv[3], model) || !Number(argv[4], 0, 1000, level) ||
+            !Number(argv[5], 0, INT64_MAX, seed) || at.empty())
+            return Usage("shot takes MAP MODEL ARENA_LEVEL SEED SECONDS,... DIR");
+        sf::Log::SetQuiet(true);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        std::filesystem::create_directories(argv[7]);
+        std::string why;
+        for (const auto& f : ShootMatch({argv[2], static_cast<int>(level), model, static_cast<uint64_t>(seed)}, at, argv[7], why))
+            std::cout << f << "\n";
+        if (!why.empty()) {
+            std::cerr << "skyfang-sim: " << why << "\n";
+            return 1;
+        }
+        return 0;
+    }
     Args a;
     if (auto code = Parse(argc, argv, a)) return *code;
     sf::Log::SetQuiet(true);
