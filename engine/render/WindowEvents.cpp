@@ -82,8 +82,16 @@ WindowRequests WindowEvents::Pump(Engine& engine, Input* input, SDL_Window* wind
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e, engine, input, req);
     *rumbleSlot = pad;
-    if (input && pad) SendStick(input);
-    else if (input) input->InjectGamepad(false, {});
+    // The stick is read every frame while a controller is open; its going is told
+    // once. Telling "no controller" every frame would wipe out a stick injected by
+    // the autoplay (or a test) before the frame reads it.
+    if (input && pad) {
+        SendStick(input);
+        stickReported = true;
+    } else if (input && stickReported) {
+        input->InjectGamepad(false, {});
+        stickReported = false;
+    }
     return req;
 }
 

@@ -33,6 +33,7 @@ private:
     SDL_JoystickID padId = -1;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
+    bool stickReported = false;  // a controller's stick has been sent since it was last told gone
     Vec2 scale{1, 1};
     Vec2 drawable{1, 1};
 };

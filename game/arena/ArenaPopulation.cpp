@@ -1,5 +1,8 @@
 #include "game/arena/ArenaPopulation.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/core/AssetReader.hpp"
@@ -91,6 +94,21 @@ BotController& AddBots(sf::Scene& scene, const MapData& map) {
     return bc;
 }
 
+// A Catmull-Rom path swings wide of a sharp corner when its legs are long (a square
+// road at 55 overshot a ground ending at 60 by 8 units). Cut into short, even pieces,
+// the curve keeps to its legs and strays from a corner by a few percent of a piece.
+std::vector<sf::Vec3> EvenPieces(const std::vector<sf::Vec3>& points) {
+    constexpr float Piece = 3.0f;
+    if (points.size() < 2) return points;
+    std::vector<sf::Vec3> out{points.front()};
+    for (size_t i = 1; i < points.size(); ++i) {
+        const sf::Vec3 a = points[i - 1], b = points[i];
+        const int n = std::max(1, static_cast<int>(std::ceil((b - a).Length() / Piece)));
+        for (int k = 1; k <= n; ++k) out.push_back(a + (b - a) * (static_cast<float>(k) / static_cast<float>(n)));
+    }
+    return out;
+}
+
 CarSpawner& AddCars(sf::Scene& scene, const MapData& map) {
     auto& obj = scene.CreateObject("CarSpawner");
     auto& paths = scene.CreateObject("CarPaths");
@@ -98,7 +116,7 @@ CarSpawner& AddCars(sf::Scene& scene, const MapData& map) {
     for (size_t i = 0; i < map.cars.paths.size(); ++i) {
         auto& path = scene.CreateObject(fmt::format("CarPath {}", i), &paths.transform());
         auto& spline = path.AddComponent<sf::SplineComputer>();
-        spline.SetPoints(map.cars.paths[i].points);
+        spline.SetPoints(EvenPieces(map.cars.paths[i].points));
         splines.emplace_back(&spline);
     }
     auto& cars = obj.AddComponent<CarSpawner>();

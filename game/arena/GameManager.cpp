@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/ui/Joystick.hpp"
 #include "game/arena/ArenaDevice.hpp"
 #include "game/arena/Panel.hpp"
 
@@ -15,12 +17,24 @@ constexpr int HangarBuildIndex = 1;
 
 void GameManager::OnCreate() { ArenaDevice::ApplyArenaSettings(engine()); }
 
+// The hint ends with the first steering of any kind: a touch or the mouse, the keys or a
+// gamepad's stick (the joystick reads the last two).
 void GameManager::Update() {
+    if (gameState != GameState::Tutorial) return;
     auto* input = engine().Get<sf::Input>();
-    if (gameState == GameState::Tutorial && input && input->PrimaryHeld()) GameSetState();
+    if (!joystick) joystick = engine().FindObjectOfType<sf::Joystick>(true);
+    const sf::Joystick* stick = joystick.Get();
+    if ((input && input->PrimaryHeld()) || (stick && stick->Direction().SqrLength() > 0)) GameSetState();
 }
 
-void GameManager::SetState(GameState state) {
+bool GameManager::SetState(GameState state) {
+    // The end of a match is final: a second decision (the last bot's death and a
+    // top-level score in one bite) must not pay, report or switch panels again.
+    if (IsOver(gameState)) {
+        if (state != gameState)
+            sf::Log::Info("match: already {}; {} ignored", GameStateName(gameState), GameStateName(state));
+        return false;
+    }
     // Copy: a panel's hide may destroy or add panels.
     auto list = panels;
     for (auto& p : list)
@@ -34,14 +48,15 @@ void GameManager::SetState(GameState state) {
         }
     }
     if (UpdGameState.HasSubscribers()) UpdGameState.Raise(gameState);
+    return true;
 }
 
-void GameManager::StartState() { SetState(GameState::Start); refreshTime = 0; }
-void GameManager::TutorialState() { SetState(GameState::Tutorial); refreshTime = 1; }
-void GameManager::GameSetState() { SetState(GameState::Game); refreshTime = 1; }
-void GameManager::WinState() { SetState(GameState::Win); refreshTime = 0; }
-void GameManager::LoseState() { SetState(GameState::Lose); refreshTime = 0; }
-void GameManager::SettingsState() { SetState(GameState::Settings); refreshTime = 0; }
+void GameManager::StartState() { if (SetState(GameState::Start)) refreshTime = 0; }
+void GameManager::TutorialState() { if (SetState(GameState::Tutorial)) refreshTime = 1; }
+void GameManager::GameSetState() { if (SetState(GameState::Game)) refreshTime = 1; }
+void GameManager::WinState() { if (SetState(GameState::Win)) refreshTime = 0; }
+void GameManager::LoseState() { if (SetState(GameState::Lose)) refreshTime = 0; }
+void GameManager::SettingsState() { if (SetState(GameState::Settings)) refreshTime = 0; }
 
 void GameManager::Restart() { engine().scenes().LoadScene(HangarBuildIndex); }
 

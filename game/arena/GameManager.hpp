@@ -4,14 +4,18 @@
 //
 // SetState(state) hides every panel (the old state is still current meanwhile), stores
 // the state, shows the first panel whose object name contains the state's name, then
-// raises UpdGameState. The state methods (StartState ... SettingsState) store
+// raises UpdGameState. Once the state is Win or Lose the match is over for good: every
+// later SetState is refused (returns false, changes nothing, raises nothing). The state methods (StartState ... SettingsState) store
 // refreshTime only after SetState returns, so UpdGameState subscribers still read the
 // previous refreshTime.
 #include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
 #include "game/arena/GameState.hpp"
+
+namespace sf { class Joystick; }
 
 namespace skyfang {
 
@@ -33,7 +37,8 @@ public:
     void WinState();       // Win, 0
     void LoseState();      // Lose, 0
     void SettingsState();  // Settings, 0
-    void SetState(GameState state);
+    bool SetState(GameState state);
+    bool Over() const { return IsOver(gameState); }
     void SetRefreshTime(int time) { refreshTime = time; }
 
     // Loads the hangar (build index 1) at the end of this frame.
@@ -47,6 +52,7 @@ public:
     void Update() override;
 
 private:
+    sf::Handle<sf::Joystick> joystick;  // the arena's steering, found at the first Tutorial frame
     GameState gameState = GameState::None;
     int refreshTime = 0;
 };

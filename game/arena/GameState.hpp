@@ -33,4 +33,7 @@ constexpr std::string_view GameStateName(GameState s) {
 // True while the match clock runs and dragons may move.
 constexpr bool IsRunning(GameState s) { return s == GameState::Tutorial || s == GameState::Game; }
 
+// True once the match has ended; nothing changes it back.
+constexpr bool IsOver(GameState s) { return s == GameState::Win || s == GameState::Lose; }
+
 }  // namespace skyfang

@@ -157,6 +157,8 @@ void Leaderboard::UpdatePlayerText() {
 }
 
 void Leaderboard::SetWinner() {
+    // A match already decided (the last bot eaten) is not decided again by the clock.
+    if (gameManager && gameManager->Over()) return;
     decided = true;
     const bool playerFirst = !bots.empty() && bots[0].bot && bots[0].isPlayer;
     if (gameManager) {

@@ -1,5 +1,7 @@
 #include "game/arena/MapData.hpp"
 
+#include <cmath>
+
 namespace skyfang {
 
 namespace {
@@ -116,6 +118,15 @@ void MapData::Read(const sf::AssetReader& r) {
     if (groups.size() != GroupCount)
         r.Fail("groups", "expected " + std::to_string(GroupCount) + " groups, found " + std::to_string(groups.size()));
     r.Read("cars", cars);
+    // Cars drive where the dragons are: a path point off the ground is a map mistake.
+    const sf::Vec2 half = ground.size * 0.5f;
+    for (size_t i = 0; i < cars.paths.size(); ++i)
+        for (size_t k = 0; k < cars.paths[i].points.size(); ++k) {
+            const sf::Vec3 p = cars.paths[i].points[k];
+            if (std::fabs(p.x) > half.x || std::fabs(p.z) > half.y)
+                r.Fail("cars.paths[" + std::to_string(i) + "].points[" + std::to_string(k) + "]",
+                       "lies outside the ground");
+        }
 }
 
 size_t MapData::ObjectCount() const {

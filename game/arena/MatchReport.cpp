@@ -52,7 +52,7 @@ void MatchReport::OnState(GameState state) {
     j["seconds"] = seconds;
     if (survival) j["wave"] = survival->Wave();
     line = "match: " + j.dump();
-    if (engine().Config().headless || alwaysPrint) std::cout << line << std::endl;
+    std::cout << line << std::endl;
     Reported.Raise(line);
 }
 

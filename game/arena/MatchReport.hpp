@@ -1,5 +1,6 @@
 #pragma once
-// Writes one line per ended match to standard output in headless runs:
+// Writes one line per ended match to standard output, in headless and window runs alike
+// (a window run with the autoplay is checked the same way):
 //   match: {"scene":"beach","result":"Win","ended":"time","score":120,"level":4,
 //           "bots_left":6,"seconds":60.0}
 // ended is "time" (the clock ran out), "top_level" (a dragon at the top level scored),
@@ -19,9 +20,6 @@ class GameManager;
 
 class MatchReport : public sf::Component {
 public:
-    // Also print in runs with a window.
-    bool alwaysPrint = false;
-
     const std::string& Line() const { return line; }
     sf::Event<const std::string&> Reported;
 

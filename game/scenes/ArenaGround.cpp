@@ -95,6 +95,27 @@ void AddObstacle(sf::Scene& scene, sf::Transform& parent, const MapObstacle& o, 
     }
 }
 
+// Four walls just outside the ground's edges, on the layer dragon bodies meet: the
+// player slides along the edge instead of flying off over the water, where no bot
+// can follow (the bots' nav mesh ends at the edge too).
+void AddEdgeWalls(sf::Scene& scene, sf::Transform& parent, sf::Vec2 half, int layer) {
+    constexpr float Thick = 6, Height = 6;
+    const struct { sf::Vec3 at; sf::Vec3 size; } walls[] = {
+        {{half.x + Thick / 2, 0, 0}, {Thick, Height, 2 * (half.y + Thick)}},
+        {{-half.x - Thick / 2, 0, 0}, {Thick, Height, 2 * (half.y + Thick)}},
+        {{0, 0, half.y + Thick / 2}, {2 * (half.x + Thick), Height, Thick}},
+        {{0, 0, -half.y - Thick / 2}, {2 * (half.x + Thick), Height, Thick}},
+    };
+    for (const auto& w : walls) {
+        auto& obj = scene.CreateObject("Edge Wall", &parent);
+        obj.layer = layer;
+        obj.transform().localPosition = w.at;
+        auto& c = obj.AddComponent<sf::BoxCollider>();
+        c.size = w.size;
+        c.isStatic = true;
+    }
+}
+
 // The bots' nav mesh: the ground with every obstacle's footprint cut out.
 void BuildNavMesh(sf::Engine& engine, const MapData& map) {
     auto* nav = engine.Get<sf::NavWorld>();
@@ -154,6 +175,7 @@ void BuildArenaGround(sf::Scene& scene, const MapData& map) {
     const int layer = 0;
     auto& obstacles = scene.CreateObject("Obstacles", &root.transform());
     for (auto& o : map.obstacles) AddObstacle(scene, obstacles.transform(), o, layer);
+    AddEdgeWalls(scene, obstacles.transform(), half, layer);
     BuildNavMesh(scene.engine(), map);
 }
 

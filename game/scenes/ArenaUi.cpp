@@ -126,7 +126,9 @@ void BuildStatePanels(Ui& ui, sf::Transform& canvas, GameManager& manager) {
     auto& startObj = ui.Stretch("StartPanel", canvas);
     auto& start = startObj.AddComponent<StartPanel>();
     auto& startContent = ui.Stretch("StartPanelContent", startObj.transform());
-    auto& image = ui.Box("Countdown", startContent.transform(), {0.5f, 0.5f}, {0, 40}, {360, 140}, sf::Color::Clear());
+    // Beside the panel's content, not in it: the switch to Tutorial at 3.5 s hides the
+    // content, and the last step ("GO!") still has half a second to fade in and show.
+    auto& image = ui.Box("Countdown", startObj.transform(), {0.5f, 0.5f}, {0, 40}, {360, 140}, sf::Color::Clear());
     image.preserveAspect = true;
     start.mainImage = image;
     start.numberIcons = CountdownSprites(graphics.Sprites());

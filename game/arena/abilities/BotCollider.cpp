@@ -27,21 +27,25 @@ void BotCollider::EatBot(sf::Collider& other) {
     IBot* victim = other.gameObject().GetComponentInParent<IBot>();
     if (!eater || !victim || victim == eater) return;
     // Strictly bigger eats; a victim whose death already runs is not eaten twice (it
-    // would be counted out twice and lose the match twice).
-    if (eater->Level() <= victim->Level() || victim->Eaten()) return;
+    // would be counted out twice and lose the match twice). Once the match is over the
+    // frozen dragons touch without eating.
+    if (eater->Level() <= victim->Level() || victim->Eaten() || eater->MatchOver()) return;
+    const int victimLevel = victim->Level();
+    // The death first: eating the last bot wins the match before the kill's points and
+    // level check could end it a second way (a top-level score reads as time up).
+    victim->MarkEaten();
+    victim->OnDie().Raise();
     KillController* feed = killController.Get();
     if (feed && feed->KillUpd.HasSubscribers()) feed->KillUpd.Raise(eater->Name(), victim->Name());
     if (isPlayer) {
         if (feed) feed->PlayerKillUpd.Raise();
         const auto& coins = engine().resources().Load<CoinsController>(CoinsController::Resource);
         if (coins.KillerCoinsActive && !coins.KillerCoins.empty()) {
-            size_t row = std::min(static_cast<size_t>(victim->Level()), coins.KillerCoins.size() - 1);
+            size_t row = std::min(static_cast<size_t>(victimLevel), coins.KillerCoins.size() - 1);
             eater->AddScore(coins.KillerCoins[row], true);
             eater->LvlUp();
         }
     }
-    victim->MarkEaten();
-    victim->OnDie().Raise();
     eater->SetEatAnimation();
 }
 

@@ -46,10 +46,15 @@ int Bot::GroupOfTag(const std::string& tag) {
     return tag[0] - '0';
 }
 
+bool Bot::MatchOver() const {
+    const GameManager* gm = gameManager.Get();
+    return gm && gm->Over();
+}
+
 void Bot::CheckEat(sf::Collider& other) {
     // An object already eaten in this step (it went inactive) is not eaten again by a
-    // second contact delivered in the same batch.
-    if (!other.gameObject().ActiveInHierarchy()) return;
+    // second contact delivered in the same batch; after the match nothing is eaten.
+    if (!other.gameObject().ActiveInHierarchy() || MatchOver()) return;
     int group = GroupOfTag(other.gameObject().tag);
     if (group < 0) return;
     IsTargetTag(group, other);
@@ -83,6 +88,8 @@ void Bot::Eat(sf::Collider& other) {
 }
 
 void Bot::AddScore(int addScore, bool isBot) {
+    // The final board and the match line are made at the end: nothing scores after it.
+    if (MatchOver()) return;
     int gain = addScore * coeffScore;
     score += gain;
     totalScore += gain;
@@ -91,7 +98,7 @@ void Bot::AddScore(int addScore, bool isBot) {
 
 void Bot::LvlUp() {
     const LevelManager* table = levelManager.Get();
-    if (!table || table->LevelCount() == 0) return;
+    if (!table || table->LevelCount() == 0 || MatchOver()) return;
     if (level < table->TopLevel()) {
         // A capped dragon keeps its points but grows no further.
         if (levelCap >= 0 && level >= levelCap) return;
@@ -100,11 +107,24 @@ void Bot::LvlUp() {
             score -= need;
             ++level;
             onGrow.Raise();
+            RecheckContacts();
         }
         return;
     }
     // A dragon scoring at the top level ends the match as if the time ran out.
     if (auto* timer = engine().FindObjectOfType<TimerManager>(true)) timer->TimeIsOver.Raise();
+}
+
+// Contacts are met when triggers first touch: a dragon that grows while already
+// touching a smaller dragon (or an object it can now eat) would never meet it again.
+// Its triggers are taken out of the world and put back, so the next physics step
+// reports every contact anew and both sides check who eats whom.
+void Bot::RecheckContacts() {
+    for (sf::Collider* c : gameObject().GetComponentsInChildren<sf::Collider>(false)) {
+        if (!c->isTrigger || !c->Enabled() || &c->gameObject() == &gameObject()) continue;
+        c->SetEnabled(false);
+        c->SetEnabled(true);
+    }
 }
 
 void Bot::SetEatAnimation() { StartRoutine(EatAnimation()); }

@@ -82,6 +82,11 @@ public:
     // isBot: the points come from eating a dragon.
     virtual void AddScore(int addScore, bool isBot);
     virtual void LvlUp();
+    // True once the match has ended: nothing is eaten or scored from then on.
+    bool MatchOver() const;
+    // Makes the physics report every contact of this dragon's triggers again at the
+    // next step (done at each level-up).
+    void RecheckContacts();
     // Starts the eat animation sequence.
     virtual void SetEatAnimation();
     // Eats other when Level >= tag; returns whether it did.

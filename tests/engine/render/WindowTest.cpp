@@ -110,4 +110,18 @@ TEST_F(WindowTest, F12SavesTheLastFrameInTheScreenshotFolder) {
     EXPECT_EQ(frame.height, 200);
 }
 
+// Without a controller the pump has nothing to say about the stick: a stick injected
+// between frames (the autoplay, a test) is what the frame reads.
+TEST_F(WindowTest, AnInjectedStickSurvivesThePumpWhenNoControllerIsOpen) {
+    Frame();
+    for (int i = 0; i < 3; ++i) {
+        input.InjectGamepad(true, {1, 0});
+        Frame();
+        EXPECT_TRUE(input.GamepadConnected()) << "frame " << i;
+        EXPECT_EQ(input.LeftStick(), Vec2(1, 0)) << "frame " << i;
+    }
+    Frame();
+    EXPECT_EQ(input.LeftStick(), Vec2(1, 0)) << "it stays until told otherwise";
+}
+
 }  // namespace

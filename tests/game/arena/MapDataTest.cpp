@@ -70,6 +70,8 @@ TEST(MapData, BadMapsNameTheFileAndField) {
         {"a wrong obstacle shape", [](Json& j) { j["obstacles"][0]["shape"] = "cone"; }, "obstacles[0].shape"},
         {"a car path of one point", [](Json& j) { j["cars"]["paths"][0]["points"] = Json::array({Json::array({0, 0, 0})}); },
          "cars.paths[0].points"},
+        {"a car path point off the ground", [](Json& j) { j["cars"]["paths"][0]["points"][2] = Json::array({61, 0, 0}); },
+         "cars.paths[0].points[2]"},
     };
     for (auto& c : cases) {
         BrokenMap map(c.edit);

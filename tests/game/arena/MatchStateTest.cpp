@@ -88,9 +88,13 @@ TEST_F(MatchFixture, StateMethodsSetRefreshTime) {
         {[](GameManager& m) { m.StartState(); }, GameState::Start, 0},
         {[](GameManager& m) { m.TutorialState(); }, GameState::Tutorial, 1},
         {[](GameManager& m) { m.GameSetState(); }, GameState::Game, 1},
-        {[](GameManager& m) { m.WinState(); }, GameState::Win, 0},
-        {[](GameManager& m) { m.LoseState(); }, GameState::Lose, 0},
         {[](GameManager& m) { m.SettingsState(); }, GameState::Settings, 0},
+        {[](GameManager& m) { m.GameSetState(); }, GameState::Game, 1},
+        {[](GameManager& m) { m.WinState(); }, GameState::Win, 0},
+        // The end is final: a second decision, or anything after it, changes nothing.
+        {[](GameManager& m) { m.LoseState(); }, GameState::Win, 0},
+        {[](GameManager& m) { m.GameSetState(); }, GameState::Win, 0},
+        {[](GameManager& m) { m.TutorialState(); }, GameState::Win, 0},
     };
     for (auto& c : cases) {
         c.method(*manager);

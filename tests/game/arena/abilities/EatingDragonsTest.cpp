@@ -4,9 +4,12 @@
 #include "game/arena/BotController.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/KillController.hpp"
+#include "game/arena/MatchReport.hpp"
 #include "game/arena/abilities/Corona.hpp"
 #include "game/arena/bots/AggressiveBot.hpp"
 #include "game/arena/bots/DragonArena.hpp"
+#include "game/foundation/CoinsController.hpp"
+#include "game/results/WinLosePanel.hpp"
 
 namespace {
 
@@ -115,6 +118,80 @@ TEST_F(EatingDragons, TheCrownShowsOnlyWhileTheDragonLeads) {
     EXPECT_TRUE(corona->CoronaObject()->ActiveSelf());
     player->IsTheBest().Raise(false);
     EXPECT_FALSE(corona->CoronaObject()->ActiveSelf());
+}
+
+// A dragon that grows while it already touches a smaller one eats it: the contact is
+// checked again at the level-up, without the two parting first.
+TEST_F(EatingDragons, GrowingWhileTouchingASmallerDragonEatsIt) {
+    GrowTo(*player, 2);
+    GrowTo(*bot, 2);
+    Meet();
+    ASSERT_EQ(deaths, 0);
+    GrowTo(*player, 3);
+    Frames(3);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(bot->Eaten());
+    // And the other way round: a bot that outgrows the player it sits on.
+    auto bots = Find<BotController>()->Bots();
+    AggressiveBot& other = *bots[1];
+    GrowTo(other, 3);
+    MoveTo(other.gameObject(), player->transform().Position() + sf::Vec3{0.3f, 0, 0});
+    Frames(3);
+    ASSERT_FALSE(player->Eaten());
+    GrowTo(other, 4);
+    Frames(3);
+    EXPECT_TRUE(player->Eaten());
+    EXPECT_EQ(manager->State(), GameState::Lose);
+}
+
+// Once the match is over the frozen dragons and the objects under them stay as they are.
+TEST_F(EatingDragons, NothingIsEatenOrScoredAfterTheMatchEnds) {
+    GrowTo(*player, 3);
+    manager->WinState();
+    const int score = player->TotalScore();
+    Meet();
+    EXPECT_EQ(deaths, 0);
+    EXPECT_FALSE(bot->Eaten());
+    player->AddScore(50, false);
+    player->LvlUp();
+    EXPECT_EQ(player->TotalScore(), score);
+    EXPECT_EQ(player->Level(), 3);
+    EXPECT_EQ(manager->State(), GameState::Win);
+}
+
+// The player at the top level eats the last bot: the death wins the match first, and the
+// kill's points at the top level (which end a match as "time up") change nothing more.
+struct LastBotAtTheTop : DragonArena {};
+
+TEST_F(LastBotAtTheTop, TheMatchEndsOncePaysOnceAndReportsOnce) {
+    map.bots.totalCount = 1;
+    Start();
+    Run(3.0);
+    manager->SettingsState();
+    auto bots = Find<BotController>()->Bots();
+    ASSERT_EQ(bots.size(), 1u);
+    AggressiveBot& last = *bots[0];
+    std::vector<GameState> ends;
+    auto sub = manager->UpdGameState.Subscribe([&](GameState s) {
+        if (s == GameState::Win || s == GameState::Lose) ends.push_back(s);
+    });
+    const auto* levels = Find<LevelManager>();
+    GrowTo(*player, levels->TopLevel());
+    auto& save = DataSaver::Instance(*engine)->Saver;
+    const int wins = save.CoinsData.Level;
+    const float coins = save.CoinsData.TotalCoins;
+    MoveTo(last.gameObject(), player->transform().Position() + sf::Vec3{0.3f, 0, 0});
+    Frames(3);
+    ASSERT_TRUE(last.Eaten());
+    Run(3.0);
+    EXPECT_EQ(ends, (std::vector<GameState>{GameState::Win}));
+    EXPECT_EQ(save.CoinsData.Level, wins + 1) << "one win counted";
+    const std::string line = Find<MatchReport>()->Line();
+    EXPECT_NE(line.find(R"("result":"Win","ended":"last_bot")"), std::string::npos) << line;
+    const float paid = save.CoinsData.TotalCoins - coins;
+    EXPECT_GT(paid, 0);
+    const auto& cc = engine->resources().Load<CoinsController>(CoinsController::Resource);
+    EXPECT_EQ(paid, static_cast<float>(WinLosePanel::WinReward(cc, save.SkinsData.IndexSkin))) << "paid once";
 }
 
 }  // namespace

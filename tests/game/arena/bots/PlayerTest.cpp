@@ -119,4 +119,21 @@ TEST_F(PlayerTest, VibrationCoolDownIsLongerOnALowMemoryDevice) {
     }
 }
 
+// A drag held toward the water for 22 s ends at the ground's edge, where bots can reach.
+TEST_F(PlayerTest, AHeldDragStopsAtTheEdgeOfTheGround) {
+    Start();
+    manager->GameSetState();
+    const float half = map.ground.size.y / 2;
+    for (sf::Key k : {sf::Key::S, sf::Key::A}) {
+        Hold(k, true);
+        Run(22.0);
+        Hold(k, false);
+    }
+    const sf::Vec3 at = player->transform().Position();
+    EXPECT_LT(at.z, -half + 3) << "it did fly to the edge";
+    EXPECT_GE(at.z, -half) << "and no further";
+    EXPECT_LT(at.x, -half + 3);
+    EXPECT_GE(at.x, -map.ground.size.x / 2);
+}
+
 }  // namespace

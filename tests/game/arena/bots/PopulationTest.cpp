@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -6,11 +7,14 @@
 #include "game/arena/BotController.hpp"
 #include "game/arena/CarSpawner.hpp"
 #include "game/arena/GameManager.hpp"
+#include "game/arena/MapData.hpp"
 #include "game/arena/ScoreManager.hpp"
 #include "game/arena/bots/AggressiveBot.hpp"
 #include "game/arena/bots/DragonArena.hpp"
 #include "game/foundation/SkinsController.hpp"
 #include "engine/render/Animator.hpp"
+#include "engine/tween/SplineComputer.hpp"
+#include "support/HeadlessGame.hpp"
 
 namespace {
 
@@ -153,6 +157,26 @@ TEST_F(Population, CarsLaunchOnePerDelayAndAreEatenByTheirTag) {
     Frames(2);
     EXPECT_FALSE(cars[1]->CarGO->ActiveSelf());
     EXPECT_EQ(player->Score(), 6);  // group 5's score
+}
+
+// The cars drive on the shipped maps' roads, sampled densely: never off the ground.
+TEST(CarPaths, EveryShippedRoadStaysOnTheGround) {
+    for (const char* scene : {"beach", "farm", "japan"}) {
+        sftest::HeadlessGame game;
+        game.LoadScene(scene);
+        const auto& map = game.engine().resources().Load<MapData>(std::string("Maps/") + scene);
+        const sf::Vec2 half = map.ground.size * 0.5f;
+        auto splines = game.engine().FindObjectsOfType<sf::SplineComputer>(true);
+        ASSERT_FALSE(splines.empty()) << scene;
+        for (auto* s : splines) {
+            float far = 0;
+            for (int i = 0; i <= 4000; ++i) {
+                const sf::Vec3 p = s->EvaluatePosition(i / 4000.0);
+                far = std::max({far, std::fabs(p.x) - half.x, std::fabs(p.z) - half.y});
+            }
+            EXPECT_LE(far, 0.0f) << scene << ": a car leaves the ground by " << far;
+        }
+    }
 }
 
 }  // namespace
