@@ -6,7 +6,7 @@ namespace skyfang {
 
 struct Reward : SaveData {
     int CountReward = 0;  // offers left today
-    int DateTime = 0;     // day of the month of the last reset, 0 never
+    int DateTime = 0;     // local date of the last refill as yyyymmdd (DailyQuota), 0 never
 
     template <class V>
     void Visit(V&& v) {

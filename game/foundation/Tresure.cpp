@@ -1,5 +1,7 @@
 #include "game/foundation/Tresure.hpp"
 
+#include <string>
+
 namespace skyfang {
 namespace {
 
@@ -27,6 +29,10 @@ void Tresure::Read(sf::AssetReader& r) {
     r.Read("Coins", Coins);
     if (Diamonds.empty()) r.Fail("Diamonds", "needs at least one row");
     if (Coins.empty()) r.Fail("Coins", "needs at least one row");
+    // Row r of both lists belongs to the same best dragon.
+    if (Coins.size() != Diamonds.size())
+        r.Fail("Coins", "has " + std::to_string(Coins.size()) + " rows for " + std::to_string(Diamonds.size()) +
+                            " rows of Diamonds; both lists need one row per dragon level");
 }
 
 }  // namespace skyfang

@@ -7,6 +7,9 @@
 #include "game/hangar/EvolutionController.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/MiniShop.hpp"
+#include "game/hangar/ShopController.hpp"
+#include "game/rewards/ChestController.hpp"
+#include "game/rewards/RewardController.hpp"
 #include "game/scenes/HangarUiKit.hpp"
 
 namespace skyfang {
@@ -19,7 +22,13 @@ void BuildShopWindows(HangarUi& ui, sf::Transform& main, MergeController& contro
     DragonInfo* note = &info;
     mini.BuyInfo.Subscribe(info, [note](InfoKind k) { note->SetInfo(k); });
     mini.NotEnoughDiamond.Subscribe(info, [note](InfoKind k) { note->SetInfo(k); });
-    (void)evolution;
+    // The no-money offer answers the shop; the other offers stay shut while it is up.
+    RewardController& noMoney = BuildNoMoneyOffer(ui);
+    RewardController* offer = &noMoney;
+    shop.NoMoney.Subscribe(noMoney, [offer](int cost) { offer->SetReward(cost); });
+    evolution.rewardPanel = noMoney.noMoneyPanel;
+    mini.rewardPanel = noMoney.noMoneyPanel;
+    BuildChest(ui);
     // The showcase answers a tap: its model flashes and rests a second.
     if (auto* model = controller.model.Get(); model && model->transform().Parent()) {
         sf::GameObject& showcase = model->transform().Parent()->gameObject();

@@ -16,6 +16,8 @@ namespace skyfang {
 
 struct HangarUi;
 class BookOfDragons;
+class ChestController;
+class RewardController;
 class DragonInfo;
 class EvolutionController;
 class MergeController;
@@ -29,6 +31,8 @@ DragonInfo& BuildInfoNote(HangarUi& ui, ShopController& shop);
 EvolutionController& BuildEvolution(HangarUi& ui, MergeController& controller, ShopController& shop);
 BookOfDragons& BuildBook(HangarUi& ui, sf::Transform& main, MergeController& controller);
 MiniShop& BuildMiniShop(HangarUi& ui, sf::Transform& main, MergeController& controller, ShopController& shop);
+ChestController& BuildChest(HangarUi& ui);
+RewardController& BuildNoMoneyOffer(HangarUi& ui);
 
 // A 72x72 button of the left column (x10) whose top is at `top` (screen pixels from
 // the top): a picture and a caption.

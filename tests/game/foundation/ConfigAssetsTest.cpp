@@ -70,6 +70,8 @@ TEST(ConfigAssets, ABadOrMissingFieldNamesFileAndField) {
         {"Static/StarSettings.json", "\"RankCount\": [\n    0,", "\"RankCount\": [\n    1,", "RankCount"},
         {"Settings/Save.json", "\"saveKey\": \"", "\"saveKey\": \"x", "saveKey"},
         {"Static/SceneSettings.json", "\"Rank\": 2", "\"Rank\": -1", "SceneList"},
+        // A chest table whose coin list is a row short of its diamond list.
+        {"Static/Balance/Treasure.json", ",\n    {\n      \"Max\": 420000000,\n      \"Min\": 140000000\n    }", "", "Coins"},
     };
     for (const Case& c : cases) {
         std::string original;

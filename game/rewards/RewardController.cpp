@@ -1,0 +1,108 @@
+#include "game/rewards/RewardController.hpp"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/Engine.hpp"
+#include "engine/i18n/Localize.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/foundation/DailyQuota.hpp"
+#include "game/foundation/DataSaver.hpp"
+#include "game/foundation/GameTools.hpp"
+#include "game/foundation/GlobalFunctions.hpp"
+#include "game/foundation/ModalWindow.hpp"
+#include "game/services/Ads.hpp"
+#include "game/services/Constants.hpp"
+#include "game/services/KVSDKManager.hpp"
+
+namespace skyfang {
+
+void RewardController::OnStart() {
+    if (auto* saver = DataSaver::Instance(engine())) {
+        coins = &saver->Saver.CoinsData;
+        reward = &saver->Saver.Reward;
+    }
+    if (auto* b = rewardedBttn.Get())
+        clicks.push_back(b->onClick.Subscribe([this] {
+            if (auto* ads = engine().FindObjectOfType<Ads>(true)) ads->SetPlacement("shop");
+            ShowReward();
+        }));
+    for (auto& h : closeNoMoneyPanelButton)
+        if (auto* b = h.Get()) clicks.push_back(b->onClick.Subscribe([this] { Hide(); }));
+    CheckDay();
+    UpdateLabel();
+    if (auto* p = noMoneyPanel.Get())
+        if (auto* w = p->GetComponent<ModalWindow>()) {
+            sf::Button* button = rewardedBttn.Get();
+            w->autoplay = [this, button, w] {
+                if (button && button->interactable && !isReward) button->Press();
+                else w->Close();
+            };
+        }
+}
+
+void RewardController::OnDestroy() { clicks.clear(); }
+
+bool RewardController::PanelOpen() const {
+    auto* p = noMoneyPanel.Get();
+    return p && p->ActiveSelf();
+}
+
+void RewardController::CheckDay() {
+    if (reward && DailyQuota::Refill(engine(), reward->DateTime, "no-money offer")) reward->CountReward = countReward;
+}
+
+void RewardController::UpdateLabel() {
+    const int left = reward ? std::max(reward->CountReward, 0) : 0;
+    if (auto* t = countRewardText.Get()) {
+        auto* loc = t->gameObject().GetComponent<sf::Localize>();
+        if (!loc) loc = &t->gameObject().AddComponent<sf::Localize>();
+        if (!loc->SetTerm("{0} attempts today", {std::to_string(left)})) t->text = std::to_string(left) + " attempts today";
+    }
+    if (auto* b = rewardedBttn.Get()) b->interactable = left > 0;
+}
+
+void RewardController::SetReward(int cost) {
+    const long long offered = 4LL * std::max(cost, 0);
+    currentCost = static_cast<int>(std::min<long long>(offered, INT_MAX));
+    if (auto* t = rewardedText.Get()) t->text = "+ " + GlobalFunctions::ConvertCoins(static_cast<float>(currentCost));
+    CheckDay();
+    UpdateLabel();
+    if (auto* p = noMoneyPanel.Get()) {
+        if (auto* w = p->GetComponent<ModalWindow>()) w->Open();
+        else p->SetActive(true);
+    }
+}
+
+void RewardController::ShowReward() {
+    CheckDay();
+    UpdateLabel();
+    if (!reward || reward->CountReward <= 0) return;
+    auto* sdk = KVSDKManager::Instance();
+    if (!sdk) return;
+    isReward = true;
+    sf::Handle<RewardController> self = *this;
+    sdk->ShowReward(Constants::DefaultPosition, [self] {
+        if (auto* r = self.Get()) r->ReceivedReward(false);
+    });
+}
+
+void RewardController::ReceivedReward(bool) {
+    if (!isReward) return;
+    isReward = false;
+    if (coins) coins->TotalCoins += static_cast<float>(currentCost);
+    Hide();
+    if (reward) reward->CountReward = std::max(reward->CountReward - 1, 0);
+    UpdateLabel();
+    GameTools::AndroidToast(engine(), "获得奖励！");
+}
+
+void RewardController::Hide() {
+    if (auto* p = noMoneyPanel.Get()) {
+        if (auto* w = p->GetComponent<ModalWindow>()) w->Close();
+        else p->SetActive(false);
+    }
+}
+
+}  // namespace skyfang
