@@ -7,6 +7,7 @@
 #include "game/hangar/DragonInfo.hpp"
 #include "game/hangar/EvolutionController.hpp"
 #include "game/hangar/PayoutInterval.hpp"
+#include "game/rewards/RewardController.hpp"
 #include "HangarFixture.hpp"
 
 namespace skyfang {
@@ -26,6 +27,10 @@ struct EvolutionGame : HangarGame {
         for (int i = 0; i < 5; ++i) Shop().BuyBttn(index);
         Evo().chance = 2;
         Shop().BuyBttn(index);
+        // A refusal for coins opens the no-money offer, which holds the card back: the
+        // player closes it at once.
+        if (auto* offer = game.engine().FindObjectOfType<RewardController>(); offer && offer->PanelOpen())
+            offer->closeNoMoneyPanelButton[0].Get()->Press();
         game.StepSeconds(0.2);
     }
     void WatchVideo() {
@@ -104,6 +109,19 @@ TEST(HangarEvolution, NoOfferWhenNoCellWasFreeAndAnOwedRewardWaitsForACell) {
     h.game.Step(2);
     EXPECT_FALSE(h.Evo().Owed());
     EXPECT_EQ(h.DragonsOfLevel(3), 1) << "paid once a cell freed";
+}
+
+TEST(HangarEvolution, NoCardOverTheNoMoneyOffer) {
+    EvolutionGame h;
+    h.Save().CoinsData.TotalCoins = 0;
+    h.Open();
+    h.Evo().chance = -1;
+    for (int i = 0; i < 5; ++i) h.Shop().BuyBttn(0);
+    h.Evo().chance = 2;
+    h.Shop().BuyBttn(0);
+    h.game.StepSeconds(0.2);
+    EXPECT_TRUE(h.game.engine().FindObjectOfType<RewardController>()->PanelOpen());
+    EXPECT_FALSE(h.Evo().PanelOpen());
 }
 
 TEST(HangarEvolution, TheOfferNeedsFiveFailedDrawsAndAReachedLevel) {
