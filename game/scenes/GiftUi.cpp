@@ -2,6 +2,7 @@
 // the wiring of the gifts to the shop's BuySkin.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Engine.hpp"
@@ -97,16 +98,29 @@ void BuildGiftUi(RetentionUi& r) {
         if (auto* s = shop.Get()) s->BuySkin.Raise(level, "");
     };
     // The built-in player takes the video; the idle action taps a box.
+    // It asks for the video once; a window still open at its next think (the video
+    // failed) is answered "no thanks".
     sf::Button* watch = &video;
-    m.window.autoplay = [watch] { watch->Press(); };
+    sf::Button* decline = &no;
+    auto asked = std::make_shared<bool>(false);
+    m.window.Opened.Subscribe(m.window, [asked] { *asked = false; });
+    m.window.autoplay = [watch, decline, asked] {
+        (*asked ? decline : watch)->Press();
+        *asked = true;
+    };
+    // Boxes standing on the field are opened before the built-in player goes on.
     GiftController* g = &gifts;
-    if (auto* windows = HangarWindows::Of(engine))
-        windows->AddAutoplayAction(gifts, [g] {
+    auto tries = std::make_shared<int>(0);
+    if (auto* windows = HangarWindows::Of(engine)) {
+        windows->AddAutoplayAction(gifts, [g, tries] {
             auto boxes = g->Gifts();
             if (boxes.empty()) return false;
+            ++*tries;
             boxes.front()->OnShowWindow();
             return true;
         });
+        windows->AddAutoplayHold(gifts, [g, tries] { return !g->Gifts().empty() && *tries < 200; });
+    }
 }
 
 }  // namespace skyfang

@@ -13,6 +13,7 @@ void BuildRetentionUi(sf::Scene& scene, MergeController& controller, ShopControl
     BuildSurvivalUi(r);
     BuildTasksUi(r);
     BuildGiftUi(r);
+    BuildWheelUi(r);
     BuildRateUsUi(r);
 }
 

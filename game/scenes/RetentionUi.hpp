@@ -28,5 +28,6 @@ void BuildSurvivalUi(RetentionUi& r);
 void BuildRateUsUi(RetentionUi& r);
 void BuildTasksUi(RetentionUi& r);
 void BuildGiftUi(RetentionUi& r);
+void BuildWheelUi(RetentionUi& r);
 
 }  // namespace skyfang

@@ -1,6 +1,7 @@
 // The tasks button in the left column (with its badge), the notification pill beside
 // it, and the task window: two tabs, each a scrolled list of rows made from the
 // "TaskRow" template.
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.hpp"
@@ -139,12 +140,17 @@ void BuildTasksUi(RetentionUi& r) {
         if (row->IsDaily() != (t->CurrentTab() == 0)) t->SetWindow(row->IsDaily() ? 0 : 1);
         if (auto* claim = row->shadow.Get()) claim->Press();
     };
-    if (auto* windows = HangarWindows::Of(engine))
-        windows->AddAutoplayAction(tasks, [t, w] {
+    // A reward waiting to be claimed is claimed before the built-in player goes on.
+    auto tries = std::make_shared<int>(0);
+    if (auto* windows = HangarWindows::Of(engine)) {
+        windows->AddAutoplayAction(tasks, [t, w, tries] {
             if (!t->AnyWaiting() || w->IsOpen()) return false;
+            ++*tries;
             if (auto* b = t->openWindow.Get()) b->Press();
             return true;
         });
+        windows->AddAutoplayHold(tasks, [t, tries] { return t->AnyWaiting() && *tries < 50; });
+    }
 }
 
 }  // namespace skyfang

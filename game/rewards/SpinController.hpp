@@ -1,0 +1,91 @@
+#pragma once
+// The wheel of fortune: eight sectors, opened from rank level minLevel (8) or by the
+// developer switch UnlockRoulette. Three free spins a day (a rewarded video each;
+// Spin.DateTime is yyyymmdd through DailyQuota, so a clock set back refills nothing)
+// and a paid spin for priceDiamond (150) diamonds. An unlock pop-up offers itself once.
+//
+// A spin turns the wheel randVal (50..99) half-sector steps with a slowing rhythm
+// (the chance table), lines it up on a sector and raises Result(sector). Nothing is
+// requested, paid or counted while a spin runs; a free spin is used up when its spin
+// starts (a video that lands during a paid spin starts its spin when that one ends).
+// The sector is round(angle / sector angle) mod section, so a result always names one.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
+#include "engine/core/Handle.hpp"
+#include "game/foundation/InfoKind.hpp"
+
+namespace sf {
+class Button;
+class Text;
+class Transform;
+}
+
+namespace skyfang {
+
+class ModalWindow;
+struct Spin;
+struct Star;
+
+class SpinController : public sf::Component {
+public:
+    std::vector<sf::Handle<sf::Text>> valueText;
+    std::vector<std::string> value;  // label terms, one per sector
+    sf::Handle<ModalWindow> spinPanel, popupPanel;
+    sf::Handle<sf::GameObject> infoPanel, attention, rewardButtonGO;
+    sf::Handle<sf::Text> freeTimesText;
+    sf::Handle<sf::Button> openSpinPanel, closeSpinPanel, rewardButton, diamondButton, infoBttn, closeInfoBttn,
+        popupClosePanelBttn;
+    sf::Handle<sf::GameObject> wheel;
+    int section = 8;
+    std::vector<float> chance{0.3f, 0.5f, 0.6f, 0.7f, 0.8f, 0.86f, 0.92f, 0.96f};
+    int minLevel = 8;
+    int priceDiamond = 150;
+    int countReward = 3;
+
+    sf::Event<InfoKind> NotEnoughDiamond;
+    sf::Event<int> Result;
+
+    bool Spinning() const { return !isCoroutine; }
+    bool RewardPending() const { return isReward; }
+    int LastResult() const { return lastResult; }
+    float TotalAngle() const { return totalAngle; }
+    // The sector under the pointer for a wheel angle in degrees.
+    static int SectorOf(float angleDegrees, int section);
+    // The next spin's number of half-sector steps; -1 draws it (tests set it).
+    int forcedRandVal = -1;
+
+    void SpinButtonActivate();
+    void SpinPopupActivate();
+    void ShowAttention();
+    void SetFreeTimesText();
+    void ShowReward();
+    void ReceivedReward(bool clicked);
+    void BuySpinDiamond();
+
+    void OnStart() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    sf::Routine Spin();
+    void StartFreeSpin();
+    float WheelAngle() const;
+    void SetWheelAngle(float degrees);
+
+    skyfang::Spin* spin = nullptr;
+    Star* star = nullptr;
+    bool isReward = false;
+    bool freeSpinWaiting = false;
+    int randVal = 0;
+    float timeInterval = 0;
+    bool isCoroutine = true;
+    int finalAngle = 0;
+    float totalAngle = 45;
+    int lastResult = -1;
+    std::vector<sf::Subscription> subscriptions;
+};
+
+}  // namespace skyfang

@@ -1,0 +1,62 @@
+#include "game/rewards/SpinResult.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/TextFormat.hpp"
+#include "engine/i18n/Localization.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/foundation/GlobalFunctions.hpp"
+#include "game/foundation/DataSaver.hpp"
+#include "game/foundation/HangarIncome.hpp"
+#include "game/rewards/GiftController.hpp"
+#include "game/rewards/SpinController.hpp"
+
+namespace skyfang {
+
+void SpinResult::OnStart() {
+    if (auto* s = spinController.Get()) s->Result.Add(this, &SpinResult::SetResult);
+}
+
+void SpinResult::OnDestroy() {
+    if (auto* s = spinController.Get()) s->Result.Remove(this, &SpinResult::SetResult);
+}
+
+void SpinResult::SetResult(int index) {
+    lastCoins = 0;
+    auto coins = [&](double period, int times) {
+        auto* earnings = EarningsForPeriod::Of(engine());
+        lastCoins = earnings ? earnings->TotalEarningsResult(period) * times : 0;
+        if (auto* saver = DataSaver::Instance(engine())) saver->Saver.CoinsData.TotalCoins += static_cast<float>(lastCoins);
+    };
+    auto gifts = [&](int n) {
+        if (auto* g = giftController.Get())
+            for (int i = 0; i < n; ++i) g->CreateGift(false);
+    };
+    switch (index) {
+        case 0: coins(0.0625, 1); break;
+        case 1:
+            if (auto* s = SpeedUpStarter::Of(engine())) s->StartSpeedUp(SpeedUpSeconds);
+            break;
+        case 2: coins(0.25, 1); break;
+        case 3: gifts(6); break;
+        case 4: coins(0.0017361111, 5); break;
+        case 5: gifts(4); break;
+        case 6: coins(0.5, 1); break;
+        case 7: gifts(2); break;
+        default: return;
+    }
+    sf::Log::Info("wheel: sector {} paid {} coins", index, lastCoins);
+    if (auto* t = resultText.Get()) {
+        static constexpr int giftsOf[8] = {0, 0, 0, 6, 0, 4, 0, 2};
+        auto* loc = engine().Get<sf::Localization>();
+        const auto term = [&](const char* key) { return loc ? loc->GetTerm(key) : std::string(key); };
+        if (index == 1) t->text = sf::Format(term("Wheel won speed-up"), static_cast<int>(SpeedUpSeconds));
+        else if (giftsOf[index] > 0) t->text = sf::Format(term("Wheel won gifts"), giftsOf[index]);
+        else t->text = sf::Format(term("Wheel won coins"), GlobalFunctions::ConvertCoins(engine(), static_cast<float>(lastCoins)));
+    }
+    if (index >= 0 && static_cast<size_t>(index) < effects.size())
+        if (auto* ps = effects[static_cast<size_t>(index)].Get()) ps->Play();
+}
+
+}  // namespace skyfang
