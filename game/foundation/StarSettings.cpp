@@ -17,8 +17,10 @@ void StarSettings::Read(sf::AssetReader& r) {
     r.Read("RankCount", RankCount);
     r.Read("RankInfo", RankInfo);
     if (RankCount.empty() || RankCount[0] != 0) r.Fail("RankCount", "must start at 0");
+    // Equal neighbours are a rank reached at once (the first result lands on rank 2 of
+    // 0, 0, ...); a falling threshold is a mistake.
     for (size_t i = 1; i < RankCount.size(); ++i)
-        if (RankCount[i] <= RankCount[i - 1]) r.Fail("RankCount", "must rise from rank to rank");
+        if (RankCount[i] < RankCount[i - 1]) r.Fail("RankCount", "must not fall from rank to rank");
     if (RankIcon.size() != RankCount.size()) r.Fail("RankIcon", "needs one icon per rank of RankCount");
     if (RankInfo.size() != RankCount.size()) r.Fail("RankInfo", "needs one page per rank of RankCount");
 }

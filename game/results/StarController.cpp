@@ -79,7 +79,6 @@ void StarController::LoseClose() {
 
 void StarController::UpdStar(int starCount) {
     const int level0 = star->CurrentLevel;
-    Show(starPanel, true);
     SetText(count, sf::Format("+{0}", starCount));
     SetText(totalCountText, sf::Format("{0}", star->CurrentStar));
     SetMedal();
@@ -95,6 +94,10 @@ void StarController::UpdStar(int starCount) {
         }
     }
     StartRoutine(FadeToZeroLevel(level0, static_cast<float>(starCount), level0 == 0 ? duration : 0));
+    // The rises of this result are decided by now: the panel opens on the threshold the
+    // bar is heading for, never on the label's empty "0".
+    SetText(levelCountText, sf::Format("{0}", Threshold(star->CurrentLevel)));
+    Show(starPanel, true);
 }
 
 float StarController::Delta() {
@@ -109,7 +112,7 @@ float StarController::Delta() {
 sf::Routine StarController::FadeToZeroLevel(int level, float aValue, float time) {
     co_await sf::Wait(time);
     Delta();
-    if (auto* b = bar.Get()) b->fillAmount = totalDelta > 0 ? (starDelta - aValue) / totalDelta : 0;
+    if (auto* b = bar.Get()) b->fillAmount = totalDelta > 0 ? std::max((starDelta - aValue) / totalDelta, 0.0f) : 0;
     float target = Delta();
     // A fresh save rises two levels at once and may then hold fewer stars than the
     // level's own threshold: its progress is empty, not the fraction of a negative number.
@@ -143,8 +146,10 @@ void StarController::FadeDone(float aValue) {
     if (aValue >= 1) {
         if (auto* b = bar.Get()) {
             b->fillAmount = 0;
+            // Fewer stars than the new level's own threshold is empty progress, as in
+            // FadeToZeroLevel: the fraction of a negative number would bounce the bar up.
             const float d = Delta();
-            sf::DoFillAmount(*b, d - std::floor(d), duration);
+            sf::DoFillAmount(*b, d < 0 ? 0.0f : d - std::floor(d), duration);
         }
         OnUpdRank.Raise();
     }

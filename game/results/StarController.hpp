@@ -6,7 +6,9 @@
 // A fresh save (RankCount[0] = 0) rises twice on its first result. Closing the panel
 // after a win, or after the very first match, shows the coin offer (moneyPanel);
 // after any later loss it goes straight back to the hangar.
-// StarSettings must have RankCount[0] = 0 (checked where the table is read).
+// StarSettings must have RankCount[0] = 0 and never fall (equal neighbours are allowed:
+// checked where the table is read). The shipped 0, 0, 20, ... puts a fresh save's first
+// result on rank 2 with its stars counted from 0.
 #include <vector>
 
 #include "engine/core/Component.hpp"

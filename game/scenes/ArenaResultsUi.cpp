@@ -113,14 +113,18 @@ Offer BuildOffer(Ui& ui, sf::Transform& canvas) {
     return o;
 }
 
-// A row of smiling faces that pops up a moment after the result.
+// A row of smiling faces that pops up a moment after the result. It sits at the right
+// edge, beside the final board and its Continue button (x 360-920, down to y 642 on
+// the 1280 x 720 screen), under the kill counter: it covers nothing a player reads or
+// presses.
 sf::GameObject& BuildSmileRow(Ui& ui, sf::Transform& parent, const std::string& name, bool happy) {
-    auto& row = ui.Node(name, parent, {0, -262}, {420, 80});
+    constexpr float Face = 56, Step = 64;
+    auto& row = sf::CreateAnchoredRect(parent, name, {1, 0.5f}, {-172, -40}, {4 * Step + Face, 70}).gameObject();
     for (int i = 0; i < 5; ++i) {
-        auto& face = ui.Box(name + std::to_string(i), row.transform(), {-160.0f + 80.0f * static_cast<float>(i), 0},
-                            {66, 66}, happy ? Gold : sf::Color::Rgba8(120, 170, 255));
+        auto& face = ui.Box(name + std::to_string(i), row.transform(), {-2 * Step + Step * static_cast<float>(i), 0},
+                            {Face, Face}, happy ? Gold : sf::Color::Rgba8(120, 170, 255));
         face.sprite = ui.circle;
-        auto& t = ui.Label("Face", face.transform(), {0, 2}, {66, 66}, 30, happy ? "^_^" : "T_T");
+        auto& t = ui.Label("Face", face.transform(), {0, 2}, {Face, Face}, 25, happy ? "^_^" : "T_T");
         t.color = Ink;
         t.outlineColor = sf::Color::Clear();
         t.bold = true;

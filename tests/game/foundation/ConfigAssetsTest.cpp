@@ -68,6 +68,7 @@ TEST(ConfigAssets, ABadOrMissingFieldNamesFileAndField) {
         {"Static/GiftSettings.json", "\"MinLevel\": 5,", "", "MinLevel"},
         {"Static/TaskControl.json", "\"TaskGroup\": \"Merge\"", "\"TaskGroup\": \"Merging\"", "TaskGroup"},
         {"Static/StarSettings.json", "\"RankCount\": [\n    0,", "\"RankCount\": [\n    1,", "RankCount"},
+        {"Static/StarSettings.json", "    20,\n    45,", "    20,\n    19,", "RankCount"},
         {"Settings/Save.json", "\"saveKey\": \"", "\"saveKey\": \"x", "saveKey"},
         {"Static/SceneSettings.json", "\"Rank\": 2", "\"Rank\": -1", "SceneList"},
         // A chest table whose coin list is a row short of its diamond list.

@@ -9,9 +9,12 @@
 #include "engine/platform/Toast.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/render/Graphics.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/Leaderboard.hpp"
+#include "game/arena/LeaderboardView.hpp"
 #include "game/arena/TimerManager.hpp"
 #include "game/foundation/CoinsController.hpp"
 #include "game/foundation/DataSaver.hpp"
@@ -142,6 +145,37 @@ TEST_F(Results, TheEmojiRowShowsAfterTheDelayAndTheWayBackLeadsToTheHangar) {
     EXPECT_TRUE(game.StepUntil([&] { return game.engine().scenes().ActiveBuildIndex() == SceneOrder::Merge; }, 3));
 }
 
+bool Overlap(const sf::Rect& a, const sf::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The faces pop up over the final board's time on screen: beside it, never over its
+// rows, its Continue button, the clock or the kill counter.
+TEST_F(Results, TheFaceRowCoversNothingOfTheFinalBoard) {
+    Enter(false);
+    auto* view = game.engine().FindObjectOfType<LeaderboardView>(true);
+    ASSERT_TRUE(view && view->continueBttn && view->cellParent);
+    for (GameState end : {GameState::Win, GameState::Lose}) {
+        WinLosePanel* panel = PanelOf(end);
+        auto* row = panel->smilePanel.front().Get();
+        row->SetActive(true);
+        std::vector<sf::Rect> taken{view->continueBttn->gameObject().GetComponent<sf::RectTransform>()->ScreenRect(),
+                                    view->cellParent->GetComponent<sf::RectTransform>()->ScreenRect()};
+        for (const char* name : {"TimerBack", "PlayerKills"})
+            if (auto* t = game.Scene().Find(name))
+                if (auto* r = t->GetComponent<sf::RectTransform>()) taken.push_back(r->ScreenRect());
+        const sf::Vec2 screen = game.engine().Get<sf::Graphics>()->ScreenSize();
+        for (auto* face : row->GetComponentsInChildren<sf::Image>(true)) {
+            const sf::Rect f = face->gameObject().GetComponent<sf::RectTransform>()->ScreenRect();
+            EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.x + f.w <= screen.x && f.y + f.h <= screen.y) << face->gameObject().name;
+            for (const sf::Rect& t : taken)
+                EXPECT_FALSE(Overlap(f, t)) << face->gameObject().name << " covers " << t.x << "," << t.y << " " << t.w
+                                            << "x" << t.h;
+        }
+        row->SetActive(false);
+    }
+}
+
 struct Stars : Results {
     StarController* stars = nullptr;
     int ranks = 0;
@@ -183,6 +217,55 @@ TEST_F(Stars, AFirstWinOnAFreshSaveRisesTwice) {
     EXPECT_EQ(stars->levelCountText->text, "10");
     EXPECT_EQ(stars->totalCountText->text, "3");
     EXPECT_NEAR(stars->bar->fillAmount, 0.3f, 1e-4);
+}
+
+// The panel opens on the labels the result leads to, not on an empty "0".
+TEST_F(Stars, TheLabelsAreFilledWhenThePanelOpens) {
+    Enter(0, 0);
+    Show(GameState::Win);
+    EXPECT_TRUE(stars->starPanel->ActiveSelf());
+    EXPECT_EQ(stars->levelCountText->text, "10");
+    EXPECT_EQ(stars->count->text, "+3");
+}
+
+// A level whose own threshold lies above the stars held (a fresh save on 0, 6, 20):
+// the bar fills, empties, and stays empty; it never bounces back up.
+TEST_F(Stars, TheBarNeverBouncesBackAfterEmptying) {
+    Enter(0, 0);
+    Table<StarSettings>(StarSettings::Resource).RankCount = {0, 6, 20, 45};
+    Show(GameState::Win);
+    float peak = 0, low = 2;
+    bool fell = false;
+    for (int i = 0; i < 4 * 60; ++i) {
+        game.Step();
+        const float f = stars->bar->fillAmount;
+        peak = std::max(peak, f);
+        if (peak >= 1 && f < peak) fell = true;
+        if (fell) {
+            EXPECT_LE(f, low + 1e-6f) << "frame " << i;
+            low = std::min(low, f);
+        }
+    }
+    EXPECT_TRUE(fell);
+    EXPECT_EQ(stars->bar->fillAmount, 0.0f);
+}
+
+// The table as shipped: a fresh save's first result counts on a rank it has reached.
+struct ShippedStars : Results {};
+
+TEST_F(ShippedStars, AFreshSavesFirstResultShowsProgressOnTheShippedTable) {
+    const auto& table = game.engine().resources().Load<StarSettings>(StarSettings::Resource);
+    for (size_t i = 1; i < table.RankCount.size(); ++i) EXPECT_GE(table.RankCount[i], table.RankCount[i - 1]);
+    Enter(false);
+    manager->WinState();
+    auto* stars = game.engine().FindObjectOfType<StarController>(true);
+    game.engine().FindObjectOfType<Leaderboard>(true)->ShowStarPanel.Raise(GameState::Win);
+    game.StepSeconds(4);
+    const int level = Save().Star.CurrentLevel;
+    ASSERT_GE(level, 1);
+    EXPECT_GE(Save().Star.CurrentStar, table.RankCount[static_cast<size_t>(level - 1)]) << "a rank it has reached";
+    EXPECT_GT(stars->bar->fillAmount, 0.0f);
+    EXPECT_EQ(stars->levelCountText->text, std::to_string(table.RankCount[static_cast<size_t>(level)]));
 }
 
 TEST_F(Stars, CrossingAThresholdRisesOneLevelAndRefillsTheBar) {
