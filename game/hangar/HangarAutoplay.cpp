@@ -85,6 +85,12 @@ sf::Routine HangarAutoplay::Think() {
             }
             co_return;
         }
+        // A busy field still leaves room for the features now and then.
+        const double sinceAction = engine().time().time - lastAction;
+        if (windows && sinceAction >= busyActionInterval && windows->TryAutoplayAction()) {
+            lastAction = engine().time().time;
+            continue;
+        }
         sf::Handle<Merge> a, b;
         if (FindPair(a, b)) {
             co_await StartRoutine(DragOnto(a, b));
@@ -95,7 +101,7 @@ sf::Routine HangarAutoplay::Think() {
             continue;
         }
         // Nothing to merge or buy: now and then one of the features' own actions.
-        if (windows && engine().time().time - lastAction >= actionInterval && windows->TryAutoplayAction())
+        if (windows && sinceAction >= actionInterval && windows->TryAutoplayAction())
             lastAction = engine().time().time;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The built-in player of the hangar (--autoplay): it closes or uses the top window
-// (each ModalWindow says how), tries the features' idle actions now and then when
-// there is nothing to merge or buy,
+// (each ModalWindow says how), tries the features' idle actions every few seconds
+// when there is nothing to merge or buy and every ten seconds in any case,
 // merges every same-level pair it sees by a real drag through the injected pointer,
 // buys the offered dragon while it can pay and a cell is free, and presses play once
 // playAfterSeconds have passed, so soak runs and demos go on without a person.
@@ -21,6 +21,7 @@ public:
     float thinkInterval = 0.3f;   // seconds between two decisions
     int dragFrames = 8;           // frames a drag takes from press to release
     float actionInterval = 4;     // seconds between two idle actions (speed-up, chest ...)
+    float busyActionInterval = 10;  // the same while there is still something to merge or buy
     int Drags() const { return drags; }
 
     void OnStart() override;
