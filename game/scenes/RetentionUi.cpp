@@ -14,6 +14,7 @@ void BuildRetentionUi(sf::Scene& scene, MergeController& controller, ShopControl
     BuildTasksUi(r);
     BuildGiftUi(r);
     BuildWheelUi(r);
+    BuildRankUi(r);
     BuildRateUsUi(r);
 }
 

@@ -29,5 +29,6 @@ void BuildRateUsUi(RetentionUi& r);
 void BuildTasksUi(RetentionUi& r);
 void BuildGiftUi(RetentionUi& r);
 void BuildWheelUi(RetentionUi& r);
+void BuildRankUi(RetentionUi& r);
 
 }  // namespace skyfang

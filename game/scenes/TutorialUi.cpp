@@ -34,7 +34,7 @@ constexpr StepTarget Steps[TutorialSteps::StepCount] = {
     {"welcome", ""},
     {"merge", "Cells"},
     {"choose", "Showcase"},
-    {"button", "SettingsBarOpen"},
+    {"button", "TasksButton"},
     {"buy", "BuyButton"},
 };
 
