@@ -217,6 +217,7 @@ void BuildStarPanel(Ui& ui, sf::Transform& canvas, StarController& stars, WinLos
         p->starPanel = root;
         p->headers = {win.gameObject(), lose.gameObject()};
     }
+    BuildRankConfetti(ui.scene, card);
 }
 
 }  // namespace

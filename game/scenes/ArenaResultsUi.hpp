@@ -11,5 +11,7 @@ class GameManager;
 
 // confettiAt (optional): where the win confetti bursts (the player's dragon).
 void BuildArenaResults(sf::Scene& scene, GameManager& manager, sf::Transform* confettiAt);
+// The star total and rank-up confetti on the star panel's card (RankConfettiUi.cpp).
+void BuildRankConfetti(sf::Scene& scene, sf::Transform& starCard);
 
 }  // namespace skyfang

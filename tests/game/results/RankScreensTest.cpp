@@ -9,7 +9,13 @@
 #include "game/foundation/Star.hpp"
 #include "game/foundation/StarSettings.hpp"
 #include "game/hangar/HangarFixture.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/foundation/SceneOrder.hpp"
 #include "game/results/PopupRankController.hpp"
+#include "game/results/RankController.hpp"
+#include "game/results/StarController.hpp"
 #include "game/results/RankPanel.hpp"
 #include "game/results/RankRules.hpp"
 
@@ -114,6 +120,25 @@ TEST(RankScreens, EachUnlockIsAnnouncedOnceAtTheLevelTheDataOpensIt) {
     EXPECT_EQ(shown, (std::vector<std::string>{"RankPopupSecondMap", "RankPopupSpeed"}));
     EXPECT_TRUE(h.Save().UnlockSecondMap && h.Save().UnlockSpeedBooster);
     EXPECT_FALSE(h.Save().UnlockThirddMap || h.Save().UnlockDoubleBooster || h.Save().UnlockImmunutyBooster);
+}
+
+TEST(RankScreens, TheStarPanelsConfettiFilmIsMadeOnceForEveryRankUp) {
+    sftest::HeadlessGame game;
+    game.LoadScene(SceneOrder::Beach);
+    game.Step(2);
+    auto& engine = game.engine();
+    auto* rank = engine.FindObjectOfType<RankController>(true);
+    auto* stars = engine.FindObjectOfType<StarController>(true);
+    ASSERT_TRUE(rank && stars);
+    DataSaver::Instance(engine)->Saver.Star.CurrentStar = 21;
+    stars->OnUpdRank.Raise();
+    const sf::Sprite* film = rank->imgConfetti.Get()->sprite;
+    ASSERT_NE(film, nullptr);
+    EXPECT_EQ(rank->cameraConfetti.Get()->targetTexture, film);
+    EXPECT_EQ(rank->starText.Get()->text, "21");
+    stars->OnUpdRank.Raise();
+    EXPECT_EQ(rank->imgConfetti.Get()->sprite, film) << "one film, not one per rank-up";
+    EXPECT_EQ(rank->RankUps(), 2);
 }
 
 }  // namespace
