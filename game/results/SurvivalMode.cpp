@@ -4,7 +4,10 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/i18n/Localization.hpp"
 #include "engine/i18n/Localize.hpp"
+#include "game/foundation/StarSettings.hpp"
+#include "game/results/RankRules.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/arena/SurvivalRun.hpp"
@@ -39,7 +42,12 @@ void SurvivalMode::OnStart() {
     }
     if (auto* r = reachText.Get()) {
         r->gameObject().SetActive(!unlocked);
-        if (auto* loc = r->gameObject().GetComponent<sf::Localize>()) loc->SetTerm("Survival reach", {std::to_string(minRankLevel)});
+        // Named as the rank screens name the rank that level belongs to.
+        const auto& stars = engine().resources().Load<StarSettings>(StarSettings::Resource);
+        const std::string rank = "Rank" + std::to_string(RankRules::PageOfLevel(minRankLevel, stars) + 1);
+        auto* l10n = engine().Get<sf::Localization>();
+        if (auto* loc = r->gameObject().GetComponent<sf::Localize>())
+            loc->SetTerm("Survival reach", {l10n ? l10n->GetTerm(rank) : rank});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/TextFormat.hpp"
 #include "engine/i18n/Localize.hpp"
 #include "engine/ui/Button.hpp"
@@ -61,7 +62,7 @@ void TaskInfo::SetIcon(RewardType rewardType, TaskGroup taskGroup, int target, i
     isDaily = daily;
     Show(iconDiamond, rewardType == RewardType::Diamond);
     Show(iconCoins, rewardType == RewardType::Coins);
-    if (auto* t = rewardText.Get()) t->text = "+" + GlobalFunctions::ConvertCoins(static_cast<float>(reward));
+    if (auto* t = rewardText.Get()) t->text = "+" + GlobalFunctions::ConvertCoins(engine(), static_cast<float>(reward));
     DescTermKey = std::string(daily ? DailyDescription : AchievementDescription) + key;
     GlobalFunctions::SetTerm(label.Get(), std::string(daily ? DailyName : AchievementName) + key);
     GlobalFunctions::SetTerm(description.Get(), DescTermKey);
@@ -97,7 +98,7 @@ void TaskInfo::SetSlider() {
     if (isDaily && multiplayReward != 1) {
         rewardTotalCount = static_cast<int>(std::trunc(multiplayReward * static_cast<float>(rewardCount) *
                                                        static_cast<float>(save.SkinsData.TotalIndexSkin + 1)));
-        if (auto* t = rewardText.Get()) t->text = "+" + GlobalFunctions::ConvertCoins(static_cast<float>(rewardTotalCount));
+        if (auto* t = rewardText.Get()) t->text = "+" + GlobalFunctions::ConvertCoins(engine(), static_cast<float>(rewardTotalCount));
     }
     if (complete && !engine().prefs().HasKey(DescTermKey)) engine().prefs().SetInt(DescTermKey, 0);
     // Every part is set both ways, so a row reset for a new day looks open again.
@@ -127,6 +128,8 @@ void TaskInfo::GetReward() {
     if (isDaily) AnalyticsEvents::Achievements(engine(), true, ++save.TaskData.CountDaily);
     else AnalyticsEvents::Achievements(engine(), false, ++save.TaskData.CountAchievement);
     engine().prefs().SetInt(DescTermKey, 1);
+    sf::Log::Info("tasks: '{}' claimed, {} {} paid", DescTermKey, amount,
+                  rewardCategory == RewardType::Coins ? "coins" : "diamonds");
     ShowAttention.Raise();
     SetSlider();
 }
