@@ -42,13 +42,15 @@ void BookOfDragons::OnStart() {
     if (modal) opened = modal->Opened.Subscribe([this] { Opened(); });
     if (auto* b = openButton.Get()) openClick = b->onClick.Subscribe([this] { Open(); });
     if (auto* a = attention.Get()) a->SetActive(skinData && skinData->ShowAttention);
-    // The built-in player reads the book whenever it has news.
-    if (auto* windows = HangarWindows::Of(engine()))
+    // The built-in player reads the book as soon as it has news.
+    if (auto* windows = HangarWindows::Of(engine())) {
+        windows->AddAutoplayHold(*this, [this] { return AttentionShown(); });
         windows->AddAutoplayAction(*this, [this] {
             if (!AttentionShown()) return false;
             Open();
             return true;
         });
+    }
 }
 
 void BookOfDragons::OnDestroy() {
@@ -89,6 +91,7 @@ void BookOfDragons::Opened() {
         const int at = std::clamp(skinData->IndexSkin, 0, static_cast<int>(items.size()) - 1);
         if (auto* item = items[static_cast<size_t>(at)].Get()) SetIcon(*item);
     }
+    if (AttentionShown()) sf::Log::Info("book of dragons: opened on level {}, its mark cleared", selectedPosition + 1);
     if (skinData) skinData->ShowAttention = false;
     if (auto* a = attention.Get()) a->SetActive(false);
 }

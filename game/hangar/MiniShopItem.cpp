@@ -1,6 +1,7 @@
 #include "game/hangar/MiniShopItem.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/TextFormat.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -116,6 +117,7 @@ void Item::BuyDiamond() {
     }
     if (shop->CheckCellsIsBusy()) return;
     if (!DiamondWallet::Spend(engine(), diamondPrice)) return;
+    sf::Log::Info("mini shop: a level {} dragon for {} diamonds", Index + 1, diamondPrice);
     const int row = Index % std::max(skins->Count(), 1);
     shop->BuySkin.Raise(Index, skins->Skins[static_cast<size_t>(row)]);
     owner->BuyInfo.Raise(InfoKind::Buy);
@@ -181,6 +183,7 @@ void Item::PayOwed() {
     if (!owed || !shop || k < 0 || !shop->HasFreeCell()) return;
     owed = false;
     skinData->ItemAdWatched[static_cast<size_t>(k)] += 1;
+    sf::Log::Info("mini shop: a level {} dragon for a video", Index + 1);
     const int row = Index % std::max(skins->Count(), 1);
     shop->BuySkin.Raise(Index, skins->Skins[static_cast<size_t>(row)]);
     GameTools::AndroidToast(engine(), "获得萌龙！");

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/TextFormat.hpp"
 #include "engine/physics/Collider.hpp"
@@ -68,13 +69,15 @@ void ChestController::OnStart() {
         ChestAnimationActivate(false, false);
     }
     indexReward = 0;
-    // The built-in player taps the chest whenever it flies.
-    if (auto* windows = HangarWindows::Of(engine()))
+    // The built-in player drops what it does to tap a flying chest.
+    if (auto* windows = HangarWindows::Of(engine())) {
+        windows->AddAutoplayHold(*this, [this] { return shown; });
         windows->AddAutoplayAction(*this, [this] {
             if (!shown) return false;
             Tap();
             return true;
         });
+    }
 }
 
 void ChestController::OnDestroy() { clicks.clear(); }
@@ -158,6 +161,7 @@ void ChestController::RandomTresurePanel() {
     // Credited now: the panel only shows it.
     if (indexReward == DiamondsPanel) DiamondWallet::Earn(engine(), reward);
     else if (coins && reward > 0) coins->TotalCoins += static_cast<float>(reward);
+    sf::Log::Info("chest: {} {} credited", reward, indexReward == DiamondsPanel ? "diamonds" : "coins");
     ChestAnimationActivate(true, true);
     if (auto* t = panel.RewardCountText.Get()) t->text = sf::Format("+ {0}", reward);
 }
