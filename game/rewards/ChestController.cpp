@@ -69,9 +69,8 @@ void ChestController::OnStart() {
         ChestAnimationActivate(false, false);
     }
     indexReward = 0;
-    // The built-in player drops what it does to tap a flying chest.
+    // The built-in player taps the chest when it has a moment while it flies.
     if (auto* windows = HangarWindows::Of(engine())) {
-        windows->AddAutoplayHold(*this, [this] { return shown; });
         windows->AddAutoplayAction(*this, [this] {
             if (!shown) return false;
             Tap();
