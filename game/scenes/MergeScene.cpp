@@ -17,6 +17,7 @@
 #include "game/hangar/ShopController.hpp"
 #include "game/scenes/EconomyUi.hpp"
 #include "game/scenes/FrontendUi.hpp"
+#include "game/scenes/MergeShopWindows.hpp"
 #include "game/scenes/MergeTemplates.hpp"
 #include "game/scenes/TutorialUi.hpp"
 #include "game/scenes/RetentionUi.hpp"
@@ -146,6 +147,7 @@ void BuildMergeScene(sf::Scene& scene) {
     BuildHangarFrontend(scene);
     BuildEconomyUi(scene, controller);
     BuildHangarTutorial(scene, controller, shop);
+    WireInfoNote(scene);
     if (engine.Config().autoplay) scene.CreateObject("HangarAutoplay").AddComponent<HangarAutoplay>();
     sf::Log::Info("hangar built: {} cells", cells.SceneCellCount());
 }

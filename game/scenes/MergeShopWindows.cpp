@@ -8,7 +8,9 @@
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/MiniShop.hpp"
 #include "game/hangar/ShopController.hpp"
+#include "game/results/SurvivalMode.hpp"
 #include "game/rewards/ChestController.hpp"
+#include "game/rewards/SpinController.hpp"
 #include "game/rewards/RewardController.hpp"
 #include "game/scenes/HangarUiKit.hpp"
 
@@ -35,6 +37,17 @@ void BuildShopWindows(HangarUi& ui, sf::Transform& main, MergeController& contro
         showcase.AddComponent<sf::Animator>().SetInteger(DragonTap::motionName, 1);
         showcase.AddComponent<DragonTap>();
     }
+}
+
+void WireInfoNote(sf::Scene& scene) {
+    sf::Engine& engine = scene.engine();
+    auto* info = engine.FindObjectOfType<DragonInfo>(true);
+    if (!info) return;
+    DragonInfo* note = info;
+    if (auto* wheel = engine.FindObjectOfType<SpinController>(true))
+        wheel->NotEnoughDiamond.Subscribe(*info, [note](InfoKind k) { note->SetInfo(k); });
+    if (auto* survival = engine.FindObjectOfType<SurvivalMode>(true))
+        survival->ReachGold.Subscribe(*info, [note](InfoKind k) { note->SetInfo(k); });
 }
 
 }  // namespace skyfang

@@ -8,6 +8,7 @@
 namespace sf {
 class Button;
 class GameObject;
+class Scene;
 class Sprite;
 class Transform;
 }
@@ -23,6 +24,10 @@ class EvolutionController;
 class MergeController;
 class MiniShop;
 class ShopController;
+
+// The info note hears the other rooms' notes (the wheel's diamonds, the survival
+// gate); called once every hangar builder has run.
+void WireInfoNote(sf::Scene& scene);
 
 // Every shop window; `main` is the hangar's main interface (for the column buttons).
 void BuildShopWindows(HangarUi& ui, sf::Transform& main, MergeController& controller, ShopController& shop);

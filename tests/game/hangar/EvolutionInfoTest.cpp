@@ -7,7 +7,9 @@
 #include "game/hangar/DragonInfo.hpp"
 #include "game/hangar/EvolutionController.hpp"
 #include "game/hangar/PayoutInterval.hpp"
+#include "game/results/SurvivalMode.hpp"
 #include "game/rewards/RewardController.hpp"
+#include "game/rewards/SpinController.hpp"
 #include "HangarFixture.hpp"
 
 namespace skyfang {
@@ -160,6 +162,20 @@ TEST(HangarInfo, NotesShowTheirTermsAndARepeatStartsClosed) {
     EXPECT_EQ(label.text, "") << "an empty note stays empty in another language";
     info.SetInfo(InfoKind::Hangar);
     EXPECT_EQ(label.text, "В ангаре нет места");
+}
+
+TEST(HangarInfo, TheWheelAndTheSurvivalGateReachTheNote) {
+    HangarGame h;
+    h.Open();
+    auto& info = *h.game.engine().FindObjectOfType<DragonInfo>();
+    auto* wheel = h.game.engine().FindObjectOfType<SpinController>(true);
+    auto* survival = h.game.engine().FindObjectOfType<SurvivalMode>(true);
+    ASSERT_TRUE(wheel && survival);
+    wheel->NotEnoughDiamond.Raise(InfoKind::NotEnoughDiamond);
+    EXPECT_EQ(info.Shown(), InfoKind::NotEnoughDiamond);
+    survival->ReachGold.Raise(InfoKind::Reach);
+    EXPECT_EQ(info.Shown(), InfoKind::Reach);
+    EXPECT_EQ(info.textInfo.Get()->text, "Reach the King rank to unlock");
 }
 
 }  // namespace
