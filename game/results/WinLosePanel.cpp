@@ -8,6 +8,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/arena/GameManager.hpp"
+#include "game/arena/SurvivalRun.hpp"
 #include "game/arena/TimerManager.hpp"
 #include "game/foundation/AudioManager.hpp"
 #include "game/foundation/CoinsController.hpp"
@@ -100,6 +101,8 @@ void WinLosePanel::SendEvent(const std::string& result) {
     if (!gameSettings) return;
     int time = TimerManager::LengthSession;
     if (result == "lose") time = timerManager ? static_cast<int>(std::trunc(timerManager->CurrentTime())) : 0;
+    // A survival run has no clock: its time is the time survived.
+    if (auto* run = engine().FindObjectOfType<SurvivalRun>(true)) time = static_cast<int>(std::trunc(run->Seconds()));
     AnalyticsEvents::LevelFinish(engine(), {engine().scenes().ActiveBuildIndex(), gameSettings->LevelCount}, time,
                                  result);
 }

@@ -90,7 +90,7 @@ const EventEntry* Find(const std::string& name) {
 }
 
 std::string MapName(int buildIndex) {
-    if (!SceneOrder::IsArena(buildIndex)) return "";
+    if (!SceneOrder::IsArena(buildIndex) && !SceneOrder::IsSurvival(buildIndex)) return "";
     return std::string(SceneOrder::NameOf(buildIndex));
 }
 
