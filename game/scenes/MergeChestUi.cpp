@@ -81,7 +81,7 @@ void BuildChestPanels(HangarUi& ui, ChestController& chest) {
     auto offer = ui.Window("ChestOffer", {520, 420}, ModalWindow::OrderDefault);
     ui.Term("Title", offer.card, {0.5f, 1}, {0, -44}, {420, 48}, 34, "Hangar Chest Title", "TREASURE CHEST").color =
         HangarUi::Gold;
-    ui.Box("Chest", offer.card, {0.5f, 0.5f}, {0, 20}, {190, 158}, sf::Color::White(), picture);
+    ui.Box("Chest", offer.card, {0.5f, 0.5f}, {0, 40}, {170, 140}, sf::Color::White(), picture);
     auto& text = ui.Term("Text", offer.card, {0.5f, 0}, {0, 150}, {480, 34}, 24, "Hangar Chest Offer",
                          "Watch a video to open");
     text.bestFit = true;
