@@ -11,6 +11,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/DataSaver.hpp"
+#include "game/foundation/DevSwitchEvents.hpp"
 #include "game/foundation/HangarWindows.hpp"
 #include "game/foundation/ModalWindow.hpp"
 #include "game/foundation/SkinsController.hpp"
@@ -42,6 +43,12 @@ void BookOfDragons::OnStart() {
     if (modal) opened = modal->Opened.Subscribe([this] { Opened(); });
     if (auto* b = openButton.Get()) openClick = b->onClick.Subscribe([this] { Open(); });
     if (auto* a = attention.Get()) a->SetActive(skinData && skinData->ShowAttention);
+    // The developer panel's unlock-all opens every entry at once.
+    if (auto* dev = engine().FindObjectOfType<DevSwitchEvents>(true))
+        devUnlock = dev->UnlockAllDragons.Subscribe([this] {
+            for (auto& h : items)
+                if (auto* item = h.Get()) item->UnlockItemDevPanel();
+        });
     // The built-in player reads the book as soon as it has news.
     if (auto* windows = HangarWindows::Of(engine())) {
         windows->AddAutoplayHold(*this, [this] { return AttentionShown(); });
@@ -58,6 +65,7 @@ void BookOfDragons::OnDestroy() {
     openClick.Reset();
     closeClick.Reset();
     opened.Reset();
+    devUnlock.Reset();
 }
 
 void BookOfDragons::ShowAttention() {

@@ -59,7 +59,7 @@ private:
     const SkinsController* skins = nullptr;
     std::vector<sf::Handle<ItemBookOfDragons>> items;
     int selectedPosition = -1;
-    sf::Subscription openClick, closeClick, opened;
+    sf::Subscription openClick, closeClick, opened, devUnlock;
 };
 
 }  // namespace skyfang

@@ -3,6 +3,7 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/foundation/DevSwitchEvents.hpp"
 #include "game/foundation/ModalWindow.hpp"
 #include "game/foundation/TestForEditorSaver.hpp"
 #include "game/hangar/BookOfDragons.hpp"
@@ -47,9 +48,12 @@ TEST(HangarBook, OpensOnTheHighestLevelAndLockedEntriesDoNothing) {
     EXPECT_EQ(Book(h).parentItems.Get()->transform().Children().size(), 24u);
     EXPECT_FALSE(items[4].Get()->IsLocked());
     EXPECT_TRUE(items[5].Get()->IsLocked());
-    // With the developer switch every entry opens.
+    // The developer panel's unlock-all opens every entry.
+    auto* dev = h.game.engine().FindObjectOfType<DevSwitchEvents>(true);
+    ASSERT_TRUE(dev);
     TestForEditorSaver::Instance(h.game.engine())->Saver.UnlockAllDragons = true;
-    Book(h).CreateItems();
+    dev->UnlockAllDragons.Raise();
+    EXPECT_FALSE(items[20].Get()->IsLocked());
     items[20].Get()->shadow.Get()->Press();
     EXPECT_EQ(Book(h).SelectedPosition(), 20);
 }
