@@ -15,6 +15,8 @@
 #include "engine/ui/Button.hpp"
 #include "game/arena/ScoreManager.hpp"
 #include "game/arena/bots/Bot.hpp"
+#include "game/foundation/AutoplayTap.hpp"
+#include "game/services/Ads.hpp"
 
 namespace skyfang {
 
@@ -153,13 +155,21 @@ void ArenaAutoplay::PressThroughBoard() {
     }
     boardSeconds += engine().time().deltaTime;
     if (boardSeconds >= BoardLookSeconds && view->continueBttn) {
-        view->continueBttn->Press();
+        // Tapped, not pressed: whatever covers the button on screen takes the tap.
+        AutoplayTap::Tap(engine(), *view->continueBttn);
         boardSeconds = 0;
     }
 }
 
 void ArenaAutoplay::Update() {
     RefreshCache();
+    // A player closes the no-connection notice before anything else.
+    if (auto* ads = engine().FindObjectOfType<Ads>(true); ads && ads->NoticeShown() && !pointerDown) {
+        if (engine().time().time - noticeTapAt > 0.5) {
+            ads->CloseNoticeByTap();
+            noticeTapAt = engine().time().time;
+        }
+    }
     PressThroughBoard();
     Bot* self = player.Get();
     if (!self || self->Eaten()) {

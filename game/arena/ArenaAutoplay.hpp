@@ -105,6 +105,7 @@ private:
     float sidestepTime = 0;
     sf::Vec2 sidestep;
     bool pointerDown = false;
+    double noticeTapAt = -1;  // when the no-connection notice was last tapped
     int heldFrames = 0;
     sf::Vec2 touchPoint;
 };

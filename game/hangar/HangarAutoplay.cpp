@@ -8,6 +8,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/foundation/AutoplayTap.hpp"
 #include "game/foundation/DataSaver.hpp"
 #include "game/foundation/HangarWindows.hpp"
 #include "game/foundation/Loader.hpp"
@@ -15,6 +16,7 @@
 #include "game/hangar/Merge.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/ShopController.hpp"
+#include "game/services/Ads.hpp"
 
 namespace skyfang {
 namespace {
@@ -68,6 +70,8 @@ sf::Routine HangarAutoplay::Think() {
     lastAction = start;
     for (;;) {
         co_await sf::Wait(thinkInterval);
+        // The no-connection notice covers part of the field: closed as a player would.
+        if (auto* ads = engine().FindObjectOfType<Ads>(true); ads && ads->CloseNoticeByTap()) continue;
         // A window takes every press: close or use it as a player would.
         if (auto* top = ModalWindow::Top(engine())) {
             top->Autoplay();
@@ -81,9 +85,12 @@ sf::Routine HangarAutoplay::Think() {
         if (engine().time().time - start >= playAfterSeconds) {
             if (auto* s = shop.Get(); s && s->buttonStart.Get()) {
                 sf::Log::Info("hangar autoplay: play after {} merges by drag at {:.1f} s", drags, engine().time().time);
-                s->buttonStart.Get()->Press();
+                // Tapped, not pressed: whatever covers the button on screen takes the tap.
+                AutoplayTap::Tap(engine(), *s->buttonStart.Get());
+                co_await sf::Wait(1.0f);
+                if (s->PlayPressed()) co_return;
             }
-            co_return;
+            continue;
         }
         // A busy field still leaves room for the features now and then.
         const double sinceAction = engine().time().time - lastAction;
@@ -97,7 +104,7 @@ sf::Routine HangarAutoplay::Think() {
             continue;
         }
         if (CanBuy()) {
-            if (auto* button = shop.Get()->buyButton.Get()) button->Press();
+            if (auto* button = shop.Get()->buyButton.Get()) AutoplayTap::Tap(engine(), *button);
             continue;
         }
         // Nothing to merge or buy: now and then one of the features' own actions.

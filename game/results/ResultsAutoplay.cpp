@@ -4,6 +4,7 @@
 #include "engine/platform/PublisherSdk.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/arena/GameManager.hpp"
+#include "game/foundation/AutoplayTap.hpp"
 #include "game/results/StarController.hpp"
 #include "game/results/WinLosePanel.hpp"
 
@@ -14,10 +15,15 @@ bool Active(const sf::Handle<sf::GameObject>& obj) {
     auto* o = obj.Get();
     return o && o->ActiveInHierarchy();
 }
-void Press(const sf::Handle<sf::Button>& b) {
-    if (auto* button = b.Get()) button->Press();
-}
 }  // namespace
+
+// Tapped, not pressed: whatever covers the button on screen takes the tap. One tap at
+// a time, so a second one never lands on the screen the first one opens.
+void ResultsAutoplay::Press(const sf::Handle<sf::Button>& b) {
+    const double now = engine().time().time;
+    if (now - lastTap < TapInterval) return;
+    if (auto* button = b.Get(); button && AutoplayTap::Tap(engine(), *button)) lastTap = now;
+}
 
 void ResultsAutoplay::OnStart() { stars = engine().FindObjectOfType<StarController>(true); }
 

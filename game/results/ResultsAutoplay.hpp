@@ -2,8 +2,12 @@
 // The built-in player's hand on the result screens (--autoplay): it closes the star
 // panel once its bar has had time to fill, asks for the tripling video on the coin
 // offer (and waits while an ad is up), takes "No thanks" when no video came, and
-// collects the tripled coins. Each press waits a short look first.
+// collects the tripled coins. Each press waits a short look first, and is a tap on the
+// button's place on screen (injected pointer events), as a person's would be.
 #include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+
+namespace sf { class Button; }
 
 namespace skyfang {
 
@@ -20,7 +24,10 @@ public:
     void Update() override;
 
 private:
+    static constexpr double TapInterval = 0.5;
+
     bool Ready(float seconds);
+    void Press(const sf::Handle<sf::Button>& b);
     void OnMoneyPanel(WinLosePanel& panel);
     WinLosePanel* CurrentPanel() const;
 
@@ -28,6 +35,7 @@ private:
     float shownFor = 0;
     const void* lastScreen = nullptr;
     bool askedForVideo = false;
+    double lastTap = -1;
 };
 
 }  // namespace skyfang

@@ -1,7 +1,10 @@
 #include "game/services/Ads.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/platform/Device.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/foundation/AutoplayTap.hpp"
 #include "game/foundation/DataSaver.hpp"
 #include "game/services/AnalyticsEvents.hpp"
 #include "game/services/Constants.hpp"
@@ -9,7 +12,10 @@
 
 namespace skyfang {
 
-void Ads::OnStart() { StartRoutine(StartUp()); }
+void Ads::OnStart() {
+    if (auto* b = noConnectionClose.Get()) closeClick = b->onClick.Subscribe([this] { CloseNotice(); });
+    StartRoutine(StartUp());
+}
 
 sf::Routine Ads::StartUp() {
     if (!transform().Parent()) engine().scenes().DontDestroyOnLoad(gameObject());
@@ -28,8 +34,27 @@ void Ads::Update() {
     auto* panel = noConnectionPanel.Get();
     if (!panel) return;
     const bool online = Connected();
-    if (!online && !panel->ActiveSelf()) panel->SetActive(true);
-    else if (online && panel->ActiveSelf()) panel->SetActive(false);
+    if (online) noticeClosed = false;
+    const bool show = !online && !noticeClosed;
+    if (show == panel->ActiveSelf()) return;
+    if (show) sf::Log::Info("no connection: notice shown");
+    panel->SetActive(show);
+}
+
+void Ads::CloseNotice() {
+    if (!noticeClosed) sf::Log::Info("no connection: notice closed");
+    noticeClosed = true;
+    if (auto* panel = noConnectionPanel.Get()) panel->SetActive(false);
+}
+
+bool Ads::NoticeShown() const {
+    auto* panel = noConnectionPanel.Get();
+    return panel && panel->ActiveInHierarchy();
+}
+
+bool Ads::CloseNoticeByTap() {
+    auto* close = noConnectionClose.Get();
+    return NoticeShown() && close && AutoplayTap::Tap(engine(), *close);
 }
 
 void Ads::PlacementEventWatch(const std::string& placementName) {

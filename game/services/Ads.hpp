@@ -1,13 +1,17 @@
 #pragma once
 // The persistent ad service object ("Ads" template, kept across scene loads by the
-// start-up bootstrap). At start it reports "technical"; every frame it shows the
-// no-connection panel while the device has no network. Rewarded videos are asked for
+// start-up bootstrap). At start it reports "technical". When the device has no network
+// it shows the no-connection notice: a card near the top with a close cross, which
+// takes presses only on itself. Closed, it stays away until the network has come back
+// and gone again; it goes by itself when the network comes back. Rewarded videos are asked for
 // through KVSDKManager::ShowReward, never through this class (ShowRewardedAd pays
 // nothing). The three events are declared for screens to listen to; nothing raises them.
 #include <string>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
+
+namespace sf { class Button; }
 
 namespace skyfang {
 
@@ -23,6 +27,13 @@ public:
     static sf::GameObject& Build(sf::Scene& scene, sf::Transform* parent);
 
     sf::Handle<sf::GameObject> noConnectionPanel;
+    sf::Handle<sf::Button> noConnectionClose;
+
+    // The notice is on screen.
+    bool NoticeShown() const;
+    // The autoplay closes the notice as a person does (a tap on its cross); false when
+    // it is not up.
+    bool CloseNoticeByTap();
     std::string placement;
 
     sf::Event<bool> ReceivedReward;
@@ -44,7 +55,11 @@ private:
     sf::Routine StartUp();
     bool Connected() const;
 
+    void CloseNotice();
+
     bool isFirstStart = true;
+    bool noticeClosed = false;  // closed by the player while this absence of network lasts
+    sf::Subscription closeClick;
     bool rewardedFlag = false;
     bool rewardedShown = false;
     TaskData* taskData = nullptr;

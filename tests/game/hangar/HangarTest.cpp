@@ -445,15 +445,22 @@ TEST(HangarBadInput, AnEditedSaveOffersARealDragonAtAPriceThatCosts) {
     EXPECT_EQ(h.Dragons()[0]->Index, last - 1);
 }
 
+// Offline too: the autoplay taps its buttons and drags through the input, as a person
+// would, so the no-connection notice meets it as it meets a player.
 TEST(HangarAutoplay, BuysMergesByDragAndPresses) {
-    HangarGame h({.autoplay = true});
-    h.Save().CoinsData.TotalCoins = 2000;
-    h.Open();
-    h.game.StepSeconds(30);  // before autoplay presses play
-    EXPECT_GE(h.Save().SkinsData.CurrentStep, 3);
-    EXPECT_GE(h.Save().TaskData.MergeAchievement, 1);
-    EXPECT_GE(h.Save().SkinsData.IndexSkin, 1);
-    EXPECT_EQ(h.BusyCells(), static_cast<int>(h.Dragons().size()));
+    for (bool network : {true, false}) {
+        HangarGame h({.network = network, .autoplay = true});
+        h.Save().CoinsData.TotalCoins = 2000;
+        h.Open();
+        h.game.StepSeconds(30);  // before autoplay presses play
+        EXPECT_GE(h.Save().SkinsData.CurrentStep, 3) << "network " << network;
+        EXPECT_GE(h.Save().TaskData.MergeAchievement, 1) << "network " << network;
+        EXPECT_GE(h.Save().SkinsData.IndexSkin, 1) << "network " << network;
+        EXPECT_EQ(h.BusyCells(), static_cast<int>(h.Dragons().size()));
+        sf::Handle<ShopController> shop = &h.Shop();
+        const bool played = h.game.StepUntil([&] { return !shop || shop.Get()->PlayPressed(); }, 120);
+        EXPECT_TRUE(played) << "PLAY tapped, network " << network;
+    }
 }
 
 }  // namespace
