@@ -51,7 +51,7 @@ void BookOfDragons::OnStart() {
         });
     // The built-in player reads the book as soon as it has news.
     if (auto* windows = HangarWindows::Of(engine())) {
-        windows->AddAutoplayHold(*this, [this] { return AttentionShown(); });
+        windows->AddAutoplayHold(*this, [this] { return AttentionShown() && window.Get(); });
         windows->AddAutoplayAction(*this, [this] {
             if (!AttentionShown()) return false;
             Open();
