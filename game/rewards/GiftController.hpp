@@ -44,6 +44,7 @@ public:
     void SetTapSuperGift(Gift* g);
     int GiftLevel() const;
     size_t Queued() const { return typeGiftList.size(); }
+    bool RewardPending() const { return isReward; }
     // Every box standing now.
     std::vector<Gift*> Gifts() const;
 

@@ -98,15 +98,20 @@ void BuildGiftUi(RetentionUi& r) {
         if (auto* s = shop.Get()) s->BuySkin.Raise(level, "");
     };
     // The built-in player takes the video; the idle action taps a box.
-    // It asks for the video once; a window still open at its next think (the video
-    // failed) is answered "no thanks".
+    // It asks for the video once and waits for it a while (a 5 s video); a video that
+    // does not come (a failed ad) is answered "no thanks".
     sf::Button* watch = &video;
     sf::Button* decline = &no;
-    auto asked = std::make_shared<bool>(false);
-    m.window.Opened.Subscribe(m.window, [asked] { *asked = false; });
-    m.window.autoplay = [watch, decline, asked] {
-        (*asked ? decline : watch)->Press();
-        *asked = true;
+    GiftController* controller = &gifts;
+    auto waited = std::make_shared<int>(-1);
+    m.window.Opened.Subscribe(m.window, [waited] { *waited = -1; });
+    m.window.autoplay = [watch, decline, controller, waited] {
+        if (*waited < 0) {
+            *waited = 0;
+            return watch->Press();
+        }
+        if (controller->RewardPending() && ++*waited < 30) return;
+        decline->Press();
     };
     // Boxes standing on the field are opened before the built-in player goes on.
     GiftController* g = &gifts;

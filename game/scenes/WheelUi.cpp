@@ -147,25 +147,31 @@ void BuildWheelUi(RetentionUi& r) {
     infoPanel.gameObject().SetActive(false);
 
     // The built-in player spins while it can (free spins first), waits for a spin to
-    // end and closes the window when nothing is left.
+    // end and closes the window when nothing is left. A free video that does not come
+    // within 30 thinks (a failed ad) is given up, and from then on it pays.
+    struct Play {
+        int waited = 0;
+        bool freeFailed = false;
+    };
+    auto play = std::make_shared<Play>();
     SpinController* s = &spin;
     ModalWindow* w = &m.window;
-    auto canSpin = [s, &engine] {
+    auto freeLeft = [&engine, play] {
         auto* saver = DataSaver::Instance(engine);
-        const bool free = saver && saver->Saver.Spin.CountReward > 0;
-        return free || DiamondWallet::CanSpend(engine, s->priceDiamond);
+        return !play->freeFailed && saver && saver->Saver.Spin.CountReward > 0;
     };
-    // A video that never comes (a failed ad) is waited for a few thinks, then given up.
-    auto waited = std::make_shared<int>(0);
-    m.window.autoplay = [s, w, canSpin, waited, &engine] {
+    auto canSpin = [s, &engine, freeLeft] { return freeLeft() || DiamondWallet::CanSpend(engine, s->priceDiamond); };
+    m.window.autoplay = [s, w, freeLeft, play, &engine] {
         if (s->Spinning()) return;
-        if (s->RewardPending() && ++*waited < 12) return;
-        if (s->RewardPending()) return w->Close();
-        *waited = 0;
-        auto* saver = DataSaver::Instance(engine);
-        if (saver && saver->Saver.Spin.CountReward > 0) {
+        if (s->RewardPending() && !play->freeFailed) {
+            if (++play->waited < 30) return;
+            play->freeFailed = true;
+            return w->Close();
+        }
+        play->waited = 0;
+        if (freeLeft()) {
             if (auto* b = s->rewardButton.Get()) b->Press();
-        } else if (canSpin()) {
+        } else if (DiamondWallet::CanSpend(engine, s->priceDiamond)) {
             if (auto* b = s->diamondButton.Get()) b->Press();
         } else {
             w->Close();
