@@ -6,6 +6,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/ModalWindow.hpp"
+#include "game/foundation/TestForEditorSaver.hpp"
 #include "game/rewards/GiftController.hpp"
 #include "game/rewards/SpinController.hpp"
 #include "RewardsFixture.hpp"
@@ -134,6 +135,19 @@ TEST(WheelOfFortune, ThreeFreeSpinsADayAndTheNextDayRefills) {
     EXPECT_EQ(w.h.Save().Spin.CountReward, 3);
     EXPECT_TRUE(w.spin->rewardButtonGO.Get()->ActiveSelf());
     EXPECT_TRUE(w.spin->attention.Get()->ActiveSelf());
+}
+
+TEST(WheelOfFortune, TheDeveloperSwitchShowsTheButtonBeforeItsRank) {
+    sftest::HangarGame h;
+    TestForEditorSaver::Instance(h.game.engine())->Saver.UnlockRoulette = true;
+    h.Open();
+    auto* spin = h.game.engine().FindObjectOfType<SpinController>();
+    ASSERT_NE(spin, nullptr);
+    EXPECT_TRUE(spin->openSpinPanel.Get()->gameObject().ActiveSelf());
+    EXPECT_FALSE(h.Save().Star.SpinIsShow) << "no unlock pop-up before the rank";
+    TestForEditorSaver::Instance(h.game.engine())->Saver.UnlockRoulette = false;
+    spin->SpinButtonActivate();
+    EXPECT_FALSE(spin->openSpinPanel.Get()->gameObject().ActiveSelf());
 }
 
 TEST(WheelSectors, EveryAngleNamesOneSector) {
