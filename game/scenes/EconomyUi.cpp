@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
+#include "game/foundation/AutoplayTap.hpp"
 #include "game/foundation/DataSaver.hpp"
 #include "game/foundation/DiamondWallet.hpp"
 #include "game/foundation/HangarWindows.hpp"
@@ -40,8 +41,9 @@ void AutoplayOnce(ModalWindow& w, std::function<void()> act) {
     };
 }
 
+// Tapped on screen as a player would: whatever covers the button takes the tap.
 void Press(sf::Button* b) {
-    if (b && b->gameObject().ActiveInHierarchy() && b->interactable) b->Press();
+    if (b && b->gameObject().ActiveInHierarchy() && b->interactable) AutoplayTap::Tap(b->engine(), *b);
 }
 
 // A price button: the amount and a diamond.
@@ -257,7 +259,7 @@ void BuildEconomyUi(sf::Scene& scene, MergeController& controller) {
         windows->AddAutoplayAction(speedUp, [sc] {
             auto* open = sc->speedUpBttnPanel.Get();
             if (sc->Running() || sc->UsesLeft() <= 0 || !open) return false;
-            open->Press();
+            Press(open);
             return true;
         });
         DiamondController* dc = &diamonds;
@@ -266,7 +268,7 @@ void BuildEconomyUi(sf::Scene& scene, MergeController& controller) {
             auto* saver = DataSaver::Instance(*engine);
             auto* open = dc->diamondBtthShop.Get();
             if (!saver || !open || saver->Saver.DiamondData.CountReward <= 0) return false;
-            open->Press();
+            Press(open);
             return true;
         });
     }
