@@ -74,5 +74,23 @@ TEST(InterstitialPacing, AMatchEndingAfterTheFirst120SecondsShowsTheWindowAtItsR
     EXPECT_TRUE(DataSaver::Instance(engine)->Saver.InterstitialData.Initialization);
 }
 
+TEST(InterstitialPacing, TwoResultsFortySecondsApartShowAtMostOneWindow) {
+    sftest::HeadlessGame game;
+    auto& engine = game.engine();
+    DataSaver::Instance(engine)->Saver.InterstitialData.Initialization = true;
+    auto& pacing = Pacing(engine);
+    game.StepSeconds(61);  // no scene up: the count runs, nothing is due anywhere
+    EXPECT_EQ(pacing.Shown(), 0);
+    pacing.SetButtons(GameState::Win);
+    EXPECT_EQ(pacing.Shown(), 1);
+    game.StepSeconds(40);
+    pacing.SetButtons(GameState::Lose);
+    EXPECT_EQ(pacing.Shown(), 1) << "40 s after the last window";
+    pacing.SetButtons(GameState::Game);
+    game.StepSeconds(21.1);  // 60 s after the window closed (it stays up 1 s)
+    pacing.SetButtons(GameState::Lose);
+    EXPECT_EQ(pacing.Shown(), 2);
+}
+
 }  // namespace
 }  // namespace skyfang
