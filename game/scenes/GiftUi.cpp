@@ -13,6 +13,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/foundation/AutoplayTap.hpp"
 #include "game/foundation/HangarWindows.hpp"
 #include "game/foundation/ModalWindow.hpp"
 #include "game/hangar/ShopController.hpp"
@@ -108,10 +109,11 @@ void BuildGiftUi(RetentionUi& r) {
     m.window.autoplay = [watch, decline, controller, waited] {
         if (*waited < 0) {
             *waited = 0;
-            return watch->Press();
+            AutoplayTap::Tap(watch->engine(), *watch);
+            return;
         }
         if (controller->RewardPending() && ++*waited < 30) return;
-        decline->Press();
+        AutoplayTap::Tap(decline->engine(), *decline);
     };
     // Boxes standing on the field are opened before the built-in player goes on.
     GiftController* g = &gifts;

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/foundation/AutoplayTap.hpp"
 #include "game/foundation/ModalWindow.hpp"
 #include "game/rewards/RateUs.hpp"
 #include "game/scenes/RetentionUi.hpp"
@@ -66,7 +67,7 @@ void BuildRateUsUi(RetentionUi& r) {
     rate.closeWindowBttn = close;
     // The built-in player never leaves the game for a browser: it says "later".
     sf::Button* later = &close;
-    m.window.autoplay = [later] { later->Press(); };
+    m.window.autoplay = [later] { AutoplayTap::Tap(later->engine(), *later); };
 }
 
 }  // namespace skyfang

@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
+#include "game/foundation/AutoplayTap.hpp"
 #include "game/foundation/HangarWindows.hpp"
 #include "game/foundation/ModalWindow.hpp"
 #include "game/hangar/MergeController.hpp"
@@ -138,6 +139,7 @@ void BuildTasksUi(RetentionUi& r) {
         TaskInfo* row = t->FirstWaiting();
         if (!row) return w->Close();
         if (row->IsDaily() != (t->CurrentTab() == 0)) t->SetWindow(row->IsDaily() ? 0 : 1);
+        // Pressed, not tapped: a waiting row may lie below the list's visible part.
         if (auto* claim = row->shadow.Get()) claim->Press();
     };
     // A reward waiting to be claimed is claimed before the built-in player goes on.
@@ -146,7 +148,7 @@ void BuildTasksUi(RetentionUi& r) {
         windows->AddAutoplayAction(tasks, [t, w, tries] {
             if (!t->AnyWaiting() || w->IsOpen()) return false;
             ++*tries;
-            if (auto* b = t->openWindow.Get()) b->Press();
+            if (auto* b = t->openWindow.Get()) AutoplayTap::Tap(b->engine(), *b);
             return true;
         });
         windows->AddAutoplayHold(tasks, [t, tries] { return t->AnyWaiting() && *tries < 50; });

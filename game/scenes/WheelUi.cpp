@@ -15,6 +15,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/foundation/AutoplayTap.hpp"
 #include "game/foundation/DataSaver.hpp"
 #include "game/foundation/DiamondWallet.hpp"
 #include "game/foundation/HangarWindows.hpp"
@@ -170,18 +171,18 @@ void BuildWheelUi(RetentionUi& r) {
         }
         play->waited = 0;
         if (freeLeft()) {
-            if (auto* b = s->rewardButton.Get()) b->Press();
+            if (auto* b = s->rewardButton.Get()) AutoplayTap::Tap(engine, *b);
         } else if (DiamondWallet::CanSpend(engine, s->priceDiamond)) {
-            if (auto* b = s->diamondButton.Get()) b->Press();
+            if (auto* b = s->diamondButton.Get()) AutoplayTap::Tap(engine, *b);
         } else {
             w->Close();
         }
     };
     if (auto* windows = HangarWindows::Of(engine))
-        windows->AddAutoplayAction(spin, [s, w, canSpin] {
+        windows->AddAutoplayAction(spin, [s, w, canSpin, &engine] {
             auto* b = s->openSpinPanel.Get();
             if (!b || !b->gameObject().ActiveInHierarchy() || w->IsOpen() || !canSpin()) return false;
-            b->Press();
+            AutoplayTap::Tap(engine, *b);
             return true;
         });
 }
