@@ -4,8 +4,9 @@
 For each run length S, a fresh data folder gets a save with a billion coins and an
 empty field, then `skyfang --headless --scene Merge --autoplay --fixed-dt --seed 7
 --seconds S` plays it. The save left at the end must hold, in level-1 units (two of a
-level make one of the next), exactly what the run's log says was bought (and what the
-evolution offer gave for a bought dragon it took back).
+level make one of the next), exactly what the run's log says came onto the field
+other than by a merge (bought, or given by a gift or an offer) less what left it other
+than by a merge (thrown away, taken back by the evolution offer, declined with a gift).
 
   tools/check-merge-saves.py [--build build/dev] [--from 30] [--to 32] [--step 0.05] [--also 120]
 
@@ -21,9 +22,12 @@ import sys
 import tempfile
 
 BOUGHT = re.compile(r"hangar: bought a level (\d+) dragon")
-# The evolution offer (a rewarded video) swaps a bought dragon for a higher one.
-GIVEN = re.compile(r"hangar: evolution gives a level (\d+) dragon")
-TAKEN = re.compile(r"hangar: evolution takes back a level (\d+) dragon")
+# Every dragon that comes onto the field other than by a merge (purchases, gifts,
+# offers), and every one that leaves it other than by a merge.
+PLACED = re.compile(r"hangar: a level (\d+) dragon is placed on the field")
+REMOVED = [re.compile(r"hangar: evolution takes back a level (\d+) dragon"),
+           re.compile(r"hangar: a level (\d+) dragon is thrown away"),
+           re.compile(r"gifts: a level (\d+) dragon goes with its box")]
 
 START_SAVE = {
     "CoinsData": {"TotalCoins": 1e9},
@@ -50,9 +54,9 @@ def run_once(build, seconds):
     with open(os.path.join(folder, "skyfang.log"), encoding="utf-8", errors="replace") as f:
         log = f.read()
     bought_levels = [int(m) for m in BOUGHT.findall(log)]
-    bought = sum(1 << (level - 1) for level in bought_levels)
-    bought += sum(1 << (int(level) - 1) for level in GIVEN.findall(log))
-    bought -= sum(1 << (int(level) - 1) for level in TAKEN.findall(log))
+    bought = sum(1 << (int(level) - 1) for level in PLACED.findall(log))
+    for pattern in REMOVED:
+        bought -= sum(1 << (int(level) - 1) for level in pattern.findall(log))
     merges = data["TaskData"]["MergeAchievement"]
     return run.returncode, held, bought, len(bought_levels), merges, folder
 
@@ -73,7 +77,7 @@ def main():
         n += 1
     lengths += args.also
     bad = 0
-    print(f"{'S':>7} {'exit':>4} {'bought':>6} {'units bought':>12} {'units saved':>11} {'merges':>6}")
+    print(f"{'S':>7} {'exit':>4} {'bought':>6} {'units placed':>12} {'units saved':>11} {'merges':>6}")
     for s in lengths:
         code, held, bought, count, merges, folder = run_once(args.build, s)
         ok = code == 0 and held == bought

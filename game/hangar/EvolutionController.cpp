@@ -134,7 +134,6 @@ void EvolutionController::Pay() {
         }
     }
     offerDragon = {};
-    sf::Log::Info("hangar: evolution gives a level {} dragon", offerIndex + minLevel + 1);
     if (auto* mc = mergeController.Get()) mc->BuySkin(offerIndex + minLevel, "");
     GameTools::AndroidToast(engine(), "获得奖励！");
 }

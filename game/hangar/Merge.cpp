@@ -1,6 +1,7 @@
 #include "game/hangar/Merge.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/TextFormat.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider.hpp"
@@ -190,6 +191,7 @@ void Merge::Release() {
     else StartRoutine(MergeDragons(partner));
     if (model.Get() && !thrown) OnUpdate.Raise(Index);
     if (thrown) {
+        sf::Log::Info("hangar: a level {} dragon is thrown away", Index + 1);
         t->TrashReject();
         if (cell) cell->IsBusy = false;
         engine().Destroy(gameObject());

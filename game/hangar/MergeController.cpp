@@ -107,7 +107,12 @@ int MergeController::ModelRow(int index) const {
 
 void MergeController::BuySkin(int index, std::string) {
     if (!cellData) return;
-    if (Cell* cell = CellsController::FirstFreeCell(*cellData)) CreateSkin(index, *cell);
+    if (Cell* cell = CellsController::FirstFreeCell(*cellData)) {
+        // Every dragon that comes onto the field other than by a merge passes here
+        // (purchases, gifts, offers); tools/check-merge-saves.py counts these lines.
+        sf::Log::Info("hangar: a level {} dragon is placed on the field", index + 1);
+        CreateSkin(index, *cell);
+    }
 }
 
 skyfang::Merge* MergeController::CreateSkin(int index, Cell& cell) {

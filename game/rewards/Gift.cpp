@@ -1,6 +1,7 @@
 #include "game/rewards/Gift.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/tween/TransformTweens.hpp"
 #include "engine/tween/Tween.hpp"
@@ -51,7 +52,10 @@ void Gift::AllDestroy(bool reset) {
 }
 
 void Gift::DestroyWithDragon() {
-    if (auto* m = currentModel.Get()) engine().Destroy(*m);
+    if (auto* m = currentModel.Get()) {
+        sf::Log::Info("gifts: a level {} dragon goes with its box", cell ? cell->Index + 1 : 0);
+        engine().Destroy(*m);
+    }
     if (cell) {
         cell->IsBusy = false;
         cell->CurrentModel = {};
