@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <limits>
 #include <thread>
 
 #include "app/Runtime.hpp"
@@ -20,9 +21,7 @@ extern "C" void OnTerminate(int) { g_terminate = 1; }
 const sf::SceneInfo* StartScene(const sf::SceneManager& sm, const std::string& wanted) {
     if (wanted.empty()) return sm.Find(0);
     if (auto* s = sm.Find(wanted)) return s;
-    char* end = nullptr;
-    long idx = std::strtol(wanted.c_str(), &end, 10);
-    if (end && *end == 0 && end != wanted.c_str()) return sm.Find(static_cast<int>(idx));
+    if (auto idx = ParseDecimal<int>(wanted, 0, std::numeric_limits<int>::max())) return sm.Find(*idx);
     return nullptr;
 }
 
@@ -106,6 +105,10 @@ int Main(int argc, char** argv) {
 }
 
 int Run(const Options& o) {
+    // First of all: a SIGTERM during start-up must still end in the player's quit
+    // (the loop sees the flag on its first frame), not kill the game unsaved.
+    std::signal(SIGTERM, OnTerminate);
+    std::signal(SIGINT, OnTerminate);
     if (!SceneExists(o.scene)) {
         std::cerr << "skyfang: --scene: no scene named or numbered '" << o.scene << "'\n";
         return 2;
@@ -143,8 +146,6 @@ int Run(const Options& o) {
             status = 2;
         }
         if (started) {
-            std::signal(SIGTERM, OnTerminate);
-            std::signal(SIGINT, OnTerminate);
             try {
                 status = Loop(engine, *session.runtime, o, frames);
             } catch (const std::exception& e) {
@@ -158,6 +159,14 @@ int Run(const Options& o) {
                 }
             }
             status = std::max(status, session.runtime->ExitStatus());
+            // Progress that could not be written is a failed run, not a quiet loss.
+            const auto failing = engine.stores().Failing();
+            for (const auto& store : failing) {
+                std::cerr << "skyfang: could not write the " << store << "; see " << (o.dataDir / "skyfang.log").string()
+                          << "\n";
+                sf::Log::Error("the {} could not be written at the end of the run", store);
+            }
+            if (!failing.empty()) status = std::max(status, 1);
         }
     }
     sf::Log::Info("Sky Fang Clash stopped after {} frames", frames);

@@ -5,7 +5,9 @@
 namespace skyfang {
 
 // The whole program: command line, data folder, engine, scenes, main loop.
-// Returns the exit status: 0 on a clean run, 2 on a bad command line or bad asset.
+// Returns the exit status: 0 on a clean run, 2 on a bad command line, a bad asset or a
+// screenshot that was not taken, 1 when the save, the preferences or the analytics
+// could not be written at the end (a full disk, a read-only file), said on stderr.
 int Main(int argc, char** argv);
 int Run(const Options& options);
 

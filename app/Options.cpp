@@ -1,9 +1,13 @@
 #include "app/Options.hpp"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
+#include <type_traits>
+
+#include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
 
@@ -11,52 +15,87 @@
 
 namespace skyfang {
 
+template <class T>
+std::optional<T> ParseDecimal(std::string_view text, T min, T max) {
+    // from_chars reads plain decimal only: no sign for unsigned types, no "0x", no
+    // octal, no spaces, and it refuses what does not fit instead of wrapping.
+    if (text.empty()) return std::nullopt;
+    T v{};
+    const char* end = text.data() + text.size();
+    std::from_chars_result r;
+    if constexpr (std::is_floating_point_v<T>) r = std::from_chars(text.data(), end, v, std::chars_format::fixed);
+    else r = std::from_chars(text.data(), end, v, 10);
+    if (r.ec != std::errc() || r.ptr != end) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(v)) return std::nullopt;
+    }
+    if (v < min || v > max) return std::nullopt;
+    return v;
+}
+template std::optional<int> ParseDecimal<int>(std::string_view, int, int);
+template std::optional<long> ParseDecimal<long>(std::string_view, long, long);
+template std::optional<long long> ParseDecimal<long long>(std::string_view, long long, long long);
+template std::optional<uint64_t> ParseDecimal<uint64_t>(std::string_view, uint64_t, uint64_t);
+template std::optional<double> ParseDecimal<double>(std::string_view, double, double);
+
 std::filesystem::path DefaultDataDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "skyfang";
     if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local" / "share" / "skyfang";
     return std::filesystem::current_path() / "skyfang-data";
 }
 
+namespace {
+
+template <class T>
+std::string RangeText(T min, T max) {
+    if constexpr (std::is_floating_point_v<T>) return fmt::format("a number from {} to {}", min, max);
+    else return fmt::format("a whole number from {} to {}", min, max);
+}
+
+// A number option: its text is read by ParseDecimal, and a bad one stops the parse
+// with a plain message ("--seed: expected a whole number from 0 to ..., got '0x10'").
+template <class T>
+CLI::Option* AddNumber(CLI::App& app, const std::string& name, T& target, T min, T max, const std::string& help) {
+    auto* opt = app.add_option_function<std::string>(
+        name,
+        [&target, name, min, max](const std::string& text) {
+            auto v = ParseDecimal<T>(text, min, max);
+            if (!v) throw CLI::ValidationError(name, "expected " + RangeText(min, max) + ", got '" + text + "'");
+            target = *v;
+        },
+        help);
+    opt->type_name(std::is_floating_point_v<T> ? "NUMBER" : "N");
+    return opt;
+}
+
+}  // namespace
+
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     CLI::App app{"Sky Fang Clash: merge dragons in the hangar, then eat your way to the top of the arena."};
     app.name("skyfang");
-    std::string dataDir, window, network, screenshot;
+    std::string window, network, screenshot;
+    std::optional<std::string> dataDir;
     double seconds = 0;
     long frames = 0;
     int memory = 0;
-    app.add_option("--data-dir", dataDir, "Folder for the save, preferences, analytics and log");
+    app.add_option_function<std::string>("--data-dir", [&dataDir](const std::string& text) { dataDir = text; },
+                                         "Folder for the save, preferences, analytics and log");
     app.add_flag("--headless", o.headless,
                  "Run without a window, as fast as the machine goes (60 s unless --frames or --seconds say otherwise)");
-    const CLI::Validator finite(
-        [](std::string& text) {
-            double v = 0;
-            return CLI::detail::lexical_cast(text, v) && std::isfinite(v) ? std::string() : "must be a finite number";
-        },
-        "FINITE");
-    auto* secOpt = app.add_option("--seconds", seconds, "Stop after S seconds of game time")
-                       ->check(CLI::PositiveNumber & finite);
-    auto* frOpt = app.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    // Limits far beyond any real run, but plain to read in a message.
+    auto* secOpt = AddNumber(app, "--seconds", seconds, 0.001, 1e9, "Stop after S seconds of game time");
+    auto* frOpt = AddNumber(app, "--frames", frames, 1L, std::numeric_limits<long>::max(), "Stop after N frames");
     secOpt->excludes(frOpt);
     app.add_flag("--fixed-dt", o.fixedDt, "Step every frame by 1/60 s (repeatable runs)");
-    // Unsigned parsing would quietly wrap "-3" round to a huge seed.
-    const CLI::Validator wholeNumber(
-        [](std::string& text) {
-            bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-            errno = 0;
-            if (digits) std::strtoull(text.c_str(), nullptr, 10);
-            return digits && errno != ERANGE ? std::string() : "must be a whole number from 0 to 2^64-1";
-        },
-        "WHOLE");
-    auto* seedOpt = app.add_option("--seed", o.seed, "Seed of the random source")->check(wholeNumber);
+    auto* seedOpt = AddNumber(app, "--seed", o.seed, uint64_t{0}, std::numeric_limits<uint64_t>::max(),
+                              "Seed of the random source");
     app.add_option("--scene", o.scene, "Start in this scene (name or build index)");
     app.add_flag("--autoplay", o.autoplay, "Let the built-in player play");
     app.add_option("--ads", o.ads, "Simulated ads: manual, reward or fail")->check(CLI::IsMember({"manual", "reward", "fail"}));
-    auto* memOpt = app.add_option("--device-memory-mb", memory, "Pretend the device has this much memory")
-                       ->check(CLI::Range(1, 1 << 24));
+    auto* memOpt = AddNumber(app, "--device-memory-mb", memory, 1, 1 << 24, "Pretend the device has this much memory");
     auto* netOpt = app.add_option("--network", network, "Network reachability: on or off")->check(CLI::IsMember({"on", "off"}));
     auto* shotOpt = app.add_option("--screenshot", screenshot, "Write a PNG of one frame to FILE");
-    app.add_option("--screenshot-at", o.screenshotAt, "Game time of the screenshot in seconds")
-        ->check(CLI::NonNegativeNumber & finite)->needs(shotOpt);
+    AddNumber(app, "--screenshot-at", o.screenshotAt, 0.0, 1e9, "Game time of the screenshot in seconds")->needs(shotOpt);
     auto* winOpt = app.add_option("--window", window, "Window size WxH");
     app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen");
     app.add_option("--now", o.now, "Start the calendar clock at this local time, YYYY-MM-DDTHH:MM[:SS]")
@@ -75,8 +114,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         std::cerr << "skyfang: " << e.what() << "\n\n" << app.help();
         return 2;
     }
-    if (!dataDir.empty()) o.dataDir = dataDir;
-    else o.dataDir = DefaultDataDir();
+    if (dataDir && dataDir->empty()) {
+        // An empty value is a mistake (an unset variable in a script), not a request for the default.
+        std::cerr << "skyfang: --data-dir: expected a folder, got an empty value\n\n" << app.help();
+        return 2;
+    }
+    o.dataDir = dataDir ? std::filesystem::path(*dataDir) : DefaultDataDir();
     if (*secOpt) o.seconds = seconds;
     if (*frOpt) o.frames = frames;
     if (*memOpt) o.deviceMemoryMb = memory;
@@ -84,15 +127,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     o.seedGiven = seedOpt->count() > 0;
     if (!screenshot.empty()) o.screenshot = screenshot;
     if (*winOpt) {
-        int w = 0, h = 0;
-        char x = 0, extra = 0;
-        if (std::sscanf(window.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 320 ||
-            h < 240 || w > 16384 || h > 16384) {
+        const size_t x = window.find_first_of("xX");
+        const auto w = x == std::string::npos ? std::nullopt : ParseDecimal<int>(window.substr(0, x), 320, 16384);
+        const auto h = x == std::string::npos ? std::nullopt : ParseDecimal<int>(window.substr(x + 1), 240, 16384);
+        if (!w || !h) {
             std::cerr << "skyfang: --window: expected WxH (at least 320x240), got '" << window << "'\n\n" << app.help();
             return 2;
         }
-        o.windowWidth = w;
-        o.windowHeight = h;
+        o.windowWidth = *w;
+        o.windowHeight = *h;
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace skyfang {
 
@@ -30,6 +31,14 @@ struct Options {
 // Parses argv. Returns the exit code to stop with (0 after --help, 2 on a bad command
 // line, with the usage printed), or nullopt to run.
 std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+
+// The one way the command line reads numbers: plain decimal digits ("010" is ten, never
+// octal; "0x10", "+5", " 5" and "5abc" are refused), an optional minus sign for signed
+// types, a decimal point for double (no exponent, no "inf"), and within [min, max];
+// nothing when the text is not such a number. Defined for int, long, long long,
+// uint64_t and double.
+template <class T>
+std::optional<T> ParseDecimal(std::string_view text, T min, T max);
 
 // $XDG_DATA_HOME/skyfang, else ~/.local/share/skyfang.
 std::filesystem::path DefaultDataDir();

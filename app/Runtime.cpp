@@ -1,5 +1,7 @@
 #include "app/Runtime.hpp"
 
+#include <cstdio>
+
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
@@ -26,6 +28,7 @@
 #include "game/foundation/DataManager.hpp"
 #include "game/foundation/Loader.hpp"
 #include "game/scenes/ArenaTemplates.hpp"
+#include "game/scenes/AssetChecks.hpp"
 #include "game/services/Ads.hpp"
 #include "game/scenes/MergeTemplates.hpp"
 #include "game/scenes/PersistentTemplates.hpp"
@@ -74,7 +77,7 @@ public:
     ScreenshotAt(const Options& o, int& status) : options(o), exitStatus(status) {}
     void EndFrame(sf::Engine& engine) override {
         if (options.screenshot.empty() || taken) return;
-        if (engine.time().time < options.screenshotAt - 1e-6 && !engine.QuitRequested()) return;
+        if (engine.time().time < options.screenshotAt - 1e-6) return;
         taken = true;
         auto* graphics = engine.Get<sf::Graphics>();
         if (!graphics || !graphics->SavePng(options.screenshot)) {
@@ -85,6 +88,16 @@ public:
         }
         // A headless screenshot run without its own end stops once the picture exists.
         if (options.headless && !options.seconds && !options.frames) engine.RequestQuit();
+    }
+
+    // A picture asked for a moment the run never reached is a failed run, not a quiet one.
+    void Quit(sf::Engine& engine) override {
+        if (options.screenshot.empty() || taken) return;
+        sf::Log::Error("screenshot {} was not taken: the run ended at {:.2f} s, before --screenshot-at {} s",
+                       options.screenshot.string(), engine.time().time, options.screenshotAt);
+        std::fprintf(stderr, "skyfang: --screenshot: the run ended at %.2f s of game time, before --screenshot-at %g s; "
+                     "no picture was taken\n", engine.time().time, options.screenshotAt);
+        exitStatus = 2;
     }
 
 private:
@@ -133,6 +146,8 @@ Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
     RegisterArenaTemplates(engine);
     // The hangar's dragon, cells and effects.
     RegisterMergeTemplates(engine);
+    // Every map, booster map and the mixer now, not first when a player gets there.
+    CheckSceneAssets(engine);
     // Last: the objects that live across every scene, copied from the templates above.
     DataManager::Bootstrap(engine);
 }

@@ -1,5 +1,10 @@
 #include "engine/core/AssetReader.hpp"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace sf {
@@ -29,32 +34,60 @@ const char* TypeName(const Json& j) {
 template <class T>
 T Scalar(const AssetReader& r, const Json& j, const std::string& where);
 
-template <>
-int Scalar<int>(const AssetReader& r, const Json& j, const std::string& where) {
+// Whole numbers: JSON integers, or decimals with nothing after the point ("5.0").
+// Anything outside [lo, hi] is "out of range", never cast: a value above the 64-bit
+// range or an unsigned one above the int range must not wrap round to a small number.
+long long WholeNumber(const AssetReader& r, const Json& j, const std::string& where, long long lo, long long hi) {
+    const std::string range = "out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")";
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(hi)) FailAt(r, where, "integer " + std::to_string(u) + " " + range);
+        return static_cast<long long>(u);
+    }
     if (j.is_number_integer()) {
-        long long v = j.get<long long>();
-        if (v < INT32_MIN || v > INT32_MAX) FailAt(r, where, "integer out of range");
-        return static_cast<int>(v);
+        const auto v = j.get<std::int64_t>();
+        if (v < lo || v > hi) FailAt(r, where, "integer " + std::to_string(v) + " " + range);
+        return v;
     }
     if (j.is_number_float()) {
-        double d = j.get<double>();
-        if (d == static_cast<double>(static_cast<long long>(d)) && d >= INT32_MIN && d <= INT32_MAX) return static_cast<int>(d);
+        const double d = j.get<double>();
+        if (std::isfinite(d) && std::trunc(d) == d) {
+            // 2^63 is exact as a double; every whole double below it in size fits a long long.
+            if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0) || d < static_cast<double>(lo) ||
+                d > static_cast<double>(hi))
+                FailAt(r, where, "number " + fmt::format("{}", d) + " " + range);
+            const auto v = static_cast<long long>(d);
+            if (v < lo || v > hi) FailAt(r, where, "number " + fmt::format("{}", d) + " " + range);
+            return v;
+        }
+        if (std::isfinite(d)) FailAt(r, where, "expected an integer, found a decimal number");
     }
     FailAt(r, where, std::string("expected an integer, found ") + TypeName(j));
+}
+
+template <>
+int Scalar<int>(const AssetReader& r, const Json& j, const std::string& where) {
+    return static_cast<int>(WholeNumber(r, j, where, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 template <>
 long long Scalar<long long>(const AssetReader& r, const Json& j, const std::string& where) {
-    if (j.is_number_integer()) return j.get<long long>();
-    FailAt(r, where, std::string("expected an integer, found ") + TypeName(j));
+    return WholeNumber(r, j, where, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max());
 }
 template <>
 double Scalar<double>(const AssetReader& r, const Json& j, const std::string& where) {
-    if (j.is_number()) return j.get<double>();
+    if (j.is_number()) {
+        const double d = j.get<double>();
+        // "1e999" parses as infinity: no asset means that.
+        if (!std::isfinite(d)) FailAt(r, where, "number out of range");
+        return d;
+    }
     FailAt(r, where, std::string("expected a number, found ") + TypeName(j));
 }
 template <>
 float Scalar<float>(const AssetReader& r, const Json& j, const std::string& where) {
-    return static_cast<float>(Scalar<double>(r, j, where));
+    const double d = Scalar<double>(r, j, where);
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) FailAt(r, where, "number out of range");
+    return static_cast<float>(d);
 }
 template <>
 bool Scalar<bool>(const AssetReader& r, const Json& j, const std::string& where) {

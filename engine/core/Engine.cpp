@@ -306,7 +306,13 @@ void Engine::SetAppPaused(bool value) {
     for (size_t i = 0; i < n; ++i)
         if (live[i]->created && !live[i]->destroyPending) Guarded("OnAppPause", [&] { live[i]->OnAppPause(value); });
     ForSubsystems([&](Subsystem& s) { Guarded("app pause", [&] { s.AppPause(*this, value); }); });
-    if (value) preferences.Save();
+    if (value) SavePreferences();
+}
+
+void Engine::SavePreferences() {
+    std::string why;
+    const bool written = preferences.Save(why);
+    storeHealth.Report("preferences", written, why);
 }
 
 void Engine::Quit() {
@@ -317,7 +323,7 @@ void Engine::Quit() {
     for (size_t i = 0; i < n; ++i)
         if (live[i]->created && !live[i]->destroyPending) Guarded("OnQuit", [&] { live[i]->OnQuit(); });
     ForSubsystems([&](Subsystem& s) { Guarded("quit", [&] { s.Quit(*this); }); });
-    preferences.Save();
+    SavePreferences();
     Log::Info("engine: quit after {} frames, {:.2f} s", clock.frameCount, clock.time);
 }
 

@@ -28,6 +28,7 @@
 #include "engine/core/Routine.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Services.hpp"
+#include "engine/core/StoreHealth.hpp"
 #include "engine/core/Templates.hpp"
 #include "engine/core/Time.hpp"
 
@@ -64,6 +65,8 @@ public:
     Services& services() { return registry; }
     Templates& templates() { return templateTable; }
     Resources& resources() { return resourceStore; }
+    // Each store reports its writes here; the app's exit status reads it.
+    StoreHealth& stores() { return storeHealth; }
     // Shorthands for the active scene.
     Scene& ActiveScene() { return sceneManager.ActiveScene(); }
     GameObject* Instantiate(const std::string& templateName, Transform* parent = nullptr);
@@ -123,6 +126,7 @@ private:
         for (size_t i = 0; i < subsystems.size(); ++i) fn(*subsystems[i]);
     }
     void RunStarts();
+    void SavePreferences();
     void DestroyNow(GameObject& obj);
     void DestroyComponentNow(Component& c);
     void Abandon(Scene& scene);
@@ -132,6 +136,7 @@ private:
     Time clock;
     Random rng;
     Prefs preferences;
+    StoreHealth storeHealth;
     RoutineScheduler scheduler{clock};
     Services registry;
     Templates templateTable;

@@ -5,43 +5,104 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sf {
 
 bool ReadTextFile(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    out = ss.str();
+    std::string why;
+    return ReadTextFile(file, out, why);
+}
+
+bool ReadTextFile(const std::filesystem::path& file, std::string& out, std::string& why) {
+    // Non-blocking open: a FIFO or a device in the file's place must not hang the game.
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+        ::close(fd);
+        return false;
+    }
+    std::string text;
+    text.reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    out = std::move(text);
     return true;
 }
 
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view content) {
+    std::string why;
+    return WriteFileAtomic(file, content, why);
+}
+
+bool WriteFileAtomic(const std::filesystem::path& file, std::string_view content, std::string& why) {
+    // The file's own mode is kept; a file its owner made read-only is left alone.
+    mode_t mode = 0644;
+    bool existed = false;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0) {
+        existed = true;
+        if (!S_ISREG(st.st_mode)) {
+            why = "not a regular file";
+            return false;
+        }
+        if ((st.st_mode & S_IWUSR) == 0) {
+            why = "the file is read-only";
+            return false;
+        }
+        mode = st.st_mode & 07777;
+    }
     std::filesystem::path tmp = file;
     tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    auto fail = [&](int err) {
+        why = std::strerror(err);
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return false;
+    };
+    // A stale temporary file keeps the mode it was made with: give it the file's.
+    if (existed && ::fchmod(fd, mode) != 0) return fail(errno);
     const char* p = content.data();
     size_t left = content.size();
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
+            return fail(errno);
         }
         p += n;
         left -= static_cast<size_t>(n);
     }
-    bool ok = ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), file.c_str()) != 0) {
+    if (::fsync(fd) != 0) return fail(errno);
+    if (::close(fd) != 0) {
+        why = std::strerror(errno);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (std::rename(tmp.c_str(), file.c_str()) != 0) {
+        why = std::strerror(errno);
         ::unlink(tmp.c_str());
         return false;
     }

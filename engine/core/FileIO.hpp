@@ -6,10 +6,15 @@
 
 namespace sf {
 
+// Regular files only: a FIFO or device in its place is refused at once, never waited on.
 bool ReadTextFile(const std::filesystem::path& file, std::string& out);
+bool ReadTextFile(const std::filesystem::path& file, std::string& out, std::string& why);
 // Writes to "<file>.tmp", flushes it to disk, then renames it over file, so a crash
-// mid-write leaves the previous file intact. False when any step fails.
+// mid-write leaves the previous file intact. False when any step fails (why says what).
+// The file keeps its mode; a file without its owner's write permission, or something
+// other than a regular file in its place, is not replaced.
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view content);
+bool WriteFileAtomic(const std::filesystem::path& file, std::string_view content, std::string& why);
 // Copies file to "<file><suffix>-<unix time>" and returns the new path (empty on failure).
 std::filesystem::path KeepAside(const std::filesystem::path& file, std::string_view suffix);
 // True when dir exists (creating it if needed) and a file can be created in it.

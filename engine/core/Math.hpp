@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 // Small value types shared by every room: vectors, quaternions, colours.
 #include <cmath>
 
@@ -105,6 +106,13 @@ struct Color {
 
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+// a + b held at the int limits: counters that come from a save (merges, plays, stars,
+// levels) may already stand at INT_MAX, and one more must not wrap round to negative.
+inline int SaturatingAdd(int a, int b) {
+    int sum;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    return sum;
+}
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline float MoveTowards(float cur, float target, float maxDelta) {
     return std::fabs(target - cur) <= maxDelta ? target : cur + (target > cur ? maxDelta : -maxDelta);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -26,20 +27,35 @@ void Prefs::Load() {
     values.clear();
     std::error_code ec;
     if (file.empty() || !std::filesystem::exists(file, ec)) return;
-    std::string text;
-    if (!ReadTextFile(file, text)) { Log::Warn("prefs: cannot read {}", file.string()); return; }
-    // Stored as {"key": {"i": 1}} / {"f": 1.5} / {"s": "text"} so types survive.
-    auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        KeepAside(file, ".unreadable");
-        Log::Warn("prefs: {} is not valid JSON; kept aside, starting with empty preferences", file.string());
+    std::string text, why;
+    if (!ReadTextFile(file, text, why)) {
+        Log::Warn("prefs: cannot read {} ({}); starting with empty preferences", file.string(), why);
         return;
     }
     int skipped = 0;
+    if (!Parse(text, skipped)) {
+        const auto kept = KeepAside(file, ".unreadable");
+        if (kept.empty())
+            Log::Warn("prefs: {} is not valid JSON and could not be copied aside; starting with empty preferences",
+                      file.string());
+        else
+            Log::Warn("prefs: {} is not valid JSON; kept as {}, starting with empty preferences", file.string(),
+                      kept.filename().string());
+        return;
+    }
+    if (skipped) Log::Warn("prefs: {}: {} unreadable entr{} skipped", file.string(), skipped, skipped == 1 ? "y" : "ies");
+}
+
+bool Prefs::Parse(std::string_view text, int& skipped) {
+    values.clear();
+    skipped = 0;
+    // Stored as {"key": {"i": 1}} / {"f": 1.5} / {"s": "text"} so types survive.
+    auto j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return false;
     for (auto& [k, v] : j.items()) {
         if (!ReadEntry(k, v)) ++skipped;
     }
-    if (skipped) Log::Warn("prefs: {}: {} unreadable entr{} skipped", file.string(), skipped, skipped == 1 ? "y" : "ies");
+    return true;
 }
 
 bool Prefs::ReadEntry(const std::string& key, const nlohmann::json& v) {
@@ -48,11 +64,15 @@ bool Prefs::ReadEntry(const std::string& key, const nlohmann::json& v) {
     const std::string& tag = it.key();
     const nlohmann::json& x = it.value();
     if (tag == "i" && x.is_number_integer()) {
+        // Above the 64-bit signed range it would read as a negative number.
+        if (x.is_number_unsigned() && x.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) return false;
         auto n = x.get<int64_t>();
         if (n < INT32_MIN || n > INT32_MAX) return false;
         values[key] = static_cast<int>(n);
     } else if (tag == "f" && x.is_number()) {
-        values[key] = x.get<float>();
+        const double d = x.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+        values[key] = static_cast<float>(d);
     } else if (tag == "s" && x.is_string()) {
         values[key] = x.get<std::string>();
     } else {
@@ -62,15 +82,25 @@ bool Prefs::ReadEntry(const std::string& key, const nlohmann::json& v) {
 }
 
 bool Prefs::Save() const {
-    if (file.empty()) return true;
+    std::string why;
+    return Save(why);
+}
+
+std::string Prefs::Text() const {
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values) {
         if (auto* i = std::get_if<int>(&v)) j[k] = {{"i", *i}};
         else if (auto* f = std::get_if<float>(&v)) j[k] = {{"f", ShortestDouble(*f)}};
         else j[k] = {{"s", std::get<std::string>(v)}};
     }
-    if (!WriteFileAtomic(file, j.dump(1))) {
-        Log::Error("prefs: cannot write {}", file.string());
+    // A string that is not UTF-8 is written with replacement characters, not thrown at quit.
+    return j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool Prefs::Save(std::string& why) const {
+    if (file.empty()) return true;
+    if (!WriteFileAtomic(file, Text(), why)) {
+        Log::Error("prefs: cannot write {}: {}", file.string(), why);
         return false;
     }
     return true;

@@ -1,10 +1,12 @@
 #pragma once
 // The engine's key-value preferences store: int, float and string values, kept as a
 // JSON file in the data folder and written on Save() (the engine saves on pause and
-// quit). A damaged file is logged, kept aside as "<file>.unreadable" and replaced.
+// quit). A damaged file is logged, kept aside as "<file>.unreadable-<time>" (said so
+// only when the copy was made) and replaced.
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include <nlohmann/json_fwd.hpp>
@@ -17,6 +19,12 @@ public:
     explicit Prefs(std::filesystem::path file);
     void Load();
     bool Save() const;  // false (and logged) when the file cannot be written
+    bool Save(std::string& why) const;
+    // Replaces the values with those of a file's text; false when it is not a JSON
+    // object. Entries that cannot be read are skipped and counted.
+    bool Parse(std::string_view text, int& skipped);
+    // The file's text for the current values.
+    std::string Text() const;
 
     int GetInt(const std::string& key, int def = 0) const;
     float GetFloat(const std::string& key, float def = 0) const;

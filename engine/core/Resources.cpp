@@ -20,13 +20,19 @@ bool Resources::Exists(const std::string& resource, const char* ext) const {
 void Resources::ReadJsonFile(const std::filesystem::path& file, const std::function<void(AssetReader&)>& fn) {
     std::string text;
     if (!ReadTextFile(file, text)) throw AssetError(file.string(), "", "cannot read the file");
+    ReadJsonText(text, file.string(), fn);
+}
+
+void Resources::ReadJsonText(std::string_view text, const std::string& file,
+                             const std::function<void(AssetReader&)>& fn) {
     nlohmann::ordered_json j;
     try {
-        j = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(file.string(), "", std::string("not valid JSON: ") + e.what());
+        j = nlohmann::ordered_json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::exception& e) {
+        // Also the number overflow ("1e999"), which the parser reports as out_of_range.
+        throw AssetError(file, "", std::string("not valid JSON: ") + e.what());
     }
-    AssetReader r(&j, file.string(), "");
+    AssetReader r(&j, file, "");
     fn(r);
 }
 

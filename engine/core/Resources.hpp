@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 
 #include "engine/core/AssetReader.hpp"
@@ -41,6 +42,8 @@ public:
     void ReadJson(const std::string& resource, const std::function<void(AssetReader&)>& fn) const;
     // The same for a JSON file anywhere (maps, settings given on the command line).
     static void ReadJsonFile(const std::filesystem::path& file, const std::function<void(AssetReader&)>& fn);
+    // The same for a text already in memory; file names it in errors.
+    static void ReadJsonText(std::string_view text, const std::string& file, const std::function<void(AssetReader&)>& fn);
     // Locates the assets folder: $SKYFANG_ASSETS, next to the executable, or the source tree.
     static std::filesystem::path FindRoot();
 

@@ -40,6 +40,22 @@ struct PhysicsWorld::Body {
     uint64_t freshUntil = 0;
 };
 
+// The quick look at an old static body reads only its transform and layer, from a
+// packed copy of what they were, so that thousands cost little each step.
+struct PhysicsWorld::ColdEntry {
+    Body* body;
+    const Transform* transform;
+    const GameObject* object;
+    Vec3 position;
+    Quat localRotation;
+    Vec3 localScale;
+    int layer;
+    bool Unchanged() const {
+        return transform->Position() == position && transform->localRotation == localRotation &&
+               transform->localScale == localScale && object->layer == layer;
+    }
+};
+
 namespace {
 
 constexpr float MinExtent = 1e-3f;
@@ -132,22 +148,6 @@ void PhysicsWorld::Enlist(Body& b) {
     b.index = b.list->size();
     b.list->push_back(&b);
 }
-
-// The quick look at an old static body reads only its transform and layer, from a
-// packed copy of what they were, so that thousands cost little each step.
-struct PhysicsWorld::ColdEntry {
-    Body* body;
-    const Transform* transform;
-    const GameObject* object;
-    Vec3 position;
-    Quat localRotation;
-    Vec3 localScale;
-    int layer;
-    bool Unchanged() const {
-        return transform->Position() == position && transform->localRotation == localRotation &&
-               transform->localScale == localScale && object->layer == layer;
-    }
-};
 
 void PhysicsWorld::MakeCold(Body& b) {
     Delist(b);

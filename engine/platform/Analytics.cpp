@@ -1,7 +1,12 @@
 #include "engine/platform/Analytics.hpp"
 
+#include <cerrno>
 #include <chrono>
-#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -45,20 +50,72 @@ bool Analytics::SendEventsImmediately() {
     const auto file = File();
     std::string text;
     for (auto& l : buffer) text += l + '\n';
-    std::error_code ec;
-    const auto before = std::filesystem::exists(file, ec) ? std::filesystem::file_size(file, ec) : 0;
-    std::FILE* f = std::fopen(file.c_str(), "ab");
-    bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (f) ok = (std::fclose(f) == 0) && ok;
+    std::string why;
+    const bool ok = AppendLines(file, text, why);
+    engine.stores().Report("analytics", ok, why);
     if (!ok) {
-        // A half-written line would spoil the file for every reader: cut it off again.
-        if (f && !ec) std::filesystem::resize_file(file, before, ec);
-        Log::Warn("analytics: cannot append to {}; {} events kept for later", file.string(), buffer.size());
+        Log::Warn("analytics: cannot append to {} ({}); {} events kept for later", file.string(), why, buffer.size());
         return false;
     }
     Log::Debug("analytics: {} events sent", buffer.size());
     buffer.clear();
     return true;
+}
+
+bool Analytics::AppendLines(const std::filesystem::path& file, std::string_view text, std::string& why) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+        ::close(fd);
+        return false;
+    }
+    off_t before = st.st_size;
+    // A run killed inside its append may have left half a line: it was never an event,
+    // and gluing the next line onto it would spoil that one too.
+    if (before > 0) {
+        off_t end = before;
+        char tail[512];
+        while (end > 0) {
+            const off_t from = end > static_cast<off_t>(sizeof tail) ? end - static_cast<off_t>(sizeof tail) : 0;
+            const ssize_t got = ::pread(fd, tail, static_cast<size_t>(end - from), from);
+            if (got != end - from) break;
+            ssize_t i = got - 1;
+            while (i >= 0 && tail[i] != '\n') --i;
+            if (i >= 0) { end = from + i + 1; break; }
+            end = from;
+        }
+        if (end != before && ::ftruncate(fd, end) == 0) {
+            Log::Warn("analytics: {} ended in half a line ({} bytes); cut off", file.string(), before - end);
+            before = end;
+        }
+    }
+    // One write call for the whole batch; a failed write is cut off again so every
+    // line in the file stays whole.
+    const char* p = text.data();
+    size_t left = text.size();
+    bool ok = true;
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            why = n < 0 ? std::strerror(errno) : "nothing written";
+            ok = false;
+            break;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (!ok && ::ftruncate(fd, before) != 0) Log::Warn("analytics: {} could not be cut back", file.string());
+    if (::close(fd) != 0 && ok) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    return ok;
 }
 
 void Analytics::AppPause(Engine&, bool paused) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -45,6 +46,7 @@ public:
     void Quit(Engine&) override;
 
 private:
+    static bool AppendLines(const std::filesystem::path& file, std::string_view text, std::string& why);
     Engine& engine;
     std::filesystem::path dataDir;
     std::vector<std::string> buffer;  // finished JSON lines

@@ -27,8 +27,9 @@ void Require(sf::Engine& engine, const std::string& name, const std::string& fil
     if (!engine.templates().Has(name)) throw sf::AssetError(file, field, fmt::format("no template named '{}'", name));
 }
 
-// Every template the map names exists, before anything is made.
-void CheckTemplates(sf::Engine& engine, const MapData& map, const std::string& file) {
+}  // namespace
+
+void CheckMapTemplates(sf::Engine& engine, const MapData& map, const std::string& file) {
     Require(engine, PlayerTemplateName, file, "player");
     Require(engine, BotTemplateName, file, "bots");
     for (size_t g = 0; g < map.groups.size(); ++g)
@@ -38,6 +39,8 @@ void CheckTemplates(sf::Engine& engine, const MapData& map, const std::string& f
     for (size_t i = 0; i < map.cars.templates.size(); ++i)
         Require(engine, map.cars.templates[i], file, fmt::format("cars.templates[{}]", i));
 }
+
+namespace {
 
 LevelManager& AddLevels(sf::Scene& scene, const MapData& map) {
     auto& levels = scene.CreateObject("LevelManager").AddComponent<LevelManager>();
@@ -143,7 +146,7 @@ Player* AddPlayer(sf::Scene& scene, const MapData& map) {
 
 ArenaPopulation BuildArenaPopulation(sf::Scene& scene, const MapData& map, const std::string& mapFile) {
     sf::Engine& engine = scene.engine();
-    CheckTemplates(engine, map, mapFile);
+    CheckMapTemplates(engine, map, mapFile);
     ArenaLayers::Setup(engine);
     ArenaPopulation out;
     out.levelManager = &AddLevels(scene, map);

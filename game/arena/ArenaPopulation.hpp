@@ -12,7 +12,7 @@
 
 #include "engine/core/Handle.hpp"
 
-namespace sf { class Scene; }
+namespace sf { class Engine; class Scene; }
 
 namespace skyfang {
 
@@ -31,6 +31,9 @@ struct ArenaPopulation {
     sf::Handle<CarSpawner> carSpawner;
 };
 
+// Every template the map names exists (the player's, the bots', each object's and car's);
+// throws sf::AssetError naming mapFile and the field otherwise.
+void CheckMapTemplates(sf::Engine& engine, const MapData& map, const std::string& mapFile);
 ArenaPopulation BuildArenaPopulation(sf::Scene& scene, const MapData& map, const std::string& mapFile);
 
 }  // namespace skyfang

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 namespace skyfang {
 
 namespace {
@@ -19,7 +21,10 @@ void MapGround::Read(const sf::AssetReader& r) {
     r.Read("pattern", pattern);
     if (pattern != "plain" && pattern != "stripes" && pattern != "patches" && pattern != "tiles")
         r.Fail("pattern", "expected plain, stripes, patches or tiles");
-    if (size.x <= 0 || size.y <= 0) r.Fail("size", "must be positive");
+    // The bots' nav mesh cuts the ground into cells a third of a unit wide: a ground
+    // narrower than a few of them has no walkable area (and once crashed the builder).
+    if (!(size.x >= MinSize && size.y >= MinSize && size.x <= MaxSize && size.y <= MaxSize))
+        r.Fail("size", fmt::format("must be {} to {} on each side", MinSize, MaxSize));
 }
 
 void MapObstacle::Read(const sf::AssetReader& r) {
@@ -65,7 +70,7 @@ void MapCars::Read(const sf::AssetReader& r) {
     r.Read("count", count);
     r.Read("minLevel", minLevel);
     r.Read("paths", paths);
-    if (count < 0) r.Fail("count", "must not be negative");
+    if (count < 0 || count > MaxCount) r.Fail("count", "must be 0 to " + std::to_string(MaxCount));
     if (count > 0) {
         NonEmpty(r, "templates", templates);
         NonEmpty(r, "paths", paths);
@@ -78,7 +83,7 @@ void MapBots::Read(const sf::AssetReader& r) {
     r.Read("percentWeakBotLevels", percentWeakBotLevels);
     r.Read("speedWeakBots", speedWeakBots);
     r.Read("speedStrongBots", speedStrongBots);
-    if (totalCount < 1) r.Fail("totalCount", "must be at least 1");
+    if (totalCount < 1 || totalCount > MaxCount) r.Fail("totalCount", "must be 1 to " + std::to_string(MaxCount));
     NonEmpty(r, "speedWeakBots", speedWeakBots);
     NonEmpty(r, "speedStrongBots", speedStrongBots);
 }

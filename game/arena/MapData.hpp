@@ -17,6 +17,8 @@ namespace skyfang {
 // stripes or patches of accent (pattern "stripes", "patches", "tiles" or "plain").
 // Beyond it lies the border colour (water, fields ...).
 struct MapGround {
+    static constexpr float MinSize = 2;     // units on each side
+    static constexpr float MaxSize = 1000;  // the nav mesh's cell budget holds about 1400
     sf::Vec2 size{100, 100};
     sf::Color color;
     sf::Color accent;
@@ -68,6 +70,7 @@ struct MapCarPath {
 };
 
 struct MapCars {
+    static constexpr int MaxCount = 1000;
     std::vector<std::string> templates;  // car templates, chosen uniformly
     float delay = 3;                     // seconds between launches
     float speed = 6;                     // along the path, units per second
@@ -78,6 +81,8 @@ struct MapCars {
 };
 
 struct MapBots {
+    // Far above any map's (a match is tuned for about a dozen); more never finishes building.
+    static constexpr int MaxCount = 100;
     int totalCount = 10;
     float percentWeakBotsDefault = 60;
     std::vector<float> percentWeakBotLevels;  // by arena-win count

@@ -91,13 +91,20 @@ bool DataSaver::MayWrite() {
 }
 
 bool DataSaver::Save() {
-    if (!MayWrite()) return false;
+    if (path.empty()) return false;
+    if (!MayWrite()) {
+        engine().stores().Report("save", false, "the damaged save could not be copied aside");
+        return false;
+    }
     std::string json = SaveJson::Write(Saver);
-    if (sf::WriteFileAtomic(path, cipher->Encrypt(json))) {
+    std::string why;
+    const bool written = sf::WriteFileAtomic(path, cipher->Encrypt(json), why);
+    engine().stores().Report("save", written, why);
+    if (written) {
         lastWritten = std::move(json);
         return true;
     }
-    sf::Log::Error("save: {} could not be written; the previous save is kept", path.string());
+    sf::Log::Error("save: {} could not be written ({}); the previous save is kept", path.string(), why);
     return false;
 }
 

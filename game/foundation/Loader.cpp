@@ -127,7 +127,7 @@ void Loader::LoadScene() {
     }
     // A second press while a map is on its way would count and rotate twice.
     if (loadingMap) return;
-    gameSettings->LevelCount += 1;
+    gameSettings->LevelCount = sf::SaturatingAdd(gameSettings->LevelCount, 1);
     StartRoutine(LoadNextMap());
 }
 

@@ -10,8 +10,9 @@ namespace skyfang::SaveFile {
 
 std::string DecodeText(const std::filesystem::path& path, const SaveCipher& cipher, std::string& why) {
     std::string text;
-    if (!sf::ReadTextFile(path, text)) {
-        why = "the file cannot be read";
+    std::string cause;
+    if (!sf::ReadTextFile(path, text, cause)) {
+        why = "the file cannot be read (" + cause + ")";
         return {};
     }
     auto plain = cipher.Decrypt(text);
@@ -33,7 +34,7 @@ SaveLoadReport Load(const std::filesystem::path& path, const SaveCipher& cipher,
     Data loaded = data;
     JsonReadResult result = SaveJson::Read(json, loaded);
     if (!result.parsed) {
-        report.why = "the deciphered text is " + result.error;
+        report.why = "its deciphered text is " + result.error;
         return report;
     }
     data = std::move(loaded);
@@ -43,7 +44,12 @@ SaveLoadReport Load(const std::filesystem::path& path, const SaveCipher& cipher,
 }
 
 bool Write(const std::filesystem::path& path, const SaveCipher& cipher, const Data& data) {
-    return sf::WriteFileAtomic(path, cipher.Encrypt(SaveJson::Write(data)));
+    std::string why;
+    return Write(path, cipher, data, why);
+}
+
+bool Write(const std::filesystem::path& path, const SaveCipher& cipher, const Data& data, std::string& why) {
+    return sf::WriteFileAtomic(path, cipher.Encrypt(SaveJson::Write(data)), why);
 }
 
 }  // namespace skyfang::SaveFile

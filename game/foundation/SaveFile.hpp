@@ -28,7 +28,9 @@ SaveLoadReport Load(const std::filesystem::path& path, const SaveCipher& cipher,
 // The file's JSON text, deciphered; empty with why set when it cannot be read.
 std::string DecodeText(const std::filesystem::path& path, const SaveCipher& cipher, std::string& why);
 // Writes Encrypt(JSON of data) through a temporary file renamed over path.
+// False when it could not be written (why says what: a full disk, a read-only file).
 bool Write(const std::filesystem::path& path, const SaveCipher& cipher, const Data& data);
+bool Write(const std::filesystem::path& path, const SaveCipher& cipher, const Data& data, std::string& why);
 
 }  // namespace SaveFile
 }  // namespace skyfang

@@ -1,5 +1,6 @@
 #include "game/foundation/SaveJson.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -238,13 +239,33 @@ JsonReadResult ReadRecord(std::string_view text, T& data) {
         return result;
     }
     if (!root.is_object()) {
-        result.error = "the root is not an object";
+        result.error = "JSON whose root is not an object";
         return result;
     }
     ReadContext ctx{result.problems};
     FromJson(root, data, ctx, "");
     result.parsed = true;
     return result;
+}
+
+// The deepest bracket nesting outside strings.
+size_t NestingDepth(std::string_view text) {
+    size_t depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 }  // namespace
@@ -265,6 +286,9 @@ std::vector<std::string> RootKeys(std::string_view text) {
 }
 
 std::string Pretty(std::string_view text) {
+    // Printing walks the tree recursively: a text nested deeper than any save is
+    // shown as it is rather than run off the end of the stack.
+    if (NestingDepth(text) > MaxPrettyDepth) return std::string(text);
     Json root = Json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded()) return std::string(text);
     return root.dump(2, ' ', false, Json::error_handler_t::replace);

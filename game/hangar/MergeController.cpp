@@ -188,12 +188,12 @@ int MergeController::ModelForLevel(int level) const {
 
 void MergeController::Merge(int index, Cell* cell) {
     if (!cell || !dataSaver) return;
-    int n = index + 1;
+    int n = sf::SaturatingAdd(index, 1);
     CreateSkin(n, *cell);
     const int count = skinsController->Count();
     if (n >= count) n %= count;
-    taskData->MergeAchievement += 1;
-    taskData->MergeDaily += 1;
+    taskData->MergeAchievement = sf::SaturatingAdd(taskData->MergeAchievement, 1);
+    taskData->MergeDaily = sf::SaturatingAdd(taskData->MergeDaily, 1);
     if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->MergeSoundsClips);
     SkinData& skins = dataSaver->SkinsData;
     if (skins.IndexSkin >= n) return;
@@ -249,7 +249,7 @@ void MergeController::UpdModel(const std::string& dragonModel) {
         if (auto* label = unlockedName.Get())
             GlobalFunctions::SetTerm(LocalizeOf(label), sf::Format("Dragon {0}", static_cast<int>(row) + 1));
     }
-    dataSaver->SkinsData.TotalIndexSkin += 1;
+    dataSaver->SkinsData.TotalIndexSkin = sf::SaturatingAdd(dataSaver->SkinsData.TotalIndexSkin, 1);
     ReportSkinUnlock();
 }
 

@@ -116,7 +116,7 @@ void ShopController::Buy(int index) {
     BuySkin.Raise(level, skinsController->Skins[static_cast<size_t>(level)]);
     cell->IsBusy = true;
     BuyInfo.Raise(InfoKind::Buy);
-    skinData->CurrentStep += 1;
+    skinData->CurrentStep = sf::SaturatingAdd(skinData->CurrentStep, 1);
     NewPrice();
     UpdSkinsController();
     UpdCostText();
@@ -203,10 +203,10 @@ void ShopController::PressPlay() {
     playPressed = true;
     if (auto* loader = engine().FindObjectOfType<Loader>(true)) loader->LoadScene();
     if (taskData) {
-        taskData->PlayAchievement += 1;
-        taskData->PlayDaily += 1;
+        taskData->PlayAchievement = sf::SaturatingAdd(taskData->PlayAchievement, 1);
+        taskData->PlayDaily = sf::SaturatingAdd(taskData->PlayDaily, 1);
     }
-    if (rateUsData) rateUsData->PlayCount += 1;
+    if (rateUsData) rateUsData->PlayCount = sf::SaturatingAdd(rateUsData->PlayCount, 1);
     if (auto* b = buttonStart.Get()) b->interactable = false;
 }
 

@@ -82,14 +82,14 @@ void StarController::UpdStar(int starCount) {
     SetText(count, sf::Format("+{0}", starCount));
     SetText(totalCountText, sf::Format("{0}", star->CurrentStar));
     SetMedal();
-    star->CurrentStar += starCount;
+    star->CurrentStar = sf::SaturatingAdd(star->CurrentStar, starCount);
     if (auto* saver = DataSaver::Instance(engine())) saver->Saver.TaskData.RankAchievement = star->CurrentStar;
     const int last = static_cast<int>(starSettings->RankCount.size()) - 1;
     if (Threshold(star->CurrentLevel) == 0) {
         if (auto* b = bar.Get()) b->fillAmount = 0;
         StartRoutine(FadeTo(static_cast<float>(starCount), 0));
         if (star->CurrentLevel < last) {
-            star->CurrentLevel += 1;
+            star->CurrentLevel = sf::SaturatingAdd(star->CurrentLevel, 1);
             AnalyticsEvents::RankUp(engine(), star->CurrentLevel);
         }
     }
@@ -123,7 +123,7 @@ sf::Routine StarController::FadeToZeroLevel(int level, float aValue, float time)
 void StarController::RaiseLevel() {
     const int last = static_cast<int>(starSettings->RankCount.size()) - 1;
     if (star->CurrentLevel < last && star->CurrentStar >= Threshold(star->CurrentLevel)) {
-        star->CurrentLevel += 1;
+        star->CurrentLevel = sf::SaturatingAdd(star->CurrentLevel, 1);
         AnalyticsEvents::RankUp(engine(), star->CurrentLevel);
     }
 }

@@ -124,7 +124,7 @@ sf::Routine WinLosePanel::ResultSequence() {
     } else {
         coins = WinReward(*coinsController, skinData->IndexSkin);
         SendEvent("win");
-        coinsData->Level += 1;
+        coinsData->Level = sf::SaturatingAdd(coinsData->Level, 1);
         if (auto* ps = psConfetti.Get()) ps->Play();
         if (audio) audio->PlaySound(audio->WinSoundsClips);
     }

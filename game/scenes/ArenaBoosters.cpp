@@ -23,44 +23,11 @@
 #include "game/arena/boosters/Boosters.hpp"
 #include "game/arena/bots/Player.hpp"
 #include "game/scenes/ArenaSprites.hpp"
+#include "game/scenes/BoosterMap.hpp"
 
 namespace skyfang {
 
 namespace {
-
-struct KindData {
-    Booster booster;
-    void Read(sf::AssetReader& r) {
-        r.Read("Prefabs", booster.Prefabs);
-        r.Read("RankUnlockBooster", booster.RankUnlockBooster);
-        r.Read("TimeActive", booster.TimeActive);
-        int type = 0;
-        r.Read("BoosterType", type);
-        if (type < 0 || type > static_cast<int>(BoosterType::None)) r.Fail("BoosterType", "must be 0 to 3");
-        booster.BoosterType = static_cast<BoosterType>(type);
-        r.Optional("PS", booster.PS);
-        r.Read("Notification", booster.Notification);
-    }
-};
-
-struct BoosterMap {
-    int count = 0;
-    float duration = 3;
-    std::vector<sf::Vec3> points;
-    std::vector<float> scale;
-    std::vector<KindData> BoostersList;
-    void Read(sf::AssetReader& r) {
-        r.Read("count", count);
-        r.Optional("duration", duration);
-        r.Read("points", points);
-        r.Read("scale", scale);
-        r.Read("BoostersList", BoostersList);
-        if (BoostersList.empty()) r.Fail("BoostersList", "needs at least the speed booster");
-        for (size_t i = 0; i < BoostersList.size(); ++i)
-            if (static_cast<size_t>(BoostersList[i].booster.BoosterType) != i)
-                r.Fail("BoostersList", "entries must be in BoosterType order (speed, double, immunity)");
-    }
-};
 
 struct Look {
     const char* name;
@@ -246,7 +213,7 @@ void BuildKillFeed(Ui& ui, sf::Transform& canvas, KillController& feed, Boosters
 void BuildArenaBoosters(sf::Scene& scene, const std::string& mapName, Player* player) {
     sf::Engine& engine = scene.engine();
     RegisterTemplates(engine);
-    const auto& data = engine.resources().Load<BoosterMap>("Maps/Boosters/" + mapName);
+    const auto& data = engine.resources().Load<BoosterMap>(BoosterMap::Folder + mapName);
     auto& root = scene.CreateObject("Boosters");
     for (size_t i = 0; i < data.points.size(); ++i) {
         auto& point = scene.CreateObject("BoosterPoint" + std::to_string(i + 1), &root.transform());

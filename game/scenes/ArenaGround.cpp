@@ -116,10 +116,13 @@ void AddEdgeWalls(sf::Scene& scene, sf::Transform& parent, sf::Vec2 half, int la
     }
 }
 
-// The bots' nav mesh: the ground with every obstacle's footprint cut out.
 void BuildNavMesh(sf::Engine& engine, const MapData& map) {
-    auto* nav = engine.Get<sf::NavWorld>();
-    if (!nav) return;
+    if (auto* nav = engine.Get<sf::NavWorld>()) nav->Build(ArenaNavInput(map));
+}
+
+}  // namespace
+
+sf::NavMeshInput ArenaNavInput(const MapData& map) {
     sf::NavMeshInput in;
     in.mapName = map.name;
     in.groundMin = map.ground.size * -0.5f;
@@ -139,10 +142,8 @@ void BuildNavMesh(sf::Engine& engine, const MapData& map) {
         }
         in.obstacles.push_back(n);
     }
-    nav->Build(in);
+    return in;
 }
-
-}  // namespace
 
 // Covers the rectangle [from, to] (x, z) with square pieces of about side units.
 void AddTiles(ArenaGroundDrawable& ground, sf::Vec2 from, sf::Vec2 to, float side, sf::Color color,

@@ -48,9 +48,8 @@ void AddZoneMover(const ArenaPopulation& population) {
 }  // namespace
 
 MapData LoadMapData(sf::Engine& engine, const std::string& mapName) {
-    MapData map;
-    engine.resources().ReadJson(MapResource(mapName), [&](sf::AssetReader& r) { map.Read(r); });
-    return map;
+    // Read once per run (start-up checks every map) and copied for each match.
+    return engine.resources().Load<MapData>(MapResource(mapName));
 }
 
 void BuildArenaScene(sf::Scene& scene, const std::string& mapName) {

@@ -9,6 +9,7 @@
 namespace sf {
 class Engine;
 class Scene;
+struct NavMeshInput;
 }
 
 namespace skyfang {
@@ -20,6 +21,9 @@ MapData LoadMapData(sf::Engine& engine, const std::string& mapName);
 void BuildArenaScene(sf::Scene& scene, const std::string& mapName);
 // The same from map data already read; file names the map in error messages.
 void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& file);
+
+// The bots' nav mesh input: the ground with every obstacle's footprint cut out.
+sf::NavMeshInput ArenaNavInput(const MapData& map);
 
 // Parts of the build, each in its own file.
 void BuildArenaGround(sf::Scene& scene, const MapData& map);

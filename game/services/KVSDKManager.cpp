@@ -72,8 +72,8 @@ void KVSDKManager::DeliverReward() {
     // A copy: the callback may make a new request, which replaces RewardAction.
     if (auto action = RewardAction) action();
     if (auto* saver = DataSaver::Instance(engine())) {
-        ++saver->Saver.TaskData.WatchAdsAchievement;
-        ++saver->Saver.TaskData.WatchAdsDaily;
+        saver->Saver.TaskData.WatchAdsAchievement = sf::SaturatingAdd(saver->Saver.TaskData.WatchAdsAchievement, 1);
+        saver->Saver.TaskData.WatchAdsDaily = sf::SaturatingAdd(saver->Saver.TaskData.WatchAdsDaily, 1);
     }
     RewardDelivered.Raise();
 }

@@ -69,13 +69,50 @@ TEST(CommandLine, BadFlagsAndValuesPrintTheUsageAndExit2) {
         {"--screenshot-at", "3"},  // needs --screenshot
         {"--window", "10x10"},
         {"--window", "1280x720x3"},
+        // Decimal only, and nothing wraps round into range.
+        {"--seed", "0x10"},
+        {"--seed", "+5"},
+        {"--seed", " 5"},
+        {"--seed", "18446744073709551616"},
+        {"--frames", "18446744073709551617"},
+        {"--frames", "9223372036854775808"},
+        {"--frames", "1e3"},
+        {"--window", "4294967616x240"},
+        {"--window", "0x500x240"},
+        {"--window", "+800x600"},
+        {"--device-memory-mb", "08x"},
+        {"--seconds", "1e400"},
+        {"--seconds", "nan"},
+        {"--screenshot", "a.png", "--screenshot-at", "-0.5"},
+        {"--data-dir", ""},
     };
     for (auto& args : cases) {
         Parsed p = Parse(args);
-        ASSERT_TRUE(p.code) << args[0];
-        EXPECT_EQ(*p.code, 2) << args[0];
+        ASSERT_TRUE(p.code) << args[0] << " " << args[1];
+        EXPECT_EQ(*p.code, 2) << args[0] << " " << args[1];
         EXPECT_NE(p.err.find("Usage"), std::string::npos) << args[0] << ": " << p.err;
     }
+    // A word where a number goes gets a message a person can read.
+    Parsed word = Parse({"--seconds", "abc"});
+    EXPECT_NE(word.err.find("--seconds: expected a number from 0.001 to 1000000000, got 'abc'"), std::string::npos)
+        << word.err;
+    EXPECT_NE(Parse({"--seed", "-3"}).err.find("expected a whole number from 0 to 18446744073709551615"),
+              std::string::npos);
+}
+
+TEST(CommandLine, NumbersAreDecimalEvenWithLeadingZeros) {
+    Parsed p = Parse({"--seed", "010", "--frames", "010", "--device-memory-mb", "0512", "--window", "0800x0600",
+                      "--data-dir", "/tmp/x"});
+    ASSERT_FALSE(p.code) << p.err;
+    EXPECT_EQ(p.options.seed, 10u);
+    EXPECT_EQ(p.options.frames, 10);
+    EXPECT_EQ(p.options.deviceMemoryMb, 512);
+    EXPECT_EQ(p.options.windowWidth, 800);
+    EXPECT_EQ(p.options.windowHeight, 600);
+    Parsed top = Parse({"--seed", "18446744073709551615", "--seconds", "2.5", "--data-dir", "/tmp/x"});
+    ASSERT_FALSE(top.code) << top.err;
+    EXPECT_EQ(top.options.seed, 18446744073709551615u);
+    EXPECT_EQ(top.options.seconds, 2.5);
 }
 
 TEST(CommandLine, GoodValuesAreKept) {
@@ -126,12 +163,41 @@ TEST(CommandLine, UnusableDataFolderExits2AndWritesNothing) {
 
 TEST(CommandLine, UnknownSceneExits2BeforeTouchingTheDataFolder) {
     sftest::TempDir dir;
-    skyfang::Options o = Headless(dir / "data");
-    o.scene = "atlantis";
+    // 4294967297 once wrapped round to scene 1.
+    for (const char* scene : {"atlantis", "4294967297", "01x", "-1"}) {
+        skyfang::Options o = Headless(dir / "data");
+        o.scene = scene;
+        std::string err;
+        EXPECT_EQ(RunQuiet(o, &err), 2) << scene;
+        EXPECT_NE(err.find(scene), std::string::npos) << err;
+        EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+    }
+}
+
+TEST(CommandLine, AScreenshotTheRunNeverReachedFailsTheRun) {
+    sftest::TempDir dir;
+    skyfang::Options o = Headless(dir.Path());
+    o.frames = 30;
+    o.screenshot = dir / "late.png";
+    o.screenshotAt = 100;
     std::string err;
     EXPECT_EQ(RunQuiet(o, &err), 2);
-    EXPECT_NE(err.find("atlantis"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+    EXPECT_NE(err.find("no picture was taken"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "late.png"));
+}
+
+TEST(CommandLine, StoresThatCannotBeWrittenFailTheRunAndSaySo) {
+    sftest::TempDir dir;
+    skyfang::Options o = Headless(dir.Path());
+    o.frames = 30;
+    ASSERT_EQ(RunQuiet(o), 0);
+    ASSERT_TRUE(std::filesystem::exists(dir / "skyfangclash.json"));
+    // A read-only save (or a full disk) is not replaced behind the player's back.
+    std::filesystem::permissions(dir / "skyfangclash.json", std::filesystem::perms::owner_read);
+    std::string err;
+    EXPECT_EQ(RunQuiet(o, &err), 1);
+    EXPECT_NE(err.find("could not write the save (the file is read-only)"), std::string::npos) << err;
+    EXPECT_EQ(std::filesystem::status(dir / "skyfangclash.json").permissions(), std::filesystem::perms::owner_read);
 }
 
 TEST(CommandLine, HeadlessFramesRunQuitsCleanlyAndLeavesTheLog) {

@@ -58,11 +58,14 @@ TEST(Prefs, DamagedFileIsKeptAsideAndStartsEmpty) {
         }
     EXPECT_EQ(asides, 1);
     // Entries of the wrong shape are skipped, the rest is kept.
-    Write(dir / "prefs.json", R"({"a": {"i": 1}, "b": 3, "c": {"i": 99999999999}, "d": {"s": "x"}})");
+    Write(dir / "prefs.json", R"({"a": {"i": 1}, "b": 3, "c": {"i": 99999999999}, "d": {"s": "x"},
+                                  "e": {"i": 18446744073709551615}, "f": {"f": 1e300}})");
     p.Load();
     EXPECT_EQ(p.GetInt("a"), 1);
     EXPECT_FALSE(p.HasKey("b"));
     EXPECT_FALSE(p.HasKey("c"));
+    EXPECT_FALSE(p.HasKey("e"));  // not -1
+    EXPECT_FALSE(p.HasKey("f"));  // not infinity
     EXPECT_EQ(p.GetString("d"), "x");
 }
 
@@ -130,6 +133,14 @@ TEST(Resources, ErrorsNameTheFileAndTheField) {
         {R"({"RankCount": [], "rows": [{"price": 1}]})", "rows[0].name", "missing"},
         {R"([1, 2])", "", "expected an object"},
         {R"({"RankCount": [1,)", "", "not valid JSON"},
+        // Out of range is said so, never wrapped round or cast with undefined results.
+        {R"({"RankCount": [18446744073709551615]})", "RankCount[0]", "out of range"},
+        {R"({"RankCount": [2147483648]})", "RankCount[0]", "out of range"},
+        {R"({"RankCount": [-2147483649]})", "RankCount[0]", "out of range"},
+        {R"({"RankCount": [1e300]})", "RankCount[0]", "out of range"},
+        {R"({"RankCount": [-99999999999999999999999]})", "RankCount[0]", "out of range"},
+        {R"({"RankCount": [], "rows": [{"name": "a", "price": 1e999}]})", "", "number overflow"},
+        {R"({"RankCount": [], "rows": [{"name": "a", "price": 1e300}]})", "rows[0].price", "out of range"},
     };
     for (auto& c : cases) {
         Write(dir / "Static/Settings.json", c.text);

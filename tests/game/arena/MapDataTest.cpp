@@ -41,9 +41,9 @@ TEST(MapData, ShippedMapsReadWithTenGroupsAndHundredsOfObjects) {
 struct BrokenMap {
     sftest::TempDir dir;
     fs::path root = dir / "assets";
-    explicit BrokenMap(const std::function<void(Json&)>& edit) {
+    explicit BrokenMap(const std::function<void(Json&)>& edit, const char* map = "beach") {
         fs::copy(sf::Resources::FindRoot(), root, fs::copy_options::recursive);
-        const fs::path file = root / "Maps" / "beach.json";
+        const fs::path file = root / "Maps" / (std::string(map) + ".json");
         Json j = Json::parse(std::ifstream(file));
         edit(j);
         std::ofstream(file) << j.dump();
@@ -72,6 +72,15 @@ TEST(MapData, BadMapsNameTheFileAndField) {
          "cars.paths[0].points"},
         {"a car path point off the ground", [](Json& j) { j["cars"]["paths"][0]["points"][2] = Json::array({61, 0, 0}); },
          "cars.paths[0].points[2]"},
+        // Once a crash in the nav mesh rasteriser.
+        {"a ground smaller than a nav cell", [](Json& j) { j["ground"]["size"] = Json::array({0.01, 0.01}); }, "ground.size"},
+        {"a ground too large for the nav mesh", [](Json& j) { j["ground"]["size"] = Json::array({1e6, 100}); },
+         "ground.size"},
+        // Counts that never finished building, or ran out of memory.
+        {"thousands of bots", [](Json& j) { j["bots"]["totalCount"] = 5000; }, "bots.totalCount"},
+        {"int-limit bots", [](Json& j) { j["bots"]["totalCount"] = 2147483647; }, "bots.totalCount"},
+        {"a hundred thousand cars", [](Json& j) { j["cars"]["count"] = 100000; }, "cars.count"},
+        {"a count above the int range", [](Json& j) { j["cars"]["count"] = 18446744073709551615ull; }, "cars.count"},
     };
     for (auto& c : cases) {
         BrokenMap map(c.edit);
@@ -100,6 +109,36 @@ TEST(MapData, AppExitsTwoOnUnknownTemplate) {
     EXPECT_EQ(status, 2);
     EXPECT_NE(err.find("beach.json"), std::string::npos) << err;
     EXPECT_NE(err.find("groups[2].objects[4].template"), std::string::npos) << err;
+}
+
+// Every map is read at start-up: a broken farm map stops a run that starts in the
+// hangar, before anything is played or written.
+TEST(MapData, EveryMapIsCheckedAtStartUp) {
+    BrokenMap map([](Json& j) { j["ground"]["size"] = Json::array({0.01, 0.01}); }, "farm");
+    const fs::path shippedFarm = sf::Resources::FindRoot() / "Maps" / "farm.json";
+    std::ofstream(map.root / "Maps" / "Boosters" / "japan.json") << R"({"count": 10, "points": [)";
+    const char* old = std::getenv("SKYFANG_ASSETS");
+    const std::string saved = old ? old : "";
+    setenv("SKYFANG_ASSETS", map.root.c_str(), 1);
+    Options o;
+    o.dataDir = map.dir / "data";
+    o.headless = true;
+    o.frames = 5;
+    testing::internal::CaptureStderr();
+    const int status = skyfang::Run(o);
+    const std::string err = testing::internal::GetCapturedStderr();
+    // Mended farm: the booster map of japan is the next fault found.
+    fs::copy_file(shippedFarm, map.root / "Maps" / "farm.json", fs::copy_options::overwrite_existing);
+    testing::internal::CaptureStderr();
+    const int again = skyfang::Run(o);
+    const std::string err2 = testing::internal::GetCapturedStderr();
+    if (old) setenv("SKYFANG_ASSETS", saved.c_str(), 1);
+    else unsetenv("SKYFANG_ASSETS");
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err.find("farm.json: ground.size"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(map.dir / "data" / "skyfangclash.json"));
+    EXPECT_EQ(again, 2);
+    EXPECT_NE(err2.find("Boosters/japan.json"), std::string::npos) << err2;
 }
 
 }  // namespace

@@ -206,3 +206,12 @@ TEST(SaveJson, TextThatIsNotAnObjectChangesNothing) {
         EXPECT_FLOAT_EQ(d.CoinsData.TotalCoins, 5.0f);
     }
 }
+
+TEST(SaveJson, PrettyPrintingStopsAtADepthNoSaveReaches) {
+    EXPECT_EQ(SaveJson::Pretty(R"({"a":[1,{"b":"]["}]})"), "{\n  \"a\": [\n    1,\n    {\n      \"b\": \"][\"\n    }\n  ]\n}");
+    // A million nested lists once ran the printer off the end of the stack.
+    const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
+    EXPECT_EQ(SaveJson::Pretty(deep), deep);
+    const std::string fine = std::string(SaveJson::MaxPrettyDepth, '[') + std::string(SaveJson::MaxPrettyDepth, ']');
+    EXPECT_NE(SaveJson::Pretty(fine), fine);
+}

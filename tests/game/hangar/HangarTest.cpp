@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/FileIO.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/TextFormat.hpp"
 #include "engine/render/ParticleSystem.hpp"
@@ -461,6 +463,27 @@ TEST(HangarAutoplay, BuysMergesByDragAndPresses) {
         const bool played = h.game.StepUntil([&] { return !shop || shop.Get()->PlayPressed(); }, 120);
         EXPECT_TRUE(played) << "PLAY tapped, network " << network;
     }
+}
+
+// A save may hold counters at the int limit (edited, or a very long life): one more
+// merge holds them there instead of wrapping round to negative (undefined behaviour).
+TEST(HangarMerge, CountersAtTheIntLimitStayThere) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    HangarGame h;
+    h.PutDragon(0, 0);
+    h.PutDragon(1, 0);
+    h.Save().TaskData.MergeAchievement = Max;
+    h.Save().TaskData.MergeDaily = Max;
+    h.Save().SkinsData.TotalIndexSkin = Max;
+    h.Open();
+    h.DragTo(h.CellOnScreen(0), h.CellOnScreen(1));
+    h.game.StepSeconds(0.6);
+    EXPECT_EQ(h.Save().TaskData.MergeAchievement, Max);
+    EXPECT_EQ(h.Save().TaskData.MergeDaily, Max);
+    EXPECT_EQ(h.Save().SkinsData.TotalIndexSkin, Max);
+    EXPECT_EQ(sf::SaturatingAdd(Max, 1), Max);
+    EXPECT_EQ(sf::SaturatingAdd(std::numeric_limits<int>::min(), -3), std::numeric_limits<int>::min());
+    EXPECT_EQ(sf::SaturatingAdd(5, -3), 2);
 }
 
 }  // namespace

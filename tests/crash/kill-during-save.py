@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Kill-during-save test: runs the game again and again in one data folder and kills it
+with SIGKILL at random moments: in the middle of play, inside the writes of a pause or
+the quit, between a SIGTERM and the exit, and during start-up. After every kill it
+checks what a player would lose:
+
+  - once a save exists it still exists and decodes (with the game's own save tool);
+  - progress never goes back: dragons bought, the highest dragon reached, arena wins
+    and stars are never lower than before the run;
+  - prefs.json, if there, is a JSON object; every line of analytics.jsonl is JSON;
+  - no file was set aside as unreadable, and a SIGTERM always ends in a clean quit.
+
+    tests/crash/kill-during-save.py SKYFANG_BINARY [KILLS] [--seed N] [--keep DIR]
+
+Prints one line per failure and "N passed, N failed"; exits 1 if any failed.
+"""
+import argparse
+import json
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SAVE = "skyfangclash.json"
+# Counters a player earns and never gives back.
+PROGRESS = [("SkinsData", "CurrentStep"), ("SkinsData", "IndexSkin"), ("SkinsData", "MaxIndex"),
+            ("CoinsData", "Level"), ("Star", "CurrentStar")]
+
+
+def decode(tool, path):
+    out = subprocess.run([tool, "decode", path], capture_output=True, text=True, timeout=60)
+    if out.returncode != 0:
+        return None, out.stderr.strip()
+    try:
+        return json.loads(out.stdout), None
+    except ValueError as e:
+        return None, f"decoded text is not JSON: {e}"
+
+
+def progress(save):
+    return {f"{a}.{b}": save.get(a, {}).get(b, 0) for a, b in PROGRESS}
+
+
+class Checker:
+    def __init__(self, tool, data):
+        self.tool, self.data = tool, data
+        self.had_save = False
+        self.best = None
+
+    def check(self):
+        """Problems with the data folder now (an empty list when all is well)."""
+        problems = []
+        save = os.path.join(self.data, SAVE)
+        if os.path.exists(save):
+            doc, why = decode(self.tool, save)
+            if doc is None:
+                problems.append(f"the save does not decode: {why}")
+            else:
+                now = progress(doc)
+                if self.best:
+                    for k, v in self.best.items():
+                        if now[k] < v:
+                            problems.append(f"progress went back: {k} {v} -> {now[k]}")
+                self.best = {k: max(v, (self.best or {}).get(k, v)) for k, v in now.items()}
+            self.had_save = True
+        elif self.had_save:
+            problems.append("the save is gone")
+        prefs = os.path.join(self.data, "prefs.json")
+        if os.path.exists(prefs):
+            try:
+                with open(prefs, encoding="utf-8") as f:
+                    if not isinstance(json.load(f), dict):
+                        problems.append("prefs.json is not a JSON object")
+            except ValueError as e:
+                problems.append(f"prefs.json does not parse: {e}")
+        analytics = os.path.join(self.data, "analytics.jsonl")
+        if os.path.exists(analytics):
+            with open(analytics, "rb") as f:
+                text = f.read()
+            if text and not text.endswith(b"\n"):
+                problems.append("analytics.jsonl ends in half a line")
+            for n, line in enumerate(text.split(b"\n")[:-1], 1):
+                try:
+                    json.loads(line)
+                except ValueError as e:
+                    problems.append(f"analytics.jsonl line {n} does not parse: {e}")
+                    break
+        for name in os.listdir(self.data):
+            if ".unreadable" in name or ".damaged" in name:
+                problems.append(f"the game set {name} aside as unreadable")
+        return problems
+
+
+def run_once(binary, data, rng, mode, env):
+    """One run of the game, ended by mode. Returns (what happened, problems)."""
+    seconds = rng.choice([3, 8, 20, 45, 90])
+    args = [binary, "--headless", "--autoplay", "--data-dir", data, "--seconds", str(seconds),
+            "--seed", str(rng.randrange(1, 1 << 30)), "--ads", rng.choice(["reward", "manual", "fail"])]
+    proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
+    problems = []
+    if mode == "kill":
+        # Anywhere in the run, start-up and quit included.
+        time.sleep(rng.uniform(0, 1.5))
+        proc.send_signal(signal.SIGKILL)
+    elif mode == "term-kill":
+        # The quit's writes take a few milliseconds after a SIGTERM: land inside them.
+        time.sleep(rng.uniform(0.05, 1.5))
+        proc.send_signal(signal.SIGTERM)
+        time.sleep(rng.uniform(0, 0.03))
+        proc.send_signal(signal.SIGKILL)
+    elif mode == "term-early":
+        # A SIGTERM during start-up must still end in the player's quit.
+        time.sleep(rng.uniform(0, 0.03))
+        proc.send_signal(signal.SIGTERM)
+    else:  # "end": the run reaches its end, killed only if it hangs
+        pass
+    try:
+        _, err = proc.communicate(timeout=300)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        _, err = proc.communicate()
+        problems.append("the game did not stop within 300 s")
+    rc = proc.returncode
+    if mode in ("term-early", "end") and rc != 0:
+        problems.append(f"{mode}: exit status {rc}: {err.decode(errors='replace').strip()[:300]}")
+    return rc, problems
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("binary")
+    ap.add_argument("kills", nargs="?", type=int, default=300)
+    ap.add_argument("--seed", type=int, default=None)
+    ap.add_argument("--keep", default=None, help="use this data folder and keep it")
+    a = ap.parse_args()
+    binary = os.path.abspath(a.binary)
+    tool = os.path.join(os.path.dirname(binary), "skyfang-save")
+    if not os.access(binary, os.X_OK) or not os.access(tool, os.X_OK):
+        print(f"need {binary} and {tool}", file=sys.stderr)
+        return 2
+    seed = a.seed if a.seed is not None else random.randrange(1 << 30)
+    rng = random.Random(seed)
+    data = a.keep or tempfile.mkdtemp(prefix="skyfang-crash-")
+    os.makedirs(data, exist_ok=True)
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    print(f"kill-during-save: {a.kills} kills in {data} (seed {seed})", flush=True)
+    checker = Checker(tool, data)
+    passed = failed = inside_write = 0
+    modes = ["kill"] * 5 + ["term-kill"] * 4 + ["term-early"]
+    kills = 0
+    try:
+        while kills < a.kills:
+            # Every few runs one ends normally, so progress keeps being made and saved.
+            mode = "end" if rng.random() < 0.12 else rng.choice(modes)
+            rc, problems = run_once(binary, data, rng, mode, env)
+            if any(n.endswith(".tmp") for n in os.listdir(data)):
+                inside_write += 1
+            problems += checker.check()
+            if mode == "end":
+                if problems:
+                    print(f"normal run: " + "; ".join(problems), flush=True)
+                    failed += 1
+                continue
+            kills += 1
+            if problems:
+                failed += 1
+                print(f"kill {kills} ({mode}): " + "; ".join(problems), flush=True)
+            else:
+                passed += 1
+            if kills % 50 == 0:
+                print(f"  {kills} kills, {inside_write} inside a write, progress {checker.best}", flush=True)
+    finally:
+        if not a.keep:
+            shutil.rmtree(data, ignore_errors=True)
+    print(f"{inside_write} kills left a temporary file (killed inside an atomic write)")
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,35 @@
+// The enciphered save as the game reads it: Base64, the cipher, UTF-8, JSON, the save
+// records; and the round trip of whatever loads (written, read back, written again:
+// the same text).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/foundation/Data.hpp"
+#include "game/foundation/SaveCipher.hpp"
+#include "game/foundation/SaveJson.hpp"
+#include "tests/fuzz/FuzzSupport.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+    static const skyfang::SaveCipher cipher(sffuzz::SaveKey());
+    const std::string_view input(reinterpret_cast<const char*>(bytes), size);
+
+    // Any bytes enciphered come back the same.
+    auto same = cipher.Decrypt(cipher.Encrypt(input));
+    SFFUZZ_CHECK(same && *same == input);
+
+    auto plain = cipher.Decrypt(input);
+    if (!plain) return 0;
+    skyfang::Data data;
+    const auto result = skyfang::SaveJson::Read(*plain, data);
+    if (!result.parsed) return 0;
+    const std::string once = skyfang::SaveJson::Write(data);
+    auto back = cipher.Decrypt(cipher.Encrypt(once));
+    SFFUZZ_CHECK(back && *back == once);
+    skyfang::Data again;
+    const auto reread = skyfang::SaveJson::Read(*back, again);
+    SFFUZZ_CHECK(reread.parsed && reread.problems.empty());
+    SFFUZZ_CHECK(skyfang::SaveJson::Write(again) == once);
+    return 0;
+}
