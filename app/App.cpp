@@ -98,17 +98,24 @@ sf::EngineConfig MakeEngineConfig(const Options& o) {
     return cfg;
 }
 
+void InstallTerminateHandler() {
+    std::signal(SIGTERM, OnTerminate);
+    std::signal(SIGINT, OnTerminate);
+}
+
 int Main(int argc, char** argv) {
+    // The program's first act: a SIGTERM from here on ends in the player's quit.
+    InstallTerminateHandler();
     Options options;
     if (auto code = ParseOptions(argc, argv, options)) return *code;
     return Run(options);
 }
 
 int Run(const Options& o) {
-    // First of all: a SIGTERM during start-up must still end in the player's quit
-    // (the loop sees the flag on its first frame), not kill the game unsaved.
-    std::signal(SIGTERM, OnTerminate);
-    std::signal(SIGINT, OnTerminate);
+    // A SIGTERM during start-up must still end in the player's quit (the loop sees the
+    // flag on its first frame), not kill the game unsaved. Main installs it first;
+    // callers of Run (tests) get it here.
+    InstallTerminateHandler();
     if (!SceneExists(o.scene)) {
         std::cerr << "skyfang: --scene: no scene named or numbered '" << o.scene << "'\n";
         return 2;

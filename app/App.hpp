@@ -9,6 +9,8 @@ namespace skyfang {
 // screenshot that was not taken, 1 when the save, the preferences or the analytics
 // could not be written at the end (a full disk, a read-only file), said on stderr.
 int Main(int argc, char** argv);
+// SIGTERM and SIGINT ask the running loop to quit as the player would (Main does it first).
+void InstallTerminateHandler();
 int Run(const Options& options);
 
 // The engine settings a run with these options uses (the app and the test fixture).
