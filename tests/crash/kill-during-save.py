@@ -41,6 +41,17 @@ def decode(tool, path):
         return None, f"decoded text is not JSON: {e}"
 
 
+def catches_sigterm(pid):
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("SigCgt:"):
+                    return int(line.split()[1], 16) & (1 << (signal.SIGTERM - 1)) != 0
+    except OSError:
+        pass
+    return False
+
+
 def progress(save):
     return {f"{a}.{b}": save.get(a, {}).get(b, 0) for a, b in PROGRESS}
 
@@ -97,33 +108,45 @@ class Checker:
 
 def run_once(binary, data, rng, mode, env):
     """One run of the game, ended by mode. Returns (what happened, problems)."""
-    seconds = rng.choice([3, 8, 20, 45, 90])
+    # Headless runs go 100 times faster than real time or more: long enough to be alive when the kill comes.
+    seconds = rng.choice([30, 120] if mode == "end" else [30, 120, 300, 900])
     args = [binary, "--headless", "--autoplay", "--data-dir", data, "--seconds", str(seconds),
             "--seed", str(rng.randrange(1, 1 << 30)), "--ads", rng.choice(["reward", "manual", "fail"])]
-    proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
+    # The console copy of the log goes to a file: a pipe nobody reads would fill and stall the game.
+    err_file = tempfile.TemporaryFile()
+    proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=err_file, env=env)
     problems = []
     if mode == "kill":
         # Anywhere in the run, start-up and quit included.
-        time.sleep(rng.uniform(0, 1.5))
+        time.sleep(rng.uniform(0, 1.2))
         proc.send_signal(signal.SIGKILL)
     elif mode == "term-kill":
         # The quit's writes take a few milliseconds after a SIGTERM: land inside them.
-        time.sleep(rng.uniform(0.05, 1.5))
+        time.sleep(rng.uniform(0.05, 1.2))
         proc.send_signal(signal.SIGTERM)
         time.sleep(rng.uniform(0, 0.03))
         proc.send_signal(signal.SIGKILL)
     elif mode == "term-early":
-        # A SIGTERM during start-up must still end in the player's quit.
+        # A SIGTERM during start-up must still end in the player's quit. The first
+        # milliseconds after exec are the dynamic loader's, before any of the game's
+        # code: wait until the game catches SIGTERM (its first act), then send it
+        # somewhere inside the rest of start-up.
+        deadline = time.time() + 5
+        while time.time() < deadline and not catches_sigterm(proc.pid):
+            time.sleep(0.0005)
         time.sleep(rng.uniform(0, 0.03))
         proc.send_signal(signal.SIGTERM)
     else:  # "end": the run reaches its end, killed only if it hangs
         pass
     try:
-        _, err = proc.communicate(timeout=300)
+        proc.wait(timeout=300)
     except subprocess.TimeoutExpired:
         proc.kill()
-        _, err = proc.communicate()
+        proc.wait()
         problems.append("the game did not stop within 300 s")
+    err_file.seek(0)
+    err = err_file.read()[-2000:]
+    err_file.close()
     rc = proc.returncode
     if mode in ("term-early", "end") and rc != 0:
         problems.append(f"{mode}: exit status {rc}: {err.decode(errors='replace').strip()[:300]}")

@@ -46,7 +46,9 @@ def main():
             "--seconds", str(a.seconds)]
     print(f"soak: {a.seconds:.0f} s of game time in {data}", flush=True)
     start = time.time()
-    proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
+    # The console copy of the log goes to a file: a pipe nobody reads fills and stalls the game.
+    err_file = tempfile.TemporaryFile()
+    proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=err_file, env=env)
     matches, at, trouble, last_rss, peak = 0, {}, [], None, 0
     pos = 0
     while True:
@@ -71,7 +73,9 @@ def main():
         if done:
             break
         time.sleep(0.25)
-    _, err = proc.communicate()
+    proc.wait()
+    err_file.seek(0)
+    err = err_file.read()[-4000:]
     wall = time.time() - start
     failures = []
     if proc.returncode != 0:
