@@ -49,7 +49,7 @@ def main():
     # The console copy of the log goes to a file: a pipe nobody reads fills and stalls the game.
     err_file = tempfile.TemporaryFile()
     proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=err_file, env=env)
-    matches, at, trouble, last_rss, peak = 0, {}, [], None, 0
+    matches, at, trouble, last_rss, peak, last_match_rss = 0, {}, [], None, 0, None
     pos = 0
     while True:
         done = proc.poll() is not None
@@ -66,6 +66,7 @@ def main():
                 for line in chunk[:cut].splitlines():
                     if MATCH.search(line):
                         matches += 1
+                        last_match_rss = rss or last_rss
                         if matches in MARKS or matches == 10:
                             at[matches] = rss or last_rss
                     if TROUBLE.search(line):
@@ -86,10 +87,11 @@ def main():
     print(f"matches: {matches} in {wall:.0f} s of real time")
     for m in MARKS:
         print(f"  RSS at match {m}: {mb(at.get(m))}")
-    print(f"  RSS at the end: {mb(last_rss)} (peak {mb(peak)})")
-    if 10 in at and last_rss:
-        growth = (last_rss - at[10]) / at[10] * 100
-        print(f"growth from match 10 to the end: {growth:+.1f} %")
+    print(f"  RSS at the last match ({matches}): {mb(last_match_rss)}; last sample {mb(last_rss)}, peak {mb(peak)}")
+    if 10 in at and last_match_rss:
+        # The last match, not the last sample: the quit's teardown gives memory back.
+        growth = (last_match_rss - at[10]) / at[10] * 100
+        print(f"growth from match 10 to the last match: {growth:+.1f} %")
         if growth > 10:
             failures.append(f"memory grew {growth:.1f} % (more than 10 %)")
     else:
