@@ -42,7 +42,7 @@ run_one() {
         -artifact_prefix="$crashes/" "${dirs[@]}" >"$log" 2>&1
     local rc=$?
     local execs
-    execs=$(grep -o 'stat::number_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
+    execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
     local found=("$crashes"/*)
     if [[ $rc -eq 0 && ${#found[@]} -eq 0 ]]; then
         echo "fuzz_$name: ${execs:-0} executions in ${seconds} s, 0 crashes"
