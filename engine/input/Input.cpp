@@ -49,6 +49,24 @@ void Input::BeginFrame(Engine&) {
     lastPosition = pointer.position;
 }
 
+bool Input::ActionHeld(KeyAction a) const {
+    for (int s = 0; s < KeyBindings::Slots; ++s)
+        if (Key k = bindings.Get(a, s); k != Key::Unknown && KeyHeld(k)) return true;
+    return false;
+}
+
+bool Input::ActionPressed(KeyAction a) const {
+    for (int s = 0; s < KeyBindings::Slots; ++s)
+        if (Key k = bindings.Get(a, s); k != Key::Unknown && KeyPressed(k)) return true;
+    return false;
+}
+
+Key Input::FirstKeyPressed() const {
+    for (int i = 1; i < static_cast<int>(Key::Count); ++i)
+        if (keysPressed[i]) return static_cast<Key>(i);
+    return Key::Unknown;
+}
+
 void Input::Apply(const Pending& e) {
     switch (e.kind) {
         case Kind::Down:
@@ -56,6 +74,7 @@ void Input::Apply(const Pending& e) {
             pointer.isTouch = e.down;
             if (!pointer.held) pointer.pressed = true;
             pointer.held = true;
+            lastDevice = Device::Pointer;
             break;
         case Kind::Move: pointer.position = e.p; break;
         case Kind::Up:
@@ -67,12 +86,18 @@ void Input::Apply(const Pending& e) {
             if (e.down && !keys[e.key]) keysPressed[e.key] = true;
             if (!e.down && keys[e.key]) keysReleased[e.key] = true;
             keys[e.key] = e.down;
+            if (e.down) {
+                for (int a = static_cast<int>(KeyAction::Up); a <= static_cast<int>(KeyAction::Right); ++a)
+                    for (int s = 0; s < KeyBindings::Slots; ++s)
+                        if (bindings.Get(static_cast<KeyAction>(a), s) == static_cast<Key>(e.key)) lastDevice = Device::Keys;
+            }
             break;
         case Kind::Text: typed += e.text; break;
         case Kind::Wheel: wheel += e.f; break;
         case Kind::Pad:
             gamepadConnected = e.down;
             leftStick = e.down ? ApplyDeadZone(e.p) : Vec2{};
+            if (leftStick.SqrLength() > 0) lastDevice = Device::Gamepad;
             if (!e.down) std::fill(std::begin(padHeld), std::end(padHeld), false);
             break;
         case Kind::PadButton:

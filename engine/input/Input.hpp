@@ -9,6 +9,7 @@
 // with engine.services().Add<Input>(&input) and engine.AddSubsystem(&input).
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -16,9 +17,40 @@
 
 namespace sf {
 
+// The first entries keep their numbers (recorded input and tests use them); the rest
+// of the letters, the digits and a few more follow so any of them can be bound.
 enum class Key : int {
     Unknown = 0, Escape, Enter, Space, Backspace, Tab, Left, Right, Up, Down, W, A, S, D, F11, F12, Delete, Home, End,
+    B, C, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, T, U, V, X, Y, Z,
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    LeftShift, RightShift, LeftCtrl, RightCtrl, Insert, PageUp, PageDown, Backquote,
     Count
+};
+
+// A key's short name ("W", "Up", "Escape", "5"), and back; Unknown for a name no key has.
+const char* KeyName(Key k);
+Key KeyFromName(std::string_view name);
+
+// The keys of the game's actions: steering and the back key. Each action has two
+// slots; a slot holds Key::Unknown when empty. Defaults: WASD and the arrows, Escape.
+enum class KeyAction : int { Up = 0, Down, Left, Right, Back, Count };
+
+class KeyBindings {
+public:
+    static constexpr int Slots = 2;
+    KeyBindings() { ResetDefaults(); }
+    Key Get(KeyAction a, int slot) const;
+    // Binds key to the slot; the key leaves any other slot it held, so one key never
+    // does two things.
+    void Set(KeyAction a, int slot, Key key);
+    void ResetDefaults();
+    // "Up=W,Up;Down=S,Down;..." and back; unknown parts are skipped, so a damaged
+    // text keeps the defaults where it cannot be read.
+    std::string ToText() const;
+    void FromText(std::string_view text);
+
+private:
+    Key keys[static_cast<int>(KeyAction::Count)][Slots]{};
 };
 
 enum class GamepadButton : int { A = 0, B, X, Y, Back, Start, LeftShoulder, RightShoulder, Count };
@@ -46,8 +78,20 @@ public:
     float WheelDelta() const { return wheel; }
     // UTF-8 text typed this frame, and edit keys (Backspace etc. via KeyPressed).
     const std::string& TextTyped() const { return typed; }
-    // Back key (Escape, or the gamepad's Back) pressed this frame: the phone's back key.
-    bool BackPressed() const { return KeyPressed(Key::Escape) || GamepadPressed(GamepadButton::Back); }
+    // Back key (Escape unless rebound, or the gamepad's Back) pressed this frame: the phone's back key.
+    bool BackPressed() const { return ActionPressed(KeyAction::Back) || GamepadPressed(GamepadButton::Back); }
+    bool ActionHeld(KeyAction a) const;
+    bool ActionPressed(KeyAction a) const;
+    KeyBindings& Bindings() { return bindings; }
+    const KeyBindings& Bindings() const { return bindings; }
+    // The first key pressed this frame (Unknown when none): what a "press a key to
+    // bind" prompt takes.
+    Key FirstKeyPressed() const;
+
+    // What the player steered or pointed with last: the pointer (mouse or touch), the
+    // keys bound to steering, or the gamepad's stick.
+    enum class Device { Pointer, Keys, Gamepad };
+    Device LastDevice() const { return lastDevice; }
 
     // Stick deflection below this reads as zero; above it the range is stretched so
     // the stick still reaches 1.
@@ -98,6 +142,8 @@ private:
     bool padPressed[static_cast<int>(GamepadButton::Count)]{};
     bool gamepadConnected = false;
     Vec2 leftStick;
+    KeyBindings bindings;
+    Device lastDevice = Device::Pointer;
     float wheel = 0;
     std::string typed;
     std::function<void(float, int)> rumbleSink;

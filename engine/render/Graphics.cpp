@@ -237,14 +237,18 @@ std::filesystem::path Graphics::SaveDatedScreenshot() {
     if (config.screenshotDir.empty()) return {};
     std::error_code ec;
     std::filesystem::create_directories(config.screenshotDir, ec);
+    std::filesystem::path saved;
     for (int attempt = 0; attempt < 100; ++attempt) {
         auto file = config.screenshotDir / DatedName(attempt);
         if (std::filesystem::exists(file)) continue;
-        if (!SavePng(file)) return {};
-        Log::Info("screenshot saved: {}", file.string());
-        return file;
+        if (SavePng(file)) {
+            Log::Info("screenshot saved: {}", file.string());
+            saved = file;
+        }
+        break;
     }
-    return {};
+    if (ScreenshotSaved.HasSubscribers()) ScreenshotSaved.Raise(saved);
+    return saved;
 }
 
 void Graphics::SetScreenSize(int width, int height) {

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Subsystem.hpp"
 #include "engine/render/Bitmap.hpp"
@@ -91,7 +92,9 @@ public:
     // Writes the last frame as PNG; false (and a log line) when it cannot.
     bool SavePng(const std::filesystem::path& file);
     // The F12 action: a dated PNG in the screenshot folder; returns its path or empty.
+    // Raises ScreenshotSaved with the path, or with an empty path when it failed.
     std::filesystem::path SaveDatedScreenshot();
+    Event<const std::filesystem::path&> ScreenshotSaved;
 
     // Window: resizes the window (points); headless: the surface (pixels).
     void SetScreenSize(int width, int height);

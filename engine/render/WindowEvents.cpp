@@ -26,6 +26,25 @@ Key MapKey(SDL_Keycode k) {
         case SDLK_DELETE: return Key::Delete;
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
+        case SDLK_LSHIFT: return Key::LeftShift;
+        case SDLK_RSHIFT: return Key::RightShift;
+        case SDLK_LCTRL: return Key::LeftCtrl;
+        case SDLK_RCTRL: return Key::RightCtrl;
+        case SDLK_INSERT: return Key::Insert;
+        case SDLK_PAGEUP: return Key::PageUp;
+        case SDLK_PAGEDOWN: return Key::PageDown;
+        case SDLK_BACKQUOTE: return Key::Backquote;
+        default: break;
+    }
+    // The other letters and the digits, by their own codes.
+    if (k >= SDLK_a && k <= SDLK_z) {
+        static constexpr Key letters[] = {Key::A, Key::B, Key::C, Key::D, Key::E, Key::F, Key::G, Key::H, Key::I,
+                                          Key::J, Key::K, Key::L, Key::M, Key::N, Key::O, Key::P, Key::Q, Key::R,
+                                          Key::S, Key::T, Key::U, Key::V, Key::W, Key::X, Key::Y, Key::Z};
+        return letters[k - SDLK_a];
+    }
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
+    switch (k) {
         default: return Key::Unknown;
     }
 }

@@ -60,9 +60,10 @@ Vec2 Joystick::FromDevices() const {
     auto* input = engine().Get<Input>();
     if (!input) return {};
     if (useKeys) {
-        auto held = [&](Key a, Key b) { return input->KeyHeld(a) || input->KeyHeld(b); };
-        Vec2 k{(held(Key::D, Key::Right) ? 1.0f : 0.0f) - (held(Key::A, Key::Left) ? 1.0f : 0.0f),
-               (held(Key::W, Key::Up) ? 1.0f : 0.0f) - (held(Key::S, Key::Down) ? 1.0f : 0.0f)};
+        // The player's bindings (WASD and the arrows unless rebound).
+        auto held = [&](KeyAction a) { return input->ActionHeld(a); };
+        Vec2 k{(held(KeyAction::Right) ? 1.0f : 0.0f) - (held(KeyAction::Left) ? 1.0f : 0.0f),
+               (held(KeyAction::Up) ? 1.0f : 0.0f) - (held(KeyAction::Down) ? 1.0f : 0.0f)};
         if (k.SqrLength() > 0) return k.Normalized();
     }
     if (useGamepad && input->GamepadConnected()) return LimitLength(input->LeftStick());

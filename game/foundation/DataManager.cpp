@@ -3,6 +3,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "game/foundation/DataSaver.hpp"
+#include "game/foundation/ScreenshotToast.hpp"
+#include "game/foundation/StoredKeys.hpp"
 #include "game/foundation/StoredLanguage.hpp"
 #include "game/foundation/TestForEditorSaver.hpp"
 
@@ -27,6 +29,8 @@ void DataManager::Bootstrap(sf::Engine& engine) {
     data.AddComponent<DataSaver>();
     // The player's own choice of language wins over the system locale from the first scene.
     StoredLanguage::Apply(engine);
+    StoredKeys::Apply(engine);
+    data.AddComponent<ScreenshotToast>();
     auto& test = engine.ActiveScene().CreateObject("TestEditorData");
     engine.scenes().DontDestroyOnLoad(test);
     test.AddComponent<TestForEditorSaver>();

@@ -17,7 +17,10 @@
 #include "engine/ui/UiFactory.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/foundation/AudioManager.hpp"
+#include "game/frontend/BackKey.hpp"
 #include "game/frontend/ChangeName.hpp"
+#include "game/frontend/KeysPanel.hpp"
+#include "game/frontend/SteerHint.hpp"
 #include "game/frontend/DevPanel.hpp"
 #include "game/frontend/LanguagePanel.hpp"
 #include "game/frontend/SettingsBar.hpp"
@@ -181,6 +184,33 @@ Pickers BuildPickers(Ui& ui, sf::GameObject& holder, sf::Transform& card, float 
     return out;
 }
 
+// The keys: a row per action with its two slots, and Defaults. Built before the
+// drop-down lists, which open over this half of the card.
+void BuildKeys(Ui& ui, sf::GameObject& holder, sf::Transform& card) {
+    auto& keys = holder.AddComponent<KeysPanel>();
+    ui.Term(ui.At("KeysTitle", card, {480, 92}, {380, 40}), 28, "Settings Keys", "Keys").color = Gold;
+    struct Row { sf::KeyAction action; const char* term; const char* fallback; };
+    const Row rows[] = {{sf::KeyAction::Up, "Settings Key Up", "Up"},
+                        {sf::KeyAction::Down, "Settings Key Down", "Down"},
+                        {sf::KeyAction::Left, "Settings Key Left", "Left"},
+                        {sf::KeyAction::Right, "Settings Key Right", "Right"},
+                        {sf::KeyAction::Back, "Settings Key Back", "Back"}};
+    float y = 140;
+    for (const Row& r : rows) {
+        ui.Term(ui.At("KeyLabel", card, {480, y}, {120, 46}), 24, r.term, r.fallback, sf::TextAlign::MiddleLeft);
+        for (int slot = 0; slot < sf::KeyBindings::Slots; ++slot) {
+            auto& rect = ui.At(fmt::format("Key{}{}", r.fallback, slot), card, {610.0f + static_cast<float>(slot) * 130, y},
+                               {120, 46});
+            auto& b = ui.Button(rect, sf::Color::Rgba8(40, 52, 84));
+            auto& label = ui.Label(ui.Node("Text", rect.transform(), {0.5f, 0.5f}, {0, 0}, {112, 40}), 22, "");
+            keys.slots.push_back({r.action, slot, b, label});
+        }
+        y += 54;
+    }
+    keys.defaultsButton =
+        ui.TermButton("KeyDefaults", card, {610, y + 6}, {250, 50}, Blue, "Settings Key Defaults", "Defaults", 24);
+}
+
 // The settings card. In an arena the object's name ("SettingsPanel") is what the
 // match manager shows in its Settings state.
 SettingsPanel& BuildSettingsCard(Ui& ui, sf::Transform& canvas, bool arena) {
@@ -215,6 +245,7 @@ SettingsPanel& BuildSettingsCard(Ui& ui, sf::Transform& canvas, bool arena) {
         *r.field = toggle;
         y += 64;
     }
+    BuildKeys(ui, holder.gameObject(), ct);
     Pickers pickers = BuildPickers(ui, holder.gameObject(), ct, y + 6);
     settings.languagePanels = {pickers.languageList, pickers.countryList};
     settings.privacyPolicyButton =
@@ -354,6 +385,7 @@ void BuildHangarFrontend(sf::Scene& scene) {
     barRect.gameObject().SetActive(false);
 
     BuildDevPanel(ui, canvas, settings.panels.front().Get(), false);
+    canvas.gameObject().AddComponent<BackKey>().bar = bar;
 }
 
 void BuildArenaFrontend(sf::Scene& scene, GameManager& manager) {
@@ -379,6 +411,10 @@ void BuildArenaFrontend(sf::Scene& scene, GameManager& manager) {
     }
     manager.panels.push_back(settings);
     BuildDevPanel(ui, canvas, settings.panels.front().Get(), true);
+    canvas.gameObject().AddComponent<BackKey>().settings = settings;
+    // The first-touch hint says how to steer with what the player used last.
+    if (auto* content = scene.Find("TutorialPanelContent"))
+        if (auto* hint = content->transform().Find("Hint")) hint->gameObject().AddComponent<SteerHint>();
 }
 
 }  // namespace skyfang

@@ -1,0 +1,19 @@
+#include "game/foundation/StoredKeys.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/input/Input.hpp"
+
+namespace skyfang::StoredKeys {
+
+void Apply(sf::Engine& engine) {
+    auto* input = engine.Get<sf::Input>();
+    if (!input) return;
+    input->Bindings().ResetDefaults();
+    input->Bindings().FromText(engine.prefs().GetString(PrefKey));
+}
+
+void Save(sf::Engine& engine) {
+    if (auto* input = engine.Get<sf::Input>()) engine.prefs().SetString(PrefKey, input->Bindings().ToText());
+}
+
+}  // namespace skyfang::StoredKeys

@@ -1,0 +1,14 @@
+#pragma once
+// The player's key bindings (steering and the back key), kept in the preference
+// "Keys" as "Up=W,Up;Down=S,Down;...". Applied to the input room at start-up; the
+// settings card saves after every change.
+namespace sf { class Engine; }
+
+namespace skyfang::StoredKeys {
+
+constexpr const char* PrefKey = "Keys";
+
+void Apply(sf::Engine& engine);
+void Save(sf::Engine& engine);
+
+}  // namespace skyfang::StoredKeys

@@ -1,0 +1,73 @@
+#include "game/frontend/KeysPanel.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/i18n/Localization.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/foundation/StoredKeys.hpp"
+
+namespace skyfang {
+
+bool KeysPanel::Capturing(sf::Engine& engine) {
+    for (auto* p : engine.FindObjectsOfType<KeysPanel>())
+        if (p->Waiting() || p->boundFrame == engine.time().frameCount) return true;
+    return false;
+}
+
+void KeysPanel::OnCreate() {
+    for (size_t i = 0; i < slots.size(); ++i) {
+        auto* b = slots[i].button.Get();
+        if (!b) continue;
+        const int index = static_cast<int>(i);
+        b->onClick.Subscribe(*this, [this, index] {
+            waiting = index;
+            waitFrames = 0;
+            Refresh();
+        });
+    }
+    if (auto* b = defaultsButton.Get()) b->onClick.Subscribe(*this, [this] {
+        if (auto* input = engine().Get<sf::Input>()) input->Bindings().ResetDefaults();
+        StoredKeys::Save(engine());
+        waiting = -1;
+        Refresh();
+    });
+    Refresh();
+}
+
+void KeysPanel::OnDisable() {
+    waiting = -1;
+}
+
+void KeysPanel::Update() {
+    if (waiting < 0) return;
+    auto* input = engine().Get<sf::Input>();
+    if (!input) return;
+    // The frame of the click itself may carry an Enter or Space: take keys from the next one.
+    if (++waitFrames < 2) return;
+    const sf::Key key = input->FirstKeyPressed();
+    if (key == sf::Key::Unknown || key == sf::Key::F11 || key == sf::Key::F12) return;
+    const Slot& s = slots[static_cast<size_t>(waiting)];
+    input->Bindings().Set(s.action, s.slot, key);
+    StoredKeys::Save(engine());
+    boundFrame = engine().time().frameCount;  // this press bound a key; it does nothing else
+    waiting = -1;
+    Refresh();
+}
+
+void KeysPanel::Refresh() {
+    auto* input = engine().Get<sf::Input>();
+    auto* loc = engine().Get<sf::Localization>();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        auto* t = slots[i].label.Get();
+        if (!t || !input) continue;
+        if (static_cast<int>(i) == waiting) {
+            const std::string prompt = loc ? loc->GetTerm("Settings Key Press") : "";
+            t->text = prompt.empty() ? "..." : prompt;
+        } else {
+            const char* name = sf::KeyName(input->Bindings().Get(slots[i].action, slots[i].slot));
+            t->text = *name ? name : "-";
+        }
+    }
+}
+
+}  // namespace skyfang

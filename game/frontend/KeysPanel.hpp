@@ -1,0 +1,43 @@
+#pragma once
+// The keys section of the settings card: one row per action (Up, Down, Left, Right,
+// Back) with a button per slot showing its key. Pressing a slot waits for the next
+// key, which then takes that slot (and leaves any other it held); "Defaults" puts
+// WASD, the arrows and Escape back. Every change is saved in the preferences.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/input/Input.hpp"
+
+namespace sf { class Button; class Text; }
+
+namespace skyfang {
+
+class KeysPanel : public sf::Component {
+public:
+    struct Slot {
+        sf::KeyAction action;
+        int slot;
+        sf::Handle<sf::Button> button;
+        sf::Handle<sf::Text> label;
+    };
+    std::vector<Slot> slots;
+    sf::Handle<sf::Button> defaultsButton;
+
+    // While a slot waits for its key: the back key must not also close the card.
+    static bool Capturing(sf::Engine& engine);
+    bool Waiting() const { return waiting >= 0; }
+
+    void OnCreate() override;
+    void OnDisable() override;
+    void Update() override;
+    void Refresh();
+
+private:
+    int waiting = -1;
+    int waitFrames = 0;
+    uint64_t boundFrame = UINT64_MAX;
+};
+
+}  // namespace skyfang
