@@ -1,5 +1,5 @@
 # Sky Fang Clash. `make play` runs the game, `make test` runs every test.
-.PHONY: all deps build play test test-asan test-clang bench fuzz test-crash soak clean
+.PHONY: all deps build play test test-asan test-clang bench fuzz test-crash soak install clean
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PLAY_ARGS ?=
@@ -8,6 +8,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_PARALLEL ?= 4
 CRASH_KILLS ?= 300
 SOAK_SECONDS ?= 20000
+PREFIX ?= /usr/local
 
 all: build
 
@@ -55,6 +56,12 @@ bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target skyfang-bench
 	@build/release/skyfang-bench $(BENCH_ARGS)
+
+# The game, its assets, a desktop entry and an icon under PREFIX (default /usr/local).
+install: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target skyfang
+	@cmake --install build/release --prefix "$(PREFIX)"
 
 clean:
 	@rm -rf build

@@ -139,6 +139,7 @@ int Run(const Options& o) {
         Session session;
         session.engine = std::make_unique<sf::Engine>(MakeEngineConfig(o));
         sf::Engine& engine = *session.engine;
+        sf::Log::Info("assets from {}", engine.resources().Root().string());
         RegisterScenes(engine);
         bool started = true;
         try {

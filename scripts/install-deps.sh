@@ -10,7 +10,7 @@ PACKAGES=(
   libfmt-dev libspdlog-dev libcli11-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-dejavu-core
-  xvfb xauth sox xdg-utils
+  xvfb xauth sox xdg-utils desktop-file-utils
 )
 
 missing=()
