@@ -83,7 +83,8 @@ Gift* GiftController::CreateGift(bool isSuperGift) {
     Cell* cell = FirstFreeCell();
     if (!cell) {
         if (typeGiftList.size() < maxQueued) typeGiftList.push_back(isSuperGift);
-        else sf::Log::Warn("gifts: {} gifts already wait for a cell; one more is dropped", typeGiftList.size());
+        // The cap is the design (a field left full for hours), not a fault: told, not warned.
+        else sf::Log::Info("gifts: {} gifts already wait for a cell; one more is dropped", typeGiftList.size());
         return nullptr;
     }
     // The hangar puts the gift's dragon on the first free cell: this one.
