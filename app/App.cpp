@@ -7,6 +7,7 @@
 #include <limits>
 #include <thread>
 
+#include "app/FrameStats.hpp"
 #include "app/Runtime.hpp"
 #include "app/SceneTable.hpp"
 #include "engine/core/FileIO.hpp"
@@ -58,13 +59,35 @@ double HeadlessLimit(const Options& o) {
     return std::max(HeadlessDefaultSeconds, o.screenshot.empty() ? 0.0 : o.screenshotAt + 1.0);
 }
 
-int Loop(sf::Engine& engine, Runtime& runtime, const Options& o, long& frames) {
+// Times each frame from its start to the next one's, under the scene it began in.
+struct FrameClock {
+    FrameStats* stats = nullptr;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::string scene;
+
+    void Begin(sf::Engine& engine) {
+        if (!stats) return;
+        scene = engine.ActiveScene().Name();
+        start = std::chrono::steady_clock::now();
+    }
+    void End(sf::Engine& engine) {
+        if (!stats) return;
+        const auto now = std::chrono::steady_clock::now();
+        stats->Add(scene, std::chrono::duration<double, std::milli>(now - start).count());
+        const std::string& next = engine.ActiveScene().Name();
+        if (next != scene || engine.HasQuit()) stats->NoteMemory(scene, FrameStats::ResidentMb());
+    }
+};
+
+int Loop(sf::Engine& engine, Runtime& runtime, const Options& o, long& frames, FrameStats* stats) {
     const bool fixed = o.fixedDt || o.headless;
     const bool capped = o.headless && !o.frames && !o.seconds;
     const double cap = HeadlessLimit(o);
     const float step = 1.0f / 60.0f;
     auto last = std::chrono::steady_clock::now();
+    FrameClock clock{stats};
     while (!engine.HasQuit()) {
+        clock.Begin(engine);
         if (g_terminate) engine.RequestQuit();
         float dt = step;
         if (!fixed) {
@@ -83,6 +106,7 @@ int Loop(sf::Engine& engine, Runtime& runtime, const Options& o, long& frames) {
         }
         if (engine.QuitRequested() && !engine.HasQuit()) engine.Quit();
         if (!o.headless && o.fixedDt) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        clock.End(engine);
     }
     return 0;
 }
@@ -135,6 +159,7 @@ int Run(const Options& o) {
 
     long frames = 0;
     int status = 0;
+    FrameStats stats;
     {
         Session session;
         session.engine = std::make_unique<sf::Engine>(MakeEngineConfig(o));
@@ -155,7 +180,7 @@ int Run(const Options& o) {
         }
         if (started) {
             try {
-                status = Loop(engine, *session.runtime, o, frames);
+                status = Loop(engine, *session.runtime, o, frames, o.frameStats ? &stats : nullptr);
             } catch (const std::exception& e) {
                 std::cerr << "skyfang: " << e.what() << "\n";
                 sf::Log::Error("stopped: {}", e.what());
@@ -176,6 +201,11 @@ int Run(const Options& o) {
             }
             if (!failing.empty()) status = std::max(status, 1);
         }
+    }
+    if (o.frameStats) {
+        const std::string report = stats.Report();
+        std::cout << report << std::endl;
+        sf::Log::Info("{}", report);
     }
     sf::Log::Info("Sky Fang Clash stopped after {} frames", frames);
     sf::Log::Close();

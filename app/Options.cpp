@@ -105,6 +105,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
                                                       : "expected a local time YYYY-MM-DDTHH:MM[:SS], got '" + text + "'";
             },
             "TIME"));
+    app.add_flag("--frame-stats", o.frameStats,
+                 "At quit, print frames and p50/p90/p99/max frame time for the run and per scene, and memory");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -26,6 +26,7 @@ struct Options {
     int windowWidth = 1280, windowHeight = 720;
     bool fullscreen = false;
     std::string now;              // --now: local start time of the calendar clock; empty: the system's
+    bool frameStats = false;      // report frame times (run and per scene) at quit
 };
 
 // Parses argv. Returns the exit code to stop with (0 after --help, 2 on a bad command

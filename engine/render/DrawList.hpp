@@ -37,6 +37,10 @@ struct TextStyle {
     bool wrap = false;
     bool bold = false;
     Color outline = Color::Clear();  // drawn when alpha > 0
+    // Lines are rendered at size and drawn this many times larger: texts whose size
+    // changes continuously (world labels as the camera moves) render at a few
+    // quantised sizes (QuantisedTextSize) and scale the rest.
+    float scale = 1;
 };
 
 struct DrawItem {

@@ -13,25 +13,40 @@ Font::Font(std::string n, std::filesystem::path f, int index) : name(std::move(n
     if (!TTF_WasInit() && TTF_Init() != 0) throw AssetError(where, name, std::string("SDL_ttf: ") + TTF_GetError());
     TTF_Font* probe = TTF_OpenFontIndex(where.c_str(), 16, index);
     if (!probe) throw AssetError(where, name, std::string("font cannot be read: ") + TTF_GetError());
-    faces[{16, false, 0}] = probe;
+    faces[{16, false, 0}] = {probe, ++clock};
+    ++opened;
 }
 
 Font::~Font() {
     // Faces close only while SDL_ttf is up; Graphics closes fonts before TTF_Quit.
     if (TTF_WasInit())
-        for (auto& [k, f] : faces) TTF_CloseFont(f);
+        for (auto& [k, f] : faces) TTF_CloseFont(f.face);
+}
+
+void Font::EvictOldest() const {
+    auto oldest = faces.begin();
+    for (auto it = faces.begin(); it != faces.end(); ++it)
+        if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+    if (oldest == faces.end()) return;
+    TTF_CloseFont(oldest->second.face);
+    faces.erase(oldest);
 }
 
 _TTF_Font* Font::Face(int px, bool bold, int outline) const {
     px = px < 1 ? 1 : (px > 512 ? 512 : px);
     const auto key = std::make_tuple(px, bold, outline);
-    if (auto it = faces.find(key); it != faces.end()) return it->second;
+    if (auto it = faces.find(key); it != faces.end()) {
+        it->second.lastUsed = ++clock;
+        return it->second.face;
+    }
     TTF_Font* f = TTF_OpenFontIndex(file.string().c_str(), px, faceIndex);
     // The file was readable at start-up; if it vanished since, fall back to any open face.
-    if (!f) return faces.empty() ? nullptr : faces.begin()->second;
+    if (!f) return faces.empty() ? nullptr : faces.begin()->second.face;
+    ++opened;
     if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     if (outline > 0) TTF_SetFontOutline(f, outline);
-    faces[key] = f;
+    while (faces.size() >= MaxFaces) EvictOldest();
+    faces[key] = {f, ++clock};
     return f;
 }
 

@@ -2,7 +2,10 @@
 // Fonts by name. "Default" covers Latin, Cyrillic and Simplified Chinese; the
 // localisation room may register one font per language and make it the default.
 // A Font opens its face lazily per pixel size (and bold/outline variant) and keeps
-// it; it needs SDL_ttf initialised, which Graphics does.
+// at most MaxFaces of them open, closing the one used longest ago: a face is a few
+// hundred kilobytes with its glyph cache, and texts drawn at many sizes would
+// otherwise open one per size for ever. It needs SDL_ttf initialised, which
+// Graphics does.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -18,6 +21,8 @@ namespace sf {
 
 class Font {
 public:
+    static constexpr size_t MaxFaces = 48;
+
     // Opens the face once to check it; throws AssetError naming the file if it is
     // missing or unreadable.
     Font(std::string name, std::filesystem::path file, int faceIndex = 0);
@@ -34,13 +39,25 @@ public:
     bool Covers(std::string_view utf8) const;
 
     // The SDL_ttf face at a pixel size; outline > 0 gives the outline-only face.
+    // The pointer stays valid until MaxFaces other faces have been asked for.
     _TTF_Font* Face(int pixelSize, bool bold = false, int outline = 0) const;
+    size_t OpenFaces() const { return faces.size(); }
+    // Faces opened over the font's life (a measure of churn, for tests and benchmarks).
+    uint64_t FacesOpened() const { return opened; }
 
 private:
+    struct Open {
+        _TTF_Font* face = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    void EvictOldest() const;
+
     std::string name;
     std::filesystem::path file;
     int faceIndex;
-    mutable std::map<std::tuple<int, bool, int>, _TTF_Font*> faces;
+    mutable std::map<std::tuple<int, bool, int>, Open> faces;
+    mutable uint64_t clock = 0;
+    mutable uint64_t opened = 0;
 };
 
 class FontRegistry {

@@ -102,7 +102,8 @@ void Graphics::RemoveLayer(DrawLayer* layer) { std::erase(layers, layer); }
 Vec2 Graphics::MeasureText(std::string_view utf8, const TextStyle& style, float wrapWidth) const {
     const Font* font = style.font ? style.font : fonts.Default();
     if (!font || utf8.empty()) return {};
-    return LayoutText(*font, utf8, style, wrapWidth).size;
+    const float k = style.scale > 0 ? style.scale : 1.0f;
+    return LayoutText(*font, utf8, style, wrapWidth / k).size * k;
 }
 
 Camera* Graphics::MainCamera() const {

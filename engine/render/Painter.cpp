@@ -20,15 +20,16 @@ SDL_Rect ToPixels(const Rect& r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-// Where line i of a laid-out block starts inside box, by the style's alignment.
-Vec2 LineOrigin(const Rect& box, const TextLayout& layout, size_t i, TextAlign align) {
+// Where line i of a laid-out block starts inside box, by the style's alignment; the
+// block is drawn scale times its laid-out size.
+Vec2 LineOrigin(const Rect& box, const TextLayout& layout, size_t i, TextAlign align, float scale) {
     const int a = static_cast<int>(align);
     const int col = a % 3, row = a / 3;
-    const float blockH = layout.size.y;
+    const float blockH = layout.size.y * scale;
     const float y0 = row == 0 ? box.y : row == 1 ? box.y + (box.h - blockH) * 0.5f : box.y + box.h - blockH;
-    const float lineW = layout.lines[i].width + 2.0f * layout.outline;
+    const float lineW = (layout.lines[i].width + 2.0f * layout.outline) * scale;
     const float x = col == 0 ? box.x : col == 1 ? box.x + (box.w - lineW) * 0.5f : box.x + box.w - lineW;
-    return {std::round(x), std::round(y0 + layout.lineHeight * static_cast<float>(i))};
+    return {std::round(x), std::round(y0 + layout.lineHeight * scale * static_cast<float>(i))};
 }
 
 }  // namespace
@@ -171,7 +172,8 @@ void Painter::DrawText(const DrawItem& item) {
     TextCache::Look look;
     look.font = item.style.font ? item.style.font : fonts.Default();
     if (!look.font) return;
-    const TextLayout layout = LayoutText(*look.font, item.text, item.style, item.style.wrap ? item.rect.w : 0);
+    const float scale = item.style.scale > 0 ? item.style.scale : 1.0f;
+    const TextLayout layout = LayoutText(*look.font, item.text, item.style, item.style.wrap ? item.rect.w / scale : 0);
     look.pixelSize = layout.pixelSize;
     look.bold = item.style.bold;
     look.outline = layout.outline;
@@ -180,8 +182,12 @@ void Painter::DrawText(const DrawItem& item) {
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const TextCache::Line* t = texts.Get(layout.lines[i].text, look, frame);
         if (!t) continue;
-        const Vec2 at = LineOrigin(item.rect, layout, i, item.style.align);
-        const SDL_Rect dst{static_cast<int>(at.x), static_cast<int>(at.y), t->w, t->h};
+        const Vec2 at = LineOrigin(item.rect, layout, i, item.style.align, scale);
+        SDL_Rect dst{static_cast<int>(at.x), static_cast<int>(at.y), t->w, t->h};
+        if (scale != 1.0f) {
+            dst.w = static_cast<int>(std::lround(static_cast<float>(t->w) * scale));
+            dst.h = static_cast<int>(std::lround(static_cast<float>(t->h) * scale));
+        }
         SDL_RenderCopy(sdl, t->texture, nullptr, &dst);
     }
 }

@@ -2,6 +2,10 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/render/Font.hpp"
 
 namespace sf {
@@ -87,14 +91,43 @@ const TextCache::Line* TextCache::Get(const std::string& text, const Look& look,
     SDL_FreeSurface(surf);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    pixels += int64_t{line.w} * line.h;
+    if (lines.size() >= MaxLines || pixels > MaxPixels) Trim(frame);
     return &(lines[std::move(key)] = line);
 }
 
+// Drops the lines used longest ago (never one of this frame's) until the cache is
+// within its bounds again.
+void TextCache::Trim(uint64_t frame) {
+    std::vector<std::pair<uint64_t, const std::string*>> old;
+    for (const auto& [k, l] : lines)
+        if (l.lastUsed < frame) old.emplace_back(l.lastUsed, &k);
+    std::sort(old.begin(), old.end());
+    const size_t keepLines = MaxLines * 3 / 4;
+    const int64_t keepPixels = MaxPixels * 3 / 4;
+    std::vector<std::string> drop;
+    size_t count = lines.size();
+    int64_t px = pixels;
+    for (const auto& [used, key] : old) {
+        if (count < keepLines && px <= keepPixels) break;
+        const Line& l = lines.at(*key);
+        px -= int64_t{l.w} * l.h;
+        --count;
+        drop.push_back(*key);
+    }
+    for (const std::string& k : drop) {
+        auto it = lines.find(k);
+        pixels -= int64_t{it->second.w} * it->second.h;
+        SDL_DestroyTexture(it->second.texture);
+        lines.erase(it);
+    }
+}
+
 void TextCache::EndFrame(uint64_t frame) {
-    const bool full = lines.size() >= 4000;
-    if (frame % 60 != 0 && !full) return;
+    if (frame % 60 != 0) return;
     for (auto it = lines.begin(); it != lines.end();) {
-        if (it->second.lastUsed + (full ? 1 : 120) < frame) {
+        if (it->second.lastUsed + 120 < frame) {
+            pixels -= int64_t{it->second.w} * it->second.h;
             SDL_DestroyTexture(it->second.texture);
             it = lines.erase(it);
         } else {

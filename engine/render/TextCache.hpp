@@ -2,10 +2,13 @@
 // Rendered lines of text as textures, in their final colours (fill over outline,
 // alpha included): the software renderer copies an untinted texture several times
 // faster than a tinted one. A line changing colour every frame is rendered again
-// each frame; lines unused for a couple of seconds are dropped.
+// each frame; lines unused for a couple of seconds are dropped, and the cache never
+// holds more than MaxLines lines or MaxPixels pixels beyond what one frame draws
+// (the lines used longest ago go first).
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 
@@ -29,6 +32,9 @@ public:
         SDL_Color edge{0, 0, 0, 0};
     };
 
+    static constexpr size_t MaxLines = 1024;
+    static constexpr int64_t MaxPixels = 4 * 1024 * 1024;
+
     explicit TextCache(SDL_Renderer* r) : sdl(r) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -38,11 +44,14 @@ public:
     const Line* Get(const std::string& text, const Look& look, uint64_t frame);
     void EndFrame(uint64_t frame);
     size_t Count() const { return lines.size(); }
+    int64_t Pixels() const { return pixels; }
 
 private:
     SDL_Surface* Render(const std::string& text, const Look& look) const;
+    void Trim(uint64_t frame);
     SDL_Renderer* sdl;
     std::unordered_map<std::string, Line> lines;
+    int64_t pixels = 0;
 };
 
 }  // namespace sf

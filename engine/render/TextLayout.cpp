@@ -94,6 +94,14 @@ void WrapParagraph(TextLayout& out, TTF_Font* face, const std::vector<char32_t>&
 
 int TextPixelSize(const TextStyle& style) { return std::clamp(static_cast<int>(std::lround(style.size)), 1, 512); }
 
+float QuantisedTextSize(float px) {
+    if (!(px >= 1)) return 1;  // NaN too
+    if (px <= 16.5f) return std::round(px);
+    // Six steps an octave above 16 pixels.
+    const float steps = std::round(6.0f * std::log2(px / 16.0f));
+    return std::min(512.0f, std::round(16.0f * std::exp2(steps / 6.0f)));
+}
+
 int OutlineThickness(const TextStyle& style) {
     if (style.outline.a <= 0) return 0;
     return std::max(1, static_cast<int>(std::lround(style.size / 14.0f)));

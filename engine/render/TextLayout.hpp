@@ -28,6 +28,9 @@ struct TextLayout {
 };
 
 int TextPixelSize(const TextStyle& style);
+// The nearest of a small set of pixel sizes (every size to 16, then steps of about
+// 12 %): a text drawn at pixels px renders at this size, scaled by px / it.
+float QuantisedTextSize(float px);
 int OutlineThickness(const TextStyle& style);
 // wrapWidth <= 0 breaks only at line breaks.
 TextLayout LayoutText(const Font& font, std::string_view utf8, const TextStyle& style, float wrapWidth);

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/TextLayout.hpp"
 #include "engine/render/WorldMath.hpp"
 #include "engine/render/WorldPass.hpp"
 
@@ -22,6 +23,11 @@ void WorldText::Collect(WorldPass& pass) {
     style.align = TextAlign::MiddleCenter;
     if (const Animator* anim = FindAnimator()) style.color.a *= anim->Pose().alpha;
     if (style.size < minPixelSize || style.color.a <= 0) return;
+    // The size follows the camera continuously; rendering every size would make a new
+    // face and new lines each frame.
+    const float wanted = style.size;
+    style.size = QuantisedTextSize(wanted);
+    style.scale = wanted / style.size;
     // A zero-sized box with centred alignment centres the text on the point.
     pass.Begin(depth, sortingOrder).Text({at.x, at.y, 0, 0}, text, style);
     pass.End();

@@ -2,6 +2,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -208,6 +209,34 @@ TEST(CommandLine, HeadlessFramesRunQuitsCleanlyAndLeavesTheLog) {
     std::string log = Slurp(dir / "skyfang.log");
     EXPECT_NE(log.find("stopped after 300 frames"), std::string::npos) << log;
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json"));  // the quit wrote the stores
+}
+
+TEST(CommandLine, FrameStatsReportTheRunAndEachSceneAtQuit) {
+    sftest::TempDir dir;
+    skyfang::Options o = Headless(dir.Path());
+    o.frames = 240;
+    o.frameStats = true;
+    o.scene = "MergeLogo";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunQuiet(o), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("frame-stats run: frames 240, p50 "), std::string::npos) << out;
+    // The logo hands over to the arena: each has its own line, and together
+    // they hold every frame of the run.
+    std::istringstream lines(out);
+    size_t sum = 0, scenes = 0;
+    for (std::string line; std::getline(lines, line);) {
+        size_t frames = 0;
+        char name[64] = {};
+        if (std::sscanf(line.c_str(), "frame-stats scene %63[^:]: frames %zu", name, &frames) == 2) {
+            sum += frames;
+            ++scenes;
+        }
+    }
+    EXPECT_GE(scenes, 2u) << out;
+    EXPECT_EQ(sum, 240u) << out;
+    EXPECT_NE(out.find("frame-stats memory: "), std::string::npos) << out;
+    EXPECT_NE(Slurp(dir / "skyfang.log").find("frame-stats run: frames 240"), std::string::npos);
 }
 
 TEST(CommandLine, HeadlessRunWithoutALimitStopsAfterASetTime) {

@@ -1,6 +1,8 @@
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <fstream>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include "app/App.hpp"
 #include "app/Options.hpp"
 #include "engine/core/AssetReader.hpp"
+#include "engine/render/TextLayout.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
@@ -106,6 +109,35 @@ TEST_F(TextTest, OutlineDrawsAroundTheGlyphs) {
     const Bitmap f = Draw("O", 48);
     EXPECT_GT(CountNear(f, Color(1, 0, 0), 0, 0, 400, 120), 30);
     EXPECT_GT(CountNear(f, Color::White(), 0, 0, 400, 120), 30);
+}
+
+TEST_F(TextTest, ManySizesKeepFacesBoundedAndEvictedFacesReopenTheSame) {
+    layer.style.outline = Color(1, 0, 0);
+    const std::vector<int> first = Lit(Draw("Fang 42", 40));
+    const Font& font = *graphics->Fonts().Default();
+    // Every size, bold and outlined: far more faces than the font keeps open.
+    for (int px = 6; px < 200; px += 1) {
+        layer.style.bold = px % 2 == 0;
+        Draw("Fang " + std::to_string(px), static_cast<float>(px));
+        EXPECT_LE(font.OpenFaces(), Font::MaxFaces);
+    }
+    layer.style.bold = false;
+    // The first face was closed long ago; opened again it draws the same pixels.
+    EXPECT_EQ(Lit(Draw("Fang 42", 40)), first);
+}
+
+TEST(QuantisedTextSize, FewSizesEachNearTheWantedOne) {
+    std::set<float> sizes;
+    for (float px = 1; px <= 400; px += 0.25f) {
+        const float q = QuantisedTextSize(px);
+        sizes.insert(q);
+        EXPECT_NEAR(q / px, 1.0f, px < 16 ? 0.5f : 0.08f) << px;
+    }
+    EXPECT_LT(sizes.size(), 50u);
+    EXPECT_EQ(QuantisedTextSize(12), 12);
+    EXPECT_EQ(QuantisedTextSize(-3), 1);
+    EXPECT_EQ(QuantisedTextSize(1e9f), 512);
+    EXPECT_EQ(QuantisedTextSize(std::nanf("")), 1);
 }
 
 TEST_F(TextTest, MalformedUtf8DoesNotCrash) {

@@ -120,6 +120,44 @@ TEST_F(WorldDrawingTest, WorldTextStandsOverItsObject) {
     EXPECT_EQ(CountNear(frame, Color::White(), 0, 0, 60, 40), 0);
 }
 
+// Lit rows of a frame: the height of what is drawn in white-ish.
+int LitRows(const Bitmap& b) {
+    int top = b.height, bottom = -1;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x)
+            if (b.At(x, y).r > 0.5f) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return bottom >= top ? bottom - top + 1 : 0;
+}
+
+TEST_F(WorldDrawingTest, WorldTextFollowsTheCameraWithAFewFacesAndScalesWithDistance) {
+    auto& obj = engine.ActiveScene().CreateObject("label");
+    obj.transform().localPosition = {0, 1, 2};
+    auto& text = obj.AddComponent<WorldText>();
+    text.text = "Fang";
+    text.height = 1;
+    text.outline = Color::Clear();
+    const Font& font = *graphics->Fonts().Default();
+    const uint64_t openedBefore = font.FacesOpened();
+    // The camera glides in: every frame the label wants another pixel size.
+    std::vector<int> heights;
+    for (int i = 0; i <= 120; ++i) {
+        cam->transform().localPosition = {0, 10 - 0.05f * static_cast<float>(i), -10 + 0.05f * static_cast<float>(i)};
+        const Bitmap f = Frame();
+        if (i == 0 || i == 120) heights.push_back(LitRows(f));
+    }
+    // A handful of quantised sizes, not one face per frame.
+    EXPECT_LE(font.FacesOpened() - openedBefore, 10u);
+    EXPECT_LE(font.OpenFaces(), Font::MaxFaces);
+    // Drawn scaled, the label still grows as the camera nears it.
+    ASSERT_EQ(heights.size(), 2u);
+    EXPECT_GT(heights[0], 4);
+    const float expected = Vec3::Distance({0, 10, -10}, {0, 1, 2}) / Vec3::Distance({0, 4, -4}, {0, 1, 2});
+    EXPECT_NEAR(static_cast<float>(heights[1]) / static_cast<float>(heights[0]), expected, expected * 0.25f);
+}
+
 TEST_F(WorldDrawingTest, AnimatorDieFadesTheDrawingOut) {
     auto& s = AddSprite("dragon", {0, 0, 0}, Red);
     auto& anim = s.gameObject().AddComponent<Animator>();
