@@ -20,12 +20,17 @@ namespace {
 constexpr int FirstChannels = 32;
 constexpr int MaxChannels = 256;
 
-bool TryOpen(std::string& error) {
+// SDL's dummy driver sleeps one buffer at a time, and closing the device waits for
+// that sleep: a short buffer keeps every exit from waiting on it.
+constexpr int DeviceChunk = 1024;
+constexpr int DummyChunk = 256;
+
+bool TryOpen(std::string& error, int chunk) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, chunk) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -75,18 +80,19 @@ void Audio::OpenDevice() {
         return;
     }
     std::string error;
-    if (TryOpen(error)) {
+    const char* wanted = std::getenv("SDL_AUDIODRIVER");
+    const bool dummyWanted = wanted && std::strcmp(wanted, "dummy") == 0;
+    if (TryOpen(error, dummyWanted ? DummyChunk : DeviceChunk)) {
         driver = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
     } else {
-        const char* wanted = std::getenv("SDL_AUDIODRIVER");
         std::string retryError;
-        if (wanted && std::strcmp(wanted, "dummy") == 0) {
+        if (dummyWanted) {
             Log::Warn("sound: cannot open the audio device ({}); running silent", error);
             return;
         }
         // No sound card: SDL's dummy driver keeps channels and timing working unheard.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!TryOpen(retryError)) {
+        if (!TryOpen(retryError, DummyChunk)) {
             Log::Warn("sound: no audio device ({}) and no dummy driver ({}); running silent", error, retryError);
             return;
         }

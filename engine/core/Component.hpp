@@ -2,6 +2,7 @@
 // Base of every behaviour. The engine calls the hooks below; see docs/ENGINE.md for
 // the order within a frame. A component is owned by its GameObject and destroyed
 // with it; refer to components that may die through Handle<T>.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     void SetEnabled(bool value);
     bool IsActiveAndEnabled() const;
     bool Destroyed() const { return !life->alive || destroyPending; }
+    // Bits a room sets on its own component types (in their constructors), so a walk
+    // over many objects tells its kinds apart without a dynamic_cast per component.
+    // What each bit means belongs to the room (engine/ui/UiKinds.hpp).
+    uint32_t KindBits() const { return kindBits; }
 
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& h);
@@ -57,12 +62,16 @@ public:
     virtual void OnQuit() {}
     virtual void OnDestroy() {}   // only for components that were created
 
+protected:
+    void AddKindBits(uint32_t bits) { kindBits |= bits; }
+
 private:
     friend class GameObject;
     friend class Engine;
     friend class Scene;
     friend class RoutineScheduler;
     GameObject* owner = nullptr;
+    uint32_t kindBits = 0;
     LifePtr life = std::make_shared<LifeToken>();
     bool enabled = true;
     bool created = false;

@@ -259,6 +259,7 @@ void Engine::ClearScene(Scene& scene) {
 }
 
 void Engine::Abandon(Scene& scene) {
+    scene.Compact();
     for (auto& obj : scene.objects) {
         for (auto& c : obj->components) {
             c->destroyPending = true;

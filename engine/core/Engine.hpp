@@ -101,6 +101,8 @@ public:
 
     // Every live component, in creation order.
     const std::vector<Component*>& LiveComponents() const { return live; }
+    // Changes whenever a component joins or leaves the live list.
+    uint64_t LiveVersion() const { return liveVersion; }
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;

@@ -100,6 +100,7 @@ private:
     void CollectActivation(std::vector<GameObject*>& out);
 
     Scene* owner;
+    size_t sceneIndex = 0;  // its place in owner's list, so leaving the scene needs no search
     Transform xform{*this};
     std::vector<std::unique_ptr<Component>> components;
     LifePtr life = std::make_shared<LifeToken>();

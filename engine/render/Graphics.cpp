@@ -55,12 +55,16 @@ Graphics::Graphics(Engine& e, GraphicsConfig cfg) : engine(e), config(std::move(
     fullscreen = config.fullscreen && !config.headless;
     screenSize = renderer->OutputSize();
     world = std::make_unique<WorldLayer>(*this);
+    bakes.onEvict = [this](const Sprite* s) {
+        if (painter) painter->Forget(s);
+    };
     AddLayer(world.get());
     engine.services().Add<Graphics>(this);
 }
 
 Graphics::~Graphics() {
     engine.services().Remove<Graphics>(this);
+    bakes.onEvict = nullptr;
     painter.reset();
     renderer.reset();
     // Faces close while SDL_ttf is still up.
@@ -136,6 +140,7 @@ void Graphics::BeginFrame(Engine& e) {
 
 void Graphics::Render(Engine&) {
     ++framesRendered;
+    bakes.EndFrame();
     // Headless runs build and paint a frame only when someone looks at it
     // (LastDrawList, CaptureFrame, SavePng, all within the same frame): a match
     // simulated without a screenshot then costs no drawing at all.
@@ -163,6 +168,12 @@ void Graphics::EnsureBuilt() {
 
 const DrawList& Graphics::LastDrawList() {
     EnsureBuilt();
+    return list;
+}
+
+const DrawList& Graphics::BuildDrawList() {
+    frameDue = false;
+    BuildFrame();
     return list;
 }
 

@@ -27,6 +27,7 @@
 #include "engine/render/DrawLayer.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Font.hpp"
+#include "engine/render/ShapeBakes.hpp"
 #include "engine/render/Sprite.hpp"
 
 namespace sf {
@@ -69,6 +70,8 @@ public:
 
     SpriteRegistry& Sprites() { return sprites; }
     FontRegistry& Fonts() { return fonts; }
+    // Pictures of code-drawn shapes, drawn as one textured rectangle each.
+    ShapeBakes& Bakes() { return bakes; }
     // Size in pixels of a text laid out with style (wrapWidth > 0 wraps at that width,
     // as DrawList::Text does with style.wrap and its box width).
     Vec2 MeasureText(std::string_view utf8, const TextStyle& style, float wrapWidth = 0) const;
@@ -86,6 +89,8 @@ public:
     // The draw list of the last frame (what the layers submitted); headless frames
     // are built on this first look.
     const DrawList& LastDrawList();
+    // Builds this frame's draw list again now, without painting it (benchmarks, tools).
+    const DrawList& BuildDrawList();
     uint64_t FramesRendered() const { return framesRendered; }
     // The pixels of the last frame built (painting it first if needed).
     Bitmap CaptureFrame();
@@ -126,6 +131,7 @@ private:
     GraphicsConfig config;
     SpriteRegistry sprites;
     FontRegistry fonts;
+    ShapeBakes bakes;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<Painter> painter;
     std::unique_ptr<WorldLayer> world;

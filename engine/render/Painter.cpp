@@ -84,6 +84,14 @@ void Painter::DrawInto(Sprite& target, const DrawList& list, Color clear) {
     SDL_SetRenderTarget(sdl, previous);
 }
 
+void Painter::Forget(const Sprite* s) {
+    if (auto it = sprites.find(s); it != sprites.end()) {
+        SDL_DestroyTexture(it->second.texture);
+        sprites.erase(it);
+    }
+    if (scaled) scaled->Forget(s);
+}
+
 void Painter::EndFrame() {
     ++frame;
     if (scaled) scaled->EndFrame(frame);
@@ -123,8 +131,8 @@ void Painter::DrawGeometry(const DrawList& list, uint32_t first, uint32_t count,
 
 // Plain rectangles (as DrawList::Quad makes them: corners TL, TR, BR, BL, indices
 // 0 1 2 0 2 3, the whole picture, one colour) of a sprite, or of a translucent
-// colour, are copied from a resampled, pre-tinted texture; anything else goes
-// through the triangle path (opaque plain colour is filled fast there).
+// colour, are copied from a resampled, pre-tinted texture; opaque plain ones are
+// rectangle fills; anything else goes through the triangle path.
 void Painter::DrawQuads(const DrawList& list, const DrawItem& item, SDL_Texture* tex) {
     const uint32_t* idx = list.indices.data() + item.firstIndex;
     const uint32_t n = item.indexCount;
@@ -133,9 +141,20 @@ void Painter::DrawQuads(const DrawList& list, const DrawItem& item, SDL_Texture*
     while (i + 3 <= n) {
         SDL_Rect dst{};
         bool flip = false;
-        if (i + 6 <= n && PlainQuad(list, idx + i, tex != nullptr, dst, flip) && (tex || colors[idx[i]].a < 255)) {
+        if (i + 6 <= n && PlainQuad(list, idx + i, tex != nullptr, dst, flip)) {
             DrawGeometry(list, item.firstIndex + pending, i - pending, tex);
-            if (SDL_Texture* t = scaled->Get(item.sprite, dst.w, dst.h, flip, colors[idx[i]], frame)) {
+            const SDL_Color c = colors[idx[i]];
+            if (!tex && c.a == 255) {
+                // An opaque plain rectangle is a fill: no edge walking, no blending.
+                SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
+                SDL_RenderFillRect(sdl, &dst);
+                SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+            } else if (tex && !flip && dst.w == item.sprite->Width() && dst.h == item.sprite->Height() &&
+                       c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) {
+                // Drawn at its own size, untinted (a baked shape): the sprite's own texture.
+                SDL_RenderCopy(sdl, tex, nullptr, &dst);
+            } else if (SDL_Texture* t = scaled->Get(item.sprite, dst.w, dst.h, flip, colors[idx[i]], frame)) {
                 SDL_RenderCopy(sdl, t, nullptr, &dst);
             } else {
                 DrawGeometry(list, item.firstIndex + i, 6, tex);

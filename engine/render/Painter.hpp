@@ -33,6 +33,8 @@ public:
     // Draws list into a camera's render target sprite.
     void DrawInto(Sprite& target, const DrawList& list, Color clear);
     void EndFrame();
+    // Drops every texture made from s (a sprite about to be freed).
+    void Forget(const Sprite* s);
     size_t CachedTexts() const { return texts.Count(); }
 
 private:

@@ -89,6 +89,18 @@ SDL_Texture* ScaledSprites::Get(const Sprite* s, int w, int h, bool flipX, SDL_C
     return e.texture;
 }
 
+void ScaledSprites::Forget(const Sprite* s) {
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->first.sprite == s) {
+            totalPixels -= it->second.pixels;
+            SDL_DestroyTexture(it->second.texture);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void ScaledSprites::EndFrame(uint64_t frame) {
     const bool full = totalPixels > MaxPixelsAll;
     if (frame % 60 != 0 && !full) return;

@@ -24,6 +24,8 @@ public:
     // multiplied by tint; null when too big to keep.
     SDL_Texture* Get(const Sprite* s, int w, int h, bool flipX, SDL_Color tint, uint64_t frame);
     void EndFrame(uint64_t frame);
+    // Drops every copy of s (a sprite about to be freed).
+    void Forget(const Sprite* s);
     size_t Count() const { return cache.size(); }
 
 private:

@@ -1,10 +1,15 @@
 #include "engine/render/ShapeRenderer.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Graphics.hpp"
+#include "engine/render/ShapeBakes.hpp"
 #include "engine/render/WorldMath.hpp"
 #include "engine/render/WorldPass.hpp"
 
@@ -45,17 +50,96 @@ std::vector<Vec2> ShapeRenderer::Outline(float r) const {
     return out;
 }
 
+void ShapeRenderer::OnEnable() {
+    // A move in the hierarchy may bring another animator.
+    animatorLooked = false;
+    WorldDrawable::OnEnable();
+}
+
+uint64_t ShapeRenderer::ShapeKey(Color c) const {
+    auto bits = [](float f) {
+        uint32_t u = 0;
+        std::memcpy(&u, &f, sizeof u);
+        return uint64_t{u};
+    };
+    uint64_t k = MixKey(0x5a11e5, static_cast<uint64_t>(shape));
+    for (float f : {c.r, c.g, c.b, c.a, radius, innerRadius, length, rectSize.x, rectSize.y})
+        k = MixKey(k, bits(f));
+    k = MixKey(k, static_cast<uint64_t>(segments));
+    if (shape == Shape::Polygon)
+        for (Vec2 p : points) k = MixKey(MixKey(k, bits(p.x)), bits(p.y));
+    return k;
+}
+
+// The shape's local x and y axes (world vectors of its unit lengths) projected around
+// its centre, quantised as ShapeStack's are, pick the picture.
+bool ShapeRenderer::DrawBaked(WorldPass& pass, Vec3 center, Vec3 axisX, Vec3 axisY, Color c, float depth) {
+    auto* g = engine().Get<Graphics>();
+    if (!g) return false;
+    const Camera& cam = pass.Cam();
+    const Vec3 at3 = cam.WorldToScreen(center);
+    const Vec3 px = cam.WorldToScreen(center + axisX), py = cam.WorldToScreen(center + axisY);
+    const Vec2 at{at3.x, at3.y};
+    const Vec2 axes[2] = {Vec2{px.x, px.y} - at, Vec2{py.x, py.y} - at};
+    const float size = std::max({axes[0].Length(), axes[1].Length(), 1e-3f});
+    const int sizeStep = static_cast<int>(std::lround(24.0f * std::log2(size)));
+    const float unit = std::exp2(static_cast<float>(sizeStep) / 24.0f);
+    uint64_t key = MixKey(ShapeKey(c), static_cast<uint32_t>(sizeStep));
+    Vec2 q[2];
+    for (int i = 0; i < 2; ++i) {
+        const auto qx = static_cast<int>(std::lround(axes[i].x / unit * 64.0f));
+        const auto qy = static_cast<int>(std::lround(axes[i].y / unit * 64.0f));
+        key = MixKey(MixKey(key, static_cast<uint32_t>(qx)), static_cast<uint32_t>(qy));
+        q[i] = Vec2{static_cast<float>(qx), static_cast<float>(qy)} * (unit / 64.0f);
+    }
+    ShapeBakes& bakes = g->Bakes();
+    const ShapeBakes::Baked* baked = bakes.Find(key);
+    if (!baked) {
+        auto map = [&](Vec2 p) { return q[0] * p.x + q[1] * p.y; };
+        std::vector<ShapeBakes::Polygon> polygons;
+        const auto outer = Outline(radius);
+        if (shape != Shape::Ring) {
+            auto& poly = polygons.emplace_back();
+            poly.color = c;
+            for (Vec2 p : outer) poly.points.push_back(map(p));
+        } else {
+            // A band of quads, as the projected ring is drawn.
+            const auto inner = Outline(innerRadius);
+            for (size_t i = 0; i < outer.size(); ++i) {
+                const size_t j = (i + 1) % outer.size();
+                polygons.push_back({{map(outer[i]), map(outer[j]), map(inner[j]), map(inner[i])}, c});
+            }
+        }
+        baked = bakes.Bake(key, polygons);
+        if (!baked) return false;
+    }
+    const float w = static_cast<float>(baked->sprite->Width()), h = static_cast<float>(baked->sprite->Height());
+    const Rect r{std::floor(at.x - baked->anchor.x + 0.5f), std::floor(at.y - baked->anchor.y + 0.5f), w, h};
+    pass.Begin(depth, sortingOrder).Quad(r, Color::White(), baked->sprite);
+    pass.End();
+    return true;
+}
+
 void ShapeRenderer::Collect(WorldPass& pass) {
     const Transform& t = transform();
     Vec3 center = t.Position() + offset;
     Color c = color;
     float k = 1;
-    if (const Animator* anim = FindAnimator()) {
+    float flash = 0;
+    if (!animatorLooked || (animator.Get() == nullptr && hadAnimator)) {
+        // Looked up once: a shape and its animator stay together.
+        const Animator* found = FindAnimator();
+        animator = const_cast<Animator*>(found);
+        hadAnimator = found != nullptr;
+        animatorLooked = true;
+    }
+    if (const Animator* anim = animator.Get()) {
         const AnimatorPose pose = anim->Pose();
         center += pose.offset;
         k = pose.scale;
         c = Flash(c, pose.flash);
         c.a *= pose.alpha;
+        flash = pose.flash;
     }
     if (c.a <= 0) return;
     const Vec3 s = t.LossyScale();
@@ -68,6 +152,29 @@ void ShapeRenderer::Collect(WorldPass& pass) {
         if (onGround) return center + rot * Vec3{p.x * s.x * k, 0, p.y * s.z * k};
         return center + right * (p.x * s.x * k) + up * (p.y * s.y * k);
     };
+    if (flash <= 0) {
+        // Small against its distance: one picture, mapped linearly about the centre.
+        const Vec3 axisX = toWorld({1, 0}) - center, axisY = toWorld({0, 1}) - center;
+        float reach = std::max(axisX.Length(), axisY.Length());
+        if (shape == Shape::Capsule) reach *= std::max(radius, length * 0.5f);
+        else if (shape == Shape::Rectangle) reach *= 0.5f * std::max(rectSize.x, rectSize.y);
+        else if (shape == Shape::Polygon) {
+            float far = 0;
+            for (Vec2 p : points) far = std::max(far, p.Length());
+            reach *= far;
+        } else {
+            reach *= radius;
+        }
+        Vec2 at;
+        float depth = 0;
+        if (ProjectPoint(cam, center, at, depth) && !cam.orthographic && reach < depth * 0.1f) {
+            const float perPixel = std::max(cam.WorldPerPixel(depth), 1e-6f);
+            const float r = reach / perPixel;
+            const Vec2 screen = pass.ScreenSize();
+            if (at.x < -r || at.y < -r || at.x > screen.x + r || at.y > screen.y + r) return;
+            if (DrawBaked(pass, center, axisX, axisY, c, depth)) return;
+        }
+    }
     std::vector<Vec3> world;
     for (Vec2 p : Outline(radius)) world.push_back(toWorld(p));
     if (shape == Shape::Ring)

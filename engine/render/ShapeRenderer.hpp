@@ -3,8 +3,15 @@
 // filled with one colour. Lying on the ground plane (turned and scaled with the
 // object: local x and z) or upright, facing the camera (local x and y). Sizes are in
 // world units; the Animator's pose moves, scales and fades it.
+//
+// A shape small against its distance from the camera (under a tenth of it) and not
+// flashing is drawn from a picture baked once per shape, colour, on-screen size and
+// slant (Graphics::Bakes, quantised like ShapeStack's) as one textured rectangle; a
+// large or near one is projected point by point each frame. Change fields freely:
+// the key is made from them each frame.
 #include <vector>
 
+#include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/render/WorldDrawable.hpp"
 
@@ -29,6 +36,16 @@ public:
 
     // The outline in local 2D units, before scale and rotation (for tests and tools).
     std::vector<Vec2> Outline(float outerRadius) const;
+
+    void OnEnable() override;
+
+private:
+    bool DrawBaked(WorldPass& pass, Vec3 center, Vec3 axisX, Vec3 axisY, Color c, float depth);
+    uint64_t ShapeKey(Color c) const;
+
+    Handle<Animator> animator;
+    bool animatorLooked = false;
+    bool hadAnimator = false;
 };
 
 }  // namespace sf

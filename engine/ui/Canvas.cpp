@@ -23,10 +23,17 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-template <class T>
-bool HasEnabled(const GameObject& go) {
-    for (auto* c : go.GetComponents<T>())
-        if (c->Enabled()) return true;
+// The components of one object of a UI kind, by their kind bits: no dynamic_cast and
+// no list built, for a walk that visits every UI object every frame.
+template <class T, class Fn>
+void EachOfKind(const GameObject& go, uint32_t kind, Fn&& fn) {
+    for (const auto& c : go.Components())
+        if (c->KindBits() & kind) fn(*static_cast<T*>(c.get()));
+}
+
+bool HasKind(const GameObject& go, uint32_t kind, bool enabledOnly) {
+    for (const auto& c : go.Components())
+        if ((c->KindBits() & kind) && (!enabledOnly || c->Enabled())) return true;
     return false;
 }
 
@@ -40,16 +47,16 @@ struct Walk {
     Graphic* hit = nullptr;
 
     void Node(const GameObject& go, const RectFrame& frame, float alpha, bool blocks, const Rect& clip) {
-        for (auto* g : go.GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
-            alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
-            blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
-        }
+        EachOfKind<CanvasGroup>(go, UiKind::CanvasGroup, [&](const CanvasGroup& g) {
+            if (!g.Enabled()) return;
+            alpha = g.ignoreParentGroups ? g.alpha : alpha * g.alpha;
+            blocks = g.ignoreParentGroups ? g.blocksRaycasts : blocks && g.blocksRaycasts;
+        });
         if (hitMode) HitGraphics(go, frame, blocks, clip);
         else DrawGraphics(go, frame, alpha);
 
         Rect childClip = clip;
-        const bool masked = HasEnabled<RectMask>(go);
+        const bool masked = HasKind(go, UiKind::RectMask, true);
         if (masked) {
             childClip = Intersect(clip, ScreenBounds(frame.toScreen, frame.LocalRect()));
             if (!hitMode) list->PushClip(childClip);
@@ -57,7 +64,7 @@ struct Walk {
         const auto& children = go.transform().Children();
         for (size_t i = 0; i < children.size(); ++i) {
             const GameObject& child = children[i]->gameObject();
-            if (!child.ActiveSelf() || child.GetComponent<Canvas>()) continue;
+            if (!child.ActiveSelf() || HasKind(child, UiKind::Canvas, false)) continue;
             Node(child, ChildFrame(child, frame), alpha, blocks, childClip);
         }
         if (masked && !hitMode) list->PopClip();
@@ -65,30 +72,31 @@ struct Walk {
 
     void DrawGraphics(const GameObject& go, const RectFrame& frame, float alpha) {
         if (alpha <= 0) return;
-        for (auto* g : go.GetComponents<Graphic>()) {
-            if (!g->Enabled()) continue;
+        EachOfKind<Graphic>(go, UiKind::Graphic, [&](Graphic& g) {
+            if (!g.Enabled()) return;
             UiDrawContext ctx{*list, frame, alpha, graphics};
-            g->Draw(ctx);
-        }
+            g.Draw(ctx);
+        });
     }
 
     void HitGraphics(const GameObject& go, const RectFrame& frame, bool blocks, const Rect& clip) {
         if (!blocks || !clip.Contains(point)) return;
         Vec2 local;
         bool localKnown = false;
-        for (auto* g : go.GetComponents<Graphic>()) {
-            if (!g->Enabled() || !g->raycastTarget) continue;
+        EachOfKind<Graphic>(go, UiKind::Graphic, [&](Graphic& g) {
+            if (!g.Enabled() || !g.raycastTarget) return;
             if (!localKnown) { local = frame.toScreen.Inverse().Apply(point); localKnown = true; }
-            if (g->HitLocal(local, frame)) hit = g;
-        }
+            if (g.HitLocal(local, frame)) hit = &g;
+        });
     }
 };
 
 void LayoutNode(GameObject& go) {
     for (auto* child : go.transform().Children())
         if (child->gameObject().ActiveSelf()) LayoutNode(child->gameObject());
-    for (auto* g : go.GetComponents<LayoutGroup>())
-        if (g->Enabled()) g->Arrange();
+    EachOfKind<LayoutGroup>(go, UiKind::LayoutGroup, [](LayoutGroup& g) {
+        if (g.Enabled()) g.Arrange();
+    });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/render/DrawLayer.hpp"
+#include "engine/ui/UiKinds.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace sf {
@@ -23,6 +24,7 @@ class Graphics;
 
 class Canvas : public Component, public DrawLayer {
 public:
+    Canvas() { AddKindBits(UiKind::Canvas); }
     int sortingOrder = 0;
     Vec2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 0.5f;

@@ -3,11 +3,13 @@
 // below it, interactable false makes its selectables inert, and blocksRaycasts false
 // lets the pointer pass through its elements to whatever lies below.
 #include "engine/core/Component.hpp"
+#include "engine/ui/UiKinds.hpp"
 
 namespace sf {
 
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { AddKindBits(UiKind::CanvasGroup); }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

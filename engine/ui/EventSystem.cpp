@@ -108,9 +108,7 @@ void EventSystem::BeginFrame(Engine&) {
     auto* input = engine.Get<Input>();
     if (!input) return;
     const PointerState& p = input->Pointer();
-    bool ui = false;
-    GameObject* hit = HitObject(p.position, ui);
-    overUI = ui;
+    GameObject* hit = FindHit(p, input->WheelDelta() != 0);
 
     PointerEvent e;
     e.position = p.position;
@@ -127,6 +125,28 @@ void EventSystem::BeginFrame(Engine&) {
         Bubble(hit, e, &PointerHandler::OnScroll);
     }
     lastPosition = p.position;
+}
+
+// The hit is found again only when it may have changed: the pointer moved, pressed,
+// released or scrolled, components came or went, the object hit is gone, or a few
+// frames passed (things moving under a resting pointer). A resting pointer otherwise
+// costs a walk over every canvas and a ray into the world each frame.
+GameObject* EventSystem::FindHit(const PointerState& p, bool scrolled) {
+    const bool changed = !hitKnown || p.position != hitPosition || p.pressed || p.released || scrolled ||
+                         p.held != hitHeld || engine.LiveVersion() != hitVersion || (hitObject.Get() == nullptr && hitWasObject);
+    if (!changed && ++framesSinceHit < RecheckFrames) return hitObject.Get();
+    bool ui = false;
+    GameObject* hit = HitObject(p.position, ui);
+    overUI = ui;
+    hitObject = hit;
+    hitWasObject = hit != nullptr;
+    hitPosition = p.position;
+    hitHeld = p.held;
+    hitVersion = engine.LiveVersion();
+    hitKnown = true;
+    framesSinceHit = 0;
+    ++hitTests;
+    return hit;
 }
 
 void EventSystem::UpdateHover(GameObject* hit, PointerEvent& e) {

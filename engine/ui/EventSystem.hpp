@@ -32,6 +32,7 @@ class Engine;
 class GameObject;
 class Graphic;
 class Selectable;
+struct PointerState;
 
 class EventSystem : public Subsystem {
 public:
@@ -56,6 +57,10 @@ public:
     // The component that took the current press (null when none or released).
     Component* PressTarget() const { return pressHandler.Get(); }
     bool Dragging() const { return dragging; }
+    // Frames after which a resting pointer's hit is found again anyway.
+    static constexpr int RecheckFrames = 6;
+    // Hit tests made so far (each walks the canvases and casts into the world).
+    uint64_t HitTests() const { return hitTests; }
 
     // The world behind the UI: the object hit by the ray through a screen point, or
     // null. By default the main camera's ray is cast into the PhysicsWorld (the
@@ -72,6 +77,7 @@ public:
 
 private:
     GameObject* HitObject(Vec2 screen, bool& overUi) const;
+    GameObject* FindHit(const PointerState& p, bool scrolled);
     void UpdateHover(GameObject* hit, PointerEvent& e);
     void Press(GameObject* hit, PointerEvent& e);
     void Move(PointerEvent& e);
@@ -92,6 +98,14 @@ private:
     bool dragging = false;
     bool clickEligible = false;
     bool overUI = false;
+    Handle<GameObject> hitObject;
+    Vec2 hitPosition;
+    uint64_t hitVersion = 0;
+    uint64_t hitTests = 0;
+    int framesSinceHit = 0;
+    bool hitKnown = false;
+    bool hitHeld = false;
+    bool hitWasObject = false;
 };
 
 }  // namespace sf

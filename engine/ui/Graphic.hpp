@@ -3,6 +3,7 @@
 // colour; tint is the look a Selectable gives it (hover, press, disabled) and
 // multiplies color; CanvasGroups above multiply the alpha.
 #include "engine/core/Component.hpp"
+#include "engine/ui/UiKinds.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/ui/RectTransform.hpp"
 
@@ -21,6 +22,7 @@ struct UiDrawContext {
 
 class Graphic : public Component {
 public:
+    Graphic() { AddKindBits(UiKind::Graphic); }
     Color color = Color::White();
     bool raycastTarget = true;
     Color tint = Color::White();

@@ -10,6 +10,7 @@
 // The canvas arranges groups before it draws and before each raycast; call
 // Arrange() to see the result at once.
 #include "engine/core/Component.hpp"
+#include "engine/ui/UiKinds.hpp"
 #include "engine/render/DrawList.hpp"
 
 namespace sf {
@@ -32,7 +33,7 @@ public:
     void Arrange();
 
 protected:
-    explicit LayoutGroup(bool horizontal) : horizontal(horizontal) {}
+    explicit LayoutGroup(bool horizontal) : horizontal(horizontal) { AddKindBits(UiKind::LayoutGroup); }
 
 private:
     bool horizontal;

@@ -30,7 +30,14 @@ RectTransform::Placement RectTransform::Place(Vec2 parentSize, Vec2 parentPivot)
 
 RectFrame ChildFrame(const GameObject& obj, const RectFrame& parent) {
     RectFrame f;
-    if (auto* rt = obj.GetComponent<RectTransform>()) {
+    // Called for every UI object every frame: found by its kind bit, not a dynamic_cast.
+    RectTransform* rt = nullptr;
+    for (const auto& c : obj.Components())
+        if (c->KindBits() & UiKind::RectTransform) {
+            rt = static_cast<RectTransform*>(c.get());
+            break;
+        }
+    if (rt) {
         auto p = rt->Place(parent.size, parent.pivot);
         f.size = p.size;
         f.pivot = rt->pivot;

@@ -14,6 +14,7 @@
 // An object under a canvas without a RectTransform takes its parent's rectangle.
 // The canvas object's own rectangle is the whole screen.
 #include "engine/core/Component.hpp"
+#include "engine/ui/UiKinds.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/ui/Affine2.hpp"
@@ -24,6 +25,7 @@ class Canvas;
 
 class RectTransform : public Component {
 public:
+    RectTransform() { AddKindBits(UiKind::RectTransform); }
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Graphics.hpp"
+#include "engine/render/ShapeBakes.hpp"
 #include "engine/render/WorldMath.hpp"
 #include "engine/render/WorldPass.hpp"
 
@@ -24,10 +27,14 @@ struct View {
     bool orthographic = false;
     float nearClip = 0.3f, farClip = 1000;
 
-    void Take(const sf::Camera& c, uint64_t now) {
+    sf::ShapeBakes* bakes = nullptr;
+
+    void Take(const sf::Camera& c, uint64_t now, sf::Engine& engine) {
         if (cam == &c && frame == now) return;
         cam = &c;
         frame = now;
+        auto* g = engine.Get<sf::Graphics>();
+        bakes = g ? &g->Bakes() : nullptr;
         position = c.transform().Position();
         inverse = c.transform().Rotation().Inverse();
         size = c.PixelSize();
@@ -77,6 +84,67 @@ sf::Vec2 ShapeStack::HalfExtent() const {
     return e;
 }
 
+uint64_t ShapeStack::LookKey() const {
+    if (lookParts == parts.size()) return lookKey;
+    auto bits = [](float f) {
+        uint32_t u = 0;
+        std::memcpy(&u, &f, sizeof u);
+        return uint64_t{u};
+    };
+    uint64_t k = 0x5ca1ab1e;
+    wings = false;
+    for (const auto& p : parts) {
+        for (float f : {p.color.r, p.color.g, p.color.b, p.color.a, p.height}) k = sf::MixKey(k, bits(f));
+        k = sf::MixKey(k, static_cast<uint64_t>(p.wing + 2));
+        for (sf::Vec2 q : p.points) k = sf::MixKey(sf::MixKey(k, bits(q.x)), bits(q.y));
+        wings = wings || p.wing != 0;
+    }
+    lookKey = k;
+    lookParts = parts.size();
+    return k;
+}
+
+bool ShapeStack::HasWings() const {
+    LookKey();
+    return wings;
+}
+
+// The axes (where local x, y and z of unit length land on screen, in pixels) are
+// quantised: size to 1/24 of an octave, the slant to 1/64 of the size, so things at
+// nearby depths and places on screen share one picture.
+bool ShapeStack::DrawBaked(sf::WorldPass& pass, sf::ShapeBakes& bakes, sf::Vec2 at, const sf::Vec2 axes[3], float depth) {
+    const float size = std::max({axes[0].Length(), axes[1].Length(), axes[2].Length(), 1e-3f});
+    const int sizeStep = static_cast<int>(std::lround(24.0f * std::log2(size)));
+    const float unit = std::exp2(static_cast<float>(sizeStep) / 24.0f);
+    uint64_t key = sf::MixKey(LookKey(), static_cast<uint64_t>(static_cast<uint32_t>(sizeStep)));
+    sf::Vec2 q[3];
+    for (int i = 0; i < 3; ++i) {
+        const auto qx = static_cast<int>(std::lround(axes[i].x / unit * 64.0f));
+        const auto qy = static_cast<int>(std::lround(axes[i].y / unit * 64.0f));
+        key = sf::MixKey(sf::MixKey(key, static_cast<uint32_t>(qx)), static_cast<uint32_t>(qy));
+        q[i] = sf::Vec2{static_cast<float>(qx), static_cast<float>(qy)} * (unit / 64.0f);
+    }
+    const sf::ShapeBakes::Baked* baked = bakes.Find(key);
+    if (!baked) {
+        std::vector<sf::ShapeBakes::Polygon> polygons;
+        for (const auto& part : parts) {
+            if (part.color.a <= 0 || part.points.size() < 3) continue;
+            auto& poly = polygons.emplace_back();
+            poly.color = part.color;
+            const sf::Vec2 lift = q[1] * part.height;
+            for (sf::Vec2 p : part.points) poly.points.push_back(lift + q[0] * p.x + q[2] * p.y);
+        }
+        baked = bakes.Bake(key, polygons);
+        if (!baked) return false;
+    }
+    const float w = static_cast<float>(baked->sprite->Width()), h = static_cast<float>(baked->sprite->Height());
+    // Whole pixels: the picture is copied, never resampled.
+    const sf::Rect r{std::floor(at.x - baked->anchor.x + 0.5f), std::floor(at.y - baked->anchor.y + 0.5f), w, h};
+    pass.Begin(depth, sortingOrder).Quad(r, sf::Color::White(), baked->sprite);
+    pass.End();
+    return true;
+}
+
 std::vector<sf::Vec2> ShapeStack::Ellipse(sf::Vec2 c, float rx, float rz, int segments) {
     std::vector<sf::Vec2> out;
     for (int i = 0; i < segments; ++i) {
@@ -120,7 +188,7 @@ void ShapeStack::Collect(sf::WorldPass& pass) {
         move = anim->GetFloat("Move");
     }
     if (alpha <= 0) return;
-    view.Take(cam, engine().time().frameCount);
+    view.Take(cam, engine().time().frameCount, engine());
     sf::Vec2 at;
     float depth = 0;
     if (!view.Project(centre, at, depth)) return;
@@ -144,6 +212,11 @@ void ShapeStack::Collect(sf::WorldPass& pass) {
     ax -= at;
     ay -= at;
     az -= at;
+    const bool flapping = move != 0 && HasWings();
+    if (alpha >= 1 && flash <= 0 && !flapping && view.bakes) {
+        const sf::Vec2 axes[3] = {ax, ay, az};
+        if (DrawBaked(pass, *view.bakes, at, axes, depth)) return;
+    }
     const float flap = move != 0 ? 0.8f + 0.2f * std::sin(static_cast<float>(engine().time().time) * flapSpeed) : 1.0f;
     // All parts go out as one batch of triangles, in list order.
     verts.clear();

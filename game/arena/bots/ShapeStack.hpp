@@ -4,8 +4,14 @@
 // as one item at the object's depth, so the parts of one thing always overlap the same
 // way. Parts turn with the object's heading and scale with its scale. The Animator on
 // the object or a parent moves the whole stack ("Move" bobs, "Eating" pulses, "Die"
-// shrinks and fades); wing parts flap while "Move" is set. Parts are read as they are
-// at each frame; HalfExtent is cached by the number of parts.
+// shrinks and fades); wing parts flap while "Move" is set. HalfExtent and the look's
+// key are cached by the number of parts: call LookChanged() after changing parts in
+// place.
+//
+// A still stack (not flapping, fading or flashing) is drawn from a picture baked once
+// per look, on-screen size and slant (sf::ShapeBakes, quantised to about 3 % of size
+// and 1/64 of slant), as one textured rectangle; the others draw their parts as
+// triangles each frame.
 #include <vector>
 
 #include <cstdint>
@@ -15,7 +21,7 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/render/WorldDrawable.hpp"
 
-namespace sf { class Animator; }
+namespace sf { class Animator; class ShapeBakes; }
 
 namespace skyfang {
 
@@ -34,6 +40,7 @@ public:
     Part& Add(std::vector<sf::Vec2> points, sf::Color color, float height = 0, int wing = 0);
     // Half the footprint on local x and z, unscaled.
     sf::Vec2 HalfExtent() const;
+    void LookChanged() { lookParts = static_cast<size_t>(-1); extentParts = static_cast<size_t>(-1); }
 
     static std::vector<sf::Vec2> Ellipse(sf::Vec2 centre, float rx, float rz, int segments = 14);
     static std::vector<sf::Vec2> Box(sf::Vec2 centre, sf::Vec2 half, float degrees = 0);
@@ -44,6 +51,10 @@ public:
     void OnEnable() override;
 
 private:
+    uint64_t LookKey() const;
+    bool HasWings() const;
+    bool DrawBaked(sf::WorldPass& pass, sf::ShapeBakes& bakes, sf::Vec2 at, const sf::Vec2 axes[3], float depth);
+
     sf::Handle<sf::Animator> animator;
     bool animatorLooked = false;
     bool hadAnimator = false;
@@ -52,6 +63,9 @@ private:
     mutable sf::Vec2 extent;
     mutable float tallest = 0;
     mutable size_t extentParts = static_cast<size_t>(-1);
+    mutable uint64_t lookKey = 0;
+    mutable bool wings = false;
+    mutable size_t lookParts = static_cast<size_t>(-1);
 };
 
 }  // namespace skyfang

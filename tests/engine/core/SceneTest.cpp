@@ -124,6 +124,25 @@ TEST_F(SceneTest, PersistentObjectsSurviveAndFindByTypeSeesOnlyLiveScenes) {
     EXPECT_TRUE(Of(log, "kept").size() > 0 && Of(log, "kept").back() != "destroy");
 }
 
+TEST_F(SceneTest, ObjectsLeavingAnywhereKeepTheOthersInCreationOrder) {
+    sf::Scene& scene = engine.ActiveScene();
+    std::vector<sf::GameObject*> made;
+    for (int i = 0; i < 12; ++i) made.push_back(&scene.CreateObject("o" + std::to_string(i)));
+    // Destroyed from the middle, the ends and the last place, and one moved out to the
+    // persistent scene and one moved back in: the list stays whole and in order.
+    for (int i : {0, 3, 4, 7, 11}) engine.Destroy(*made[static_cast<size_t>(i)]);
+    engine.scenes().DontDestroyOnLoad(*made[5]);
+    engine.Step(0.02f);
+    made[5]->transform().SetParent(&made[6]->transform());
+    scene.CreateObject("late");
+    std::vector<std::string> names;
+    for (auto& o : scene.Objects()) names.push_back(o->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "o1", "o2", "o6", "o8", "o9", "o10", "o5", "late"}));
+    EXPECT_EQ(scene.Find("o9"), made[9]);
+    EXPECT_EQ(scene.Find("o3"), nullptr);
+    EXPECT_EQ(scene.Roots().size(), 8u);  // o5 is o6's child now
+}
+
 TEST_F(SceneTest, ObjectsMadeByDestroyHooksDieWithTheScene) {
     auto* pa = engine.FindObjectOfType<Probe>();
     pa->onDestroy = [&](Probe&) {

@@ -194,3 +194,36 @@ TEST_F(UiFixture, HigherCanvasCoversLowerOneAndDestroyedTargetsAreDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiFixture, ARestingPointerIsHitTestedAgainOnlyWhenSomethingMayHaveChanged) {
+    Image& panel = CreateImage(Root(), "Panel", {0, 0}, {300, 200});
+    auto& rec = panel.gameObject().AddComponent<Recorder>();
+    input.InjectPointerMove(Screen({0, 0}));
+    Frames(2);
+    EXPECT_EQ(rec.enters, 1);
+    const uint64_t before = events.HitTests();
+    Frames(60);
+    // Still: a few rechecks a second, not one walk a frame.
+    EXPECT_LE(events.HitTests() - before, 60u / EventSystem::RecheckFrames + 1);
+    EXPECT_EQ(events.PointerTarget(), &panel.gameObject());
+    // Something moved under the resting pointer: the hover catches up within the recheck.
+    panel.GetComponent<RectTransform>()->anchoredPosition = {500, 0};
+    Frames(EventSystem::RecheckFrames);
+    EXPECT_EQ(rec.exits, 1);
+    EXPECT_EQ(events.PointerTarget(), nullptr);
+    // A new element under it is found at once, and a press always hits what is there now.
+    Image& cover = CreateImage(Root(), "Cover", {0, 0}, {300, 200});
+    auto& coverRec = cover.gameObject().AddComponent<Recorder>();
+    Frames();
+    EXPECT_EQ(coverRec.enters, 1);
+    cover.raycastTarget = false;
+    panel.GetComponent<RectTransform>()->anchoredPosition = {0, 0};
+    input.InjectPointerDown(Screen({0, 0}));
+    Frames();
+    EXPECT_EQ(rec.downs, 1);
+    EXPECT_EQ(coverRec.downs, 0);
+}
+
+}  // namespace
