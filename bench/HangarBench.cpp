@@ -1,7 +1,8 @@
 // One headless frame of a full hangar: 24 dragons of mixed levels paying coins every
 // second, one of them held and dragged to and fro by the injected pointer, the balance
-// and the shop updating. BM_HangarFrame switches the camera off (the hangar's own work
-// plus the interface); BM_HangarFrameDrawn also builds and draws the world.
+// and the shop updating. BM_HangarFrame is the frame as a headless run steps it (no
+// drawing: nobody looks at it); BM_HangarFrameDrawn also builds and paints every frame
+// with the software renderer, as a window would show it.
 #include <cmath>
 #include <filesystem>
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-void RunHangarFrames(benchmark::State& state, bool drawWorld) {
+void RunHangarFrames(benchmark::State& state, bool draw) {
     sf::Log::SetQuiet(true);
     const auto dir = std::filesystem::temp_directory_path() / "skyfang-hangar-bench";
     std::filesystem::remove_all(dir);
@@ -52,12 +53,13 @@ void RunHangarFrames(benchmark::State& state, bool drawWorld) {
         const sf::Vec3 at = cam->WorldToScreen(save.CellData.Cells[7].CellGO);
         input->InjectPointerDown({at.x, at.y});
         engine.Step(1.0f / 60.0f);
-        if (!drawWorld) cam->SetEnabled(false);
+        auto* graphics = engine.Get<sf::Graphics>();
         int frame = 0;
         for (auto _ : state) {
             const float dx = 60.0f * std::sin(static_cast<float>(frame++) * 0.1f);
             input->InjectPointerMove({at.x + dx, at.y - 20});
             engine.Step(1.0f / 60.0f);
+            if (draw) graphics->RenderFrame();
         }
         input->InjectPointerUp({at.x, at.y});
         engine.Step(1.0f / 60.0f);
