@@ -71,10 +71,20 @@ const ShapeBakes::Baked* ShapeBakes::Bake(uint64_t key, const std::vector<Polygo
             x1 = std::max(x1, q.x);
             y1 = std::max(y1, q.y);
         }
-    if (!(x1 > x0) || !(y1 > y0)) return nullptr;
     const float left = std::floor(x0), topEdge = std::floor(y0);
-    const int w = static_cast<int>(std::ceil(x1) - left), h = static_cast<int>(std::ceil(y1) - topEdge);
-    if (w < 1 || h < 1 || w > MaxSide || h > MaxSide) return nullptr;
+    const float fw = std::ceil(x1) - left, fh = std::ceil(y1) - topEdge;
+    if (!(x1 > x0) || !(y1 > y0) || !(fw <= MaxSide) || !(fh <= MaxSide)) {
+        Entry& refused = entries[key];
+        if (refused.sprite) {
+            pixels -= static_cast<int64_t>(refused.sprite->Width()) * refused.sprite->Height();
+            if (onEvict) onEvict(refused.sprite.get());
+            refused.sprite.reset();
+        }
+        refused.baked = {};
+        refused.lastUsed = frame;
+        return nullptr;
+    }
+    const int w = std::max(1, static_cast<int>(fw)), h = std::max(1, static_cast<int>(fh));
     Bitmap image(w, h);
     const Vec2 shift{-left, -topEdge};
     for (const auto& p : polygons) Fill(image, p.points, shift, p.color);
@@ -93,16 +103,18 @@ const ShapeBakes::Baked* ShapeBakes::Bake(uint64_t key, const std::vector<Polygo
 
 void ShapeBakes::EndFrame() {
     ++frame;
-    if (pixels <= MaxPixels) return;
+    if (pixels <= MaxPixels && entries.size() <= MaxEntries) return;
     std::vector<std::pair<uint64_t, uint64_t>> old;  // last used, key
     for (const auto& [k, e] : entries)
         if (e.lastUsed + 1 < frame) old.emplace_back(e.lastUsed, k);
     std::sort(old.begin(), old.end());
     for (const auto& [used, k] : old) {
-        if (pixels <= MaxPixels * 3 / 4) break;
+        if (pixels <= MaxPixels * 3 / 4 && entries.size() <= MaxEntries * 3 / 4) break;
         auto it = entries.find(k);
-        pixels -= static_cast<int64_t>(it->second.sprite->Width()) * it->second.sprite->Height();
-        if (onEvict) onEvict(it->second.sprite.get());
+        if (const Sprite* s = it->second.sprite.get()) {
+            pixels -= static_cast<int64_t>(s->Width()) * s->Height();
+            if (onEvict) onEvict(s);
+        }
         entries.erase(it);
     }
 }

@@ -28,6 +28,7 @@ class ShapeBakes {
 public:
     static constexpr int64_t MaxPixels = 6 * 1024 * 1024;
     static constexpr int MaxSide = 512;
+    static constexpr size_t MaxEntries = 32768;
 
     struct Polygon {
         std::vector<Vec2> points;  // pixels, relative to the anchor
@@ -43,10 +44,11 @@ public:
     ShapeBakes(const ShapeBakes&) = delete;
     ShapeBakes& operator=(const ShapeBakes&) = delete;
 
-    // The picture under key, marked used this frame; null when there is none.
+    // The picture under key, marked used this frame; null when there is none. A key
+    // Bake refused comes back with a null sprite: draw the polygons, do not bake again.
     const Baked* Find(uint64_t key);
     // Paints the polygons into a new picture under key; null when it would be larger
-    // than MaxSide on a side or empty (draw the polygons instead).
+    // than MaxSide on a side or empty (draw the polygons instead; Find remembers).
     const Baked* Bake(uint64_t key, const std::vector<Polygon>& polygons);
     // Evicts beyond the budget; call once a frame.
     void EndFrame();

@@ -76,9 +76,8 @@ uint64_t ShapeRenderer::ShapeKey(Color c) const {
 bool ShapeRenderer::DrawBaked(WorldPass& pass, Vec3 center, Vec3 axisX, Vec3 axisY, Color c, float depth) {
     auto* g = engine().Get<Graphics>();
     if (!g) return false;
-    const Camera& cam = pass.Cam();
-    const Vec3 at3 = cam.WorldToScreen(center);
-    const Vec3 px = cam.WorldToScreen(center + axisX), py = cam.WorldToScreen(center + axisY);
+    const Vec3 at3 = pass.ToScreen(center);
+    const Vec3 px = pass.ToScreen(center + axisX), py = pass.ToScreen(center + axisY);
     const Vec2 at{at3.x, at3.y};
     const Vec2 axes[2] = {Vec2{px.x, px.y} - at, Vec2{py.x, py.y} - at};
     const float size = std::max({axes[0].Length(), axes[1].Length(), 1e-3f});
@@ -94,6 +93,7 @@ bool ShapeRenderer::DrawBaked(WorldPass& pass, Vec3 center, Vec3 axisX, Vec3 axi
     }
     ShapeBakes& bakes = g->Bakes();
     const ShapeBakes::Baked* baked = bakes.Find(key);
+    if (baked && !baked->sprite) return false;  // refused before: too large on screen
     if (!baked) {
         auto map = [&](Vec2 p) { return q[0] * p.x + q[1] * p.y; };
         std::vector<ShapeBakes::Polygon> polygons;
@@ -167,8 +167,8 @@ void ShapeRenderer::Collect(WorldPass& pass) {
         }
         Vec2 at;
         float depth = 0;
-        if (ProjectPoint(cam, center, at, depth) && !cam.orthographic && reach < depth * 0.1f) {
-            const float perPixel = std::max(cam.WorldPerPixel(depth), 1e-6f);
+        if (pass.Project(center, at, depth) && !cam.orthographic && reach < depth * 0.1f) {
+            const float perPixel = std::max(pass.WorldPerPixel(depth), 1e-6f);
             const float r = reach / perPixel;
             const Vec2 screen = pass.ScreenSize();
             if (at.x < -r || at.y < -r || at.x > screen.x + r || at.y > screen.y + r) return;

@@ -1,9 +1,39 @@
 #include "engine/render/WorldPass.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
+#include "engine/core/Transform.hpp"
+#include "engine/render/Camera.hpp"
+
 namespace sf {
+
+WorldPass::WorldPass(const Camera& c, Vec2 screenSize) : cam(&c), screen(screenSize) {
+    eye = c.transform().Position();
+    inverse = c.transform().Rotation().Inverse();
+    pixels = c.PixelSize();
+    const float half = pixels.y * 0.5f;
+    scale = c.orthographic ? half / (c.orthographicSize > 0 ? c.orthographicSize : 1.0f)
+                           : half / std::tan(Clamp(c.fieldOfView, 1.0f, 179.0f) * 0.5f * Deg2Rad);
+    nearZ = c.orthographic ? -c.farClipPlane : c.nearClipPlane;
+    orthographic = c.orthographic;
+}
+
+Vec3 WorldPass::ToScreen(Vec3 world) const {
+    constexpr float MinDepth = 1e-5f;
+    const Vec3 local = inverse * (world - eye);
+    float k = scale;
+    if (!cam->orthographic) k /= std::fabs(local.z) < MinDepth ? (local.z < 0 ? -MinDepth : MinDepth) : local.z;
+    return {pixels.x * 0.5f + local.x * k, pixels.y * 0.5f - local.y * k, local.z};
+}
+
+bool WorldPass::Project(Vec3 world, Vec2& at, float& depth) const {
+    const Vec3 s = ToScreen(world);
+    at = {s.x, s.y};
+    depth = s.z;
+    return cam->orthographic ? s.z > nearZ : s.z >= nearZ;
+}
 
 DrawList& WorldPass::Begin(float depth, int sortingOrder) {
     // This item's triangles must not extend the last item's: they may sort elsewhere.

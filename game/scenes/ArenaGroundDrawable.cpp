@@ -36,7 +36,7 @@ void ArenaGroundDrawable::Collect(sf::WorldPass& pass) {
         for (const sf::Vec3& w : piece.points) {
             sf::Vec2 s;
             float depth = 0;
-            if (!sf::ProjectPoint(cam, w, s, depth)) { visible = false; break; }
+            if (!pass.Project(w, s, depth)) { visible = false; break; }
             lo = {std::fmin(lo.x, s.x), std::fmin(lo.y, s.y)};
             hi = {std::fmax(hi.x, s.x), std::fmax(hi.y, s.y)};
             projected.push_back(s);

@@ -125,6 +125,7 @@ bool ShapeStack::DrawBaked(sf::WorldPass& pass, sf::ShapeBakes& bakes, sf::Vec2 
         q[i] = sf::Vec2{static_cast<float>(qx), static_cast<float>(qy)} * (unit / 64.0f);
     }
     const sf::ShapeBakes::Baked* baked = bakes.Find(key);
+    if (baked && !baked->sprite) return false;  // refused before: too large on screen
     if (!baked) {
         std::vector<sf::ShapeBakes::Polygon> polygons;
         for (const auto& part : parts) {

@@ -86,6 +86,9 @@ TEST_F(ShapeBakesTest, TheCacheStaysWithinItsBudgetAndRefusesHugePictures) {
     ShapeBakes& bakes = graphics->Bakes();
     EXPECT_EQ(bakes.Bake(1, Look(20)), nullptr);  // far larger than MaxSide: draw the polygons instead
     EXPECT_EQ(bakes.Bake(2, {}), nullptr);
+    // Remembered as refused, so the polygons are not handed over again each frame.
+    ASSERT_NE(bakes.Find(1), nullptr);
+    EXPECT_EQ(bakes.Find(1)->sprite, nullptr);
     layer.baked = true;
     for (uint64_t k = 100; k < 100 + 1200; ++k) {
         ASSERT_NE(bakes.Bake(k, Look(4)), nullptr);  // about 33,000 pixels each
