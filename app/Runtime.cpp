@@ -116,6 +116,7 @@ void AddDrawingAndInput(sf::Engine& engine, const Options& o, std::vector<std::u
     gfx.height = o.windowHeight;
     gfx.fullscreen = o.fullscreen;
     gfx.screenshotDir = o.dataDir / "screenshots";
+    gfx.keepReferenceVisible = true;  // small and odd-shaped windows still show the whole layout
     rooms.push_back(std::make_unique<sf::Graphics>(engine, gfx));
     auto input = std::make_unique<sf::Input>();
     engine.services().Add<sf::Input>(input.get());

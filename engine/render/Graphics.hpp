@@ -53,6 +53,10 @@ struct GraphicsConfig {
     // Headless frames are painted only when their pixels are asked for (CaptureFrame,
     // SavePng); set this to paint every frame anyway.
     bool paintEveryFrame = false;
+    // Screens narrower or wider than the 1280 x 720 reference still show all of the
+    // interface: canvases scale to fit inside the screen (the extra room goes to the
+    // longer sides). Off, canvases match width and height as they say.
+    bool keepReferenceVisible = false;
 };
 
 class Graphics : public Subsystem {
@@ -100,6 +104,7 @@ public:
     // Raises ScreenshotSaved with the path, or with an empty path when it failed.
     std::filesystem::path SaveDatedScreenshot();
     Event<const std::filesystem::path&> ScreenshotSaved;
+    bool KeepReferenceVisible() const { return config.keepReferenceVisible; }
 
     // Window: resizes the window (points); headless: the surface (pixels).
     void SetScreenSize(int width, int height);

@@ -113,6 +113,8 @@ float Canvas::ScaleFactor() const {
     if (!scaleWithScreenSize) return constantScaleFactor > 0 ? constantScaleFactor : 1;
     const Vec2 s = ScreenSize();
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    if (auto* g = engine().Get<Graphics>(); g && g->KeepReferenceVisible())
+        return std::min(s.x / referenceResolution.x, s.y / referenceResolution.y);
     const float w = std::log2(s.x / referenceResolution.x), h = std::log2(s.y / referenceResolution.y);
     return std::exp2(Lerp(w, h, Clamp01(matchWidthOrHeight)));
 }
