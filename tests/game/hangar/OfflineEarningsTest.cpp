@@ -95,7 +95,7 @@ TEST(OfflineEarnings, ACenturyAheadPaysTheClampsAndTripleStillFits) {
     EXPECT_EQ(Offline(*h).TotalEarningsResult(1e9), EarningsForPeriod::MaxEarnings);
     const float before = h->Save().CoinsData.TotalCoins;
     Offline(*h).diamondsBttn.Get()->Press();
-    EXPECT_FLOAT_EQ(h->Save().CoinsData.TotalCoins - before, 3.0f * EarningsForPeriod::MaxEarnings);
+    EXPECT_FLOAT_EQ(h->Save().CoinsData.TotalCoins - before, 3.0f * static_cast<float>(EarningsForPeriod::MaxEarnings));
     for (auto* d : h->Dragons())
         if (d->Index == 23) h->game.engine().Destroy(d->gameObject());
     h->game.Step();
