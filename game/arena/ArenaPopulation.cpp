@@ -94,6 +94,9 @@ BotController& AddBots(sf::Scene& scene, const MapData& map) {
     bc.percentWeakBotLevels = map.bots.percentWeakBotLevels;
     bc.speedWeakBots = map.bots.speedWeakBots;
     bc.speedStrongBots = map.bots.speedStrongBots;
+    bc.huntChance = map.bots.huntChance;
+    bc.huntDuration = map.bots.huntDuration;
+    bc.huntDistance = map.bots.huntDistance;
     return bc;
 }
 

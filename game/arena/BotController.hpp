@@ -27,6 +27,11 @@ public:
     std::vector<float> speedStrongBots;
     float percentWeakBotsDefault = 60;
     std::vector<float> percentWeakBotLevels;
+    // The map's hunting values given to every bot made (chance in percent, seconds,
+    // squared range); negative keeps the bot template's own.
+    float huntChance = -1;
+    float huntDuration = -1;
+    float huntDistance = -1;
     // Seconds from the start to the bots' appearance.
     float spawnDelay = 2.9f;
     // The last bot eaten wins the match (not in survival, where waves keep coming).

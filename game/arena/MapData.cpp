@@ -83,6 +83,12 @@ void MapBots::Read(const sf::AssetReader& r) {
     r.Read("percentWeakBotLevels", percentWeakBotLevels);
     r.Read("speedWeakBots", speedWeakBots);
     r.Read("speedStrongBots", speedStrongBots);
+    r.Optional("huntChance", huntChance);
+    r.Optional("huntDuration", huntDuration);
+    r.Optional("huntDistance", huntDistance);
+    if (huntChance < 0 || huntChance > 100) r.Fail("huntChance", "must be a percentage from 0 to 100");
+    if (huntDuration <= 0) r.Fail("huntDuration", "must be above 0");
+    if (huntDistance < 0) r.Fail("huntDistance", "must be 0 or more");
     if (totalCount < 1 || totalCount > MaxCount) r.Fail("totalCount", "must be 1 to " + std::to_string(MaxCount));
     NonEmpty(r, "speedWeakBots", speedWeakBots);
     NonEmpty(r, "speedStrongBots", speedStrongBots);

@@ -88,6 +88,12 @@ struct MapBots {
     std::vector<float> percentWeakBotLevels;  // by arena-win count
     std::vector<float> speedWeakBots;         // by level
     std::vector<float> speedStrongBots;       // by level
+    // Hunting (optional; the bot template's values when absent): the chance in percent
+    // that a bigger bot hunts the player in range, the seconds of a hunt and of the
+    // pause after it, and the range as a squared distance.
+    float huntChance = 40;
+    float huntDuration = 3;
+    float huntDistance = 70;
     void Read(const sf::AssetReader& r);
 };
 
