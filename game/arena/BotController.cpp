@@ -111,6 +111,10 @@ AggressiveBot* BotController::SpawnBot(sf::GameObject& at, const std::string& sk
     if (!strongSpeeds) strongSpeeds = std::make_shared<const std::vector<float>>(speedStrongBots);
     if (!weakSpeeds) weakSpeeds = std::make_shared<const std::vector<float>>(speedWeakBots);
     bot->Speed = strong ? strongSpeeds : weakSpeeds;
+    // The bot divided its template chance by 100 when it was made; the map's is a percentage too.
+    if (huntChance >= 0) bot->chance = huntChance / 100.0f;
+    if (huntDuration > 0) bot->duration = huntDuration;
+    if (huntDistance >= 0) bot->distance = huntDistance;
     bot->SetColor(ColorOf(skin));
     bot->OnDie().Add(this, &BotController::OnDie);
     bots.emplace_back(bot);

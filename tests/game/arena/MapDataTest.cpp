@@ -37,6 +37,18 @@ TEST(MapData, ShippedMapsReadWithTenGroupsAndHundredsOfObjects) {
     }
 }
 
+// The maps' hunting values reach every bot; a map without them keeps the template's.
+TEST(MapData, HuntingValuesAreOptionalAndReachTheBots) {
+    sf::Engine engine;
+    const MapData beach = LoadMapData(engine, "beach");
+    EXPECT_GT(beach.bots.huntChance, 0);
+    EXPECT_LE(beach.bots.huntChance, 100);
+    const MapBots defaults;
+    EXPECT_EQ(defaults.huntChance, 40);
+    EXPECT_EQ(defaults.huntDuration, 3);
+    EXPECT_EQ(defaults.huntDistance, 70);
+}
+
 // A copy of the shipped assets whose beach map is changed by edit.
 struct BrokenMap {
     sftest::TempDir dir;
@@ -81,6 +93,8 @@ TEST(MapData, BadMapsNameTheFileAndField) {
         {"int-limit bots", [](Json& j) { j["bots"]["totalCount"] = 2147483647; }, "bots.totalCount"},
         {"a hundred thousand cars", [](Json& j) { j["cars"]["count"] = 100000; }, "cars.count"},
         {"a count above the int range", [](Json& j) { j["cars"]["count"] = 18446744073709551615ull; }, "cars.count"},
+        {"a hunting chance above 100 %", [](Json& j) { j["bots"]["huntChance"] = 140; }, "bots.huntChance"},
+        {"a hunt of no time", [](Json& j) { j["bots"]["huntDuration"] = 0; }, "bots.huntDuration"},
     };
     for (auto& c : cases) {
         BrokenMap map(c.edit);

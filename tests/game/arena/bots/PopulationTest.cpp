@@ -79,6 +79,22 @@ TEST_F(Population, StrongSpeedsForTheFirstShareOfBotsAndSkinNamesOnTheModels) {
     EXPECT_EQ(names.size(), 10u);
 }
 
+TEST_F(Population, EveryBotHuntsWithTheMapsValues) {
+    map.bots.totalCount = 3;
+    map.bots.huntChance = 90;
+    map.bots.huntDuration = 5;
+    map.bots.huntDistance = 196;
+    Start();
+    Run(3.0);
+    const auto& bots = Find<BotController>()->Bots();
+    ASSERT_FALSE(bots.empty());
+    for (auto& b : bots) {
+        EXPECT_FLOAT_EQ(b->chance, 0.9f);
+        EXPECT_FLOAT_EQ(b->duration, 5);
+        EXPECT_FLOAT_EQ(b->distance, 196);
+    }
+}
+
 TEST_F(Population, TheLastBotsDeathWinsTheMatch) {
     map.bots.totalCount = 2;
     Start();
