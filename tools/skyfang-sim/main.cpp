@@ -198,7 +198,11 @@ double Median(std::vector<T> v) {
     return n % 2 ? static_cast<double>(v[n / 2]) : (static_cast<double>(v[n / 2 - 1]) + static_cast<double>(v[n / 2])) / 2;
 }
 
-double Round(double v, double unit) { return std::round(v / unit) * unit; }
+// Rounded to a whole number of units, written without binary noise (441.7, not 441.70000000000005).
+double Round(double v, double unit) {
+    const double perOne = std::round(1 / unit);
+    return std::round(v * perOne) / perOne;
+}
 
 struct Stats {
     int n = 0;
