@@ -35,8 +35,14 @@ void ModalWindow::Close() {
 }
 
 void ModalWindow::Autoplay() {
-    if (autoplay) autoplay();
-    else Close();
+    if (autoplay && engine().time().time - openedAt < AutoplayPatience) {
+        autoplay();
+        return;
+    }
+    if (autoplay)
+        sf::Log::Info("hangar autoplay: window {} still open after {} s, closed",
+                      id.empty() ? gameObject().name : id, AutoplayPatience);
+    Close();
 }
 
 void ModalWindow::OnEnable() {
@@ -44,6 +50,7 @@ void ModalWindow::OnEnable() {
     open = true;
     queued = false;
     openSerial = ++serials;
+    openedAt = engine().time().time;
     sf::Log::Debug("window {} opened", id.empty() ? gameObject().name : id);
     Opened.Raise();
 }

@@ -22,7 +22,9 @@
 // thinks: by default that closes it; the window's owner sets `autoplay` to press the
 // button a player would (claim, watch, buy ...). Actions the built-in player should try
 // when no window is open (open the speed-up offer, tap the chest ...) are registered
-// with HangarWindows::AddAutoplayAction.
+// with HangarWindows::AddAutoplayAction. A window the built-in player has not got closed
+// after AutoplayPatience seconds of game time (its video failed, its button is off) is
+// closed by it, so no window's hook can stall a long autoplay run.
 #include <functional>
 #include <string>
 
@@ -34,6 +36,7 @@ namespace skyfang {
 class ModalWindow : public sf::Component {
 public:
     static constexpr int SortingOrder = 500;
+    static constexpr double AutoplayPatience = 20.0;
 
     // Queue order of the windows that offer themselves together (lower first).
     enum Order {
@@ -80,6 +83,7 @@ private:
     bool queued = false;
     long openSerial = 0;
     long queueSerial = 0;
+    double openedAt = 0;
 };
 
 }  // namespace skyfang

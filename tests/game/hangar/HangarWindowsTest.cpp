@@ -94,5 +94,21 @@ TEST(HangarWindows, TheNewLevelPanelIsAWindowAndAutoplayUsesEachWindowsHook) {
     EXPECT_FALSE(w.IsOpen());
 }
 
+// A hook that never gets its window closed (a failed video, a button that stays off)
+// must not hold a long autoplay run for ever.
+TEST(HangarWindows, AutoplayClosesAWindowItsHookLeavesOpenAfterItsPatience) {
+    HangarGame h({.ads = "fail", .autoplay = true});
+    h.Open();
+    ModalWindow& w = TestWindow(h, "Stuck", ModalWindow::OrderDefault);
+    int used = 0;
+    w.autoplay = [&] { ++used; };
+    w.Open();
+    h.game.StepSeconds(ModalWindow::AutoplayPatience - 2);
+    EXPECT_TRUE(w.IsOpen());
+    EXPECT_GT(used, 1);
+    h.game.StepSeconds(3);
+    EXPECT_FALSE(w.IsOpen());
+}
+
 }  // namespace
 }  // namespace skyfang
