@@ -273,7 +273,10 @@ ChangeName& BuildNameWindow(Ui& ui, sf::Transform& canvas) {
     auto& card = modal.card;
     auto& window = modal.window;
     auto& ct = card.transform();
-    ui.Term(ui.At("Title", ct, {0, 24}, {520, 56}), 40, "Name Title", "YOUR NAME").color = Gold;
+    // Narrowed to stay clear of the close cross in the corner.
+    auto& title = ui.Term(ui.At("Title", ct, {64, 24}, {392, 56}), 40, "Name Title", "YOUR NAME");
+    title.color = Gold;
+    title.bestFit = true;
     auto& field = sf::CreateInputField(ct, "NameInput", "", {0, 0}, {400, 64});
     auto* fr = field.GetComponent<sf::RectTransform>();
     fr->SetAnchor({0.5f, 1});

@@ -95,9 +95,39 @@ HangarUi::Modal HangarUi::Window(const std::string& name, sf::Vec2 cardSize, int
     return {window, dim.transform(), card.transform()};
 }
 
+namespace {
+
+constexpr float CrossSide = 48;
+constexpr float CrossMargin = 8;  // from the card's top and right edges
+
+// A "Title" along the card's top made before the cross is narrowed (kept centred) so its
+// text never runs under the cross; a long translation is drawn smaller instead.
+void KeepTitleClear(sf::Transform& card) {
+    auto* title = card.Find("Title");
+    auto* text = title ? title->gameObject().GetComponent<sf::Text>() : nullptr;
+    auto* rect = title ? title->gameObject().GetComponent<sf::RectTransform>() : nullptr;
+    auto* cardRect = card.gameObject().GetComponent<sf::RectTransform>();
+    if (!text || !rect || !cardRect || rect->anchorMin != sf::Vec2{0.5f, 1} || rect->anchorMax != rect->anchorMin)
+        return;
+    const sf::Vec2 size = rect->sizeDelta;
+    const float top = rect->anchoredPosition.y + size.y * (1 - rect->pivot.y);  // from the card's top, y up
+    const float bottom = top - size.y;
+    if (bottom >= -CrossMargin || top <= -(CrossMargin + CrossSide)) return;  // above or below the cross
+    const float gap = 4;
+    const float half = cardRect->Size().x / 2 - CrossMargin - CrossSide - gap - std::abs(rect->anchoredPosition.x);
+    if (size.x / 2 <= half || half <= 0) return;
+    rect->sizeDelta.x = 2 * half;
+    text->bestFit = true;
+}
+
+}  // namespace
+
 sf::Button& HangarUi::CloseCross(Modal& modal) {
-    auto& b = Button("Close", modal.card, {1, 1}, {-8, -8}, {56, 56}, sf::Color::Rgba8(200, 60, 60));
-    Label("X", b.transform(), {0.5f, 0.5f}, {0, 0}, {56, 56}, 30, "X").bold = true;
+    // Inside the card's corner: hanging over the edge it looked misplaced and could leave the screen.
+    const float at = -(CrossMargin + CrossSide / 2);
+    auto& b = Button("Close", modal.card, {1, 1}, {at, at}, {CrossSide, CrossSide}, sf::Color::Rgba8(200, 60, 60));
+    Label("X", b.transform(), {0.5f, 0.5f}, {0, 0}, {CrossSide, CrossSide}, 28, "X").bold = true;
+    KeepTitleClear(modal.card);
     ModalWindow* w = &modal.window;
     b.onClick.Subscribe(*w, [w] { w->Close(); });
     return b;

@@ -65,7 +65,8 @@ struct HangarUi {
     };
     // A closed modal window (its own canvas at ModalWindow::SortingOrder) named `name`.
     Modal Window(const std::string& name, sf::Vec2 cardSize, int queueOrder);
-    // A round "X" at the card's top-right corner that closes the window.
+    // A red "X" inside the card's top-right corner that closes the window. A "Title"
+    // already on the card is narrowed to keep clear of it (its text drawn smaller if need be).
     sf::Button& CloseCross(Modal& modal);
 };
 

@@ -100,7 +100,10 @@ void BuildTrash(Ui& ui, sf::Transform& main) {
     ui.Box("Handle", lid.transform(), {0.5f, 0.5f}, {44, 10}, {26, 8}, sf::Color::Rgba8(150, 162, 180));
     view.lid = lid.gameObject();
     view.body = body.gameObject();
-    ui.Term("TrashText", at, {0.5f, 0}, {0, -6}, {140, 24}, 18, "Hangar Trash", "Drop to remove");
+    // One line, drawn smaller when a translation is long: a second line would fall under the banner.
+    auto& label = ui.Term("TrashText", at, {0.5f, 0}, {0, -3}, {184, 24}, 18, "Hangar Trash", "Drop to remove");
+    label.wrap = false;
+    label.bestFit = true;
 }
 
 void BuildUnlockedPanel(Ui& ui, sf::Transform& canvas, MergeController& controller) {

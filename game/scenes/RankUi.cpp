@@ -179,7 +179,6 @@ void BuildPager(RetentionUi& r, const Unlocks& unlocks) {
     panel.rankNameBttn = name.gameObject().AddComponent<sf::Localize>();
 
     auto m = ui.Window("RankWindow", {900, 560}, ModalWindow::OrderDefault);
-    ui.CloseCross(m);
     auto& view = sf::CreateScrollView(m.card, "RankPages", {0, 10}, {PageSize.x, PageSize.y}, true);
     view.GetComponent<sf::Image>()->color = sf::Color(0, 0, 0, 0);
     view.inertia = false;
@@ -195,6 +194,7 @@ void BuildPager(RetentionUi& r, const Unlocks& unlocks) {
         auto& on = ui.Box("On", dot.transform(), {0.5f, 0.5f}, {0, 0}, {22, 22}, HangarUi::Gold);
         panel.swipes.emplace_back(&on.gameObject());
     }
+    ui.CloseCross(m);  // after the pages, so they never draw over it or take its presses
     panel.panel = m.window;
     panel.scrollRect = view;
 }

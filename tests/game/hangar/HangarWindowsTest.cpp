@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/foundation/HangarWindows.hpp"
 #include "game/foundation/ModalWindow.hpp"
 #include "game/scenes/HangarUiKit.hpp"
@@ -22,6 +23,38 @@ ModalWindow& TestWindow(HangarGame& h, const char* name, int order) {
 sf::Vec2 CentreOf(sf::Component& c) {
     auto r = c.gameObject().GetComponent<sf::RectTransform>()->ScreenRect();
     return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+bool Inside(const sf::Rect& in, const sf::Rect& out) {
+    return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+}
+
+bool Overlap(const sf::Rect& a, const sf::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Every window of the hangar built with a close cross keeps it inside its card and clear of the
+// card's title (a title that would run under it is narrowed and drawn smaller).
+TEST(HangarWindows, CloseCrossesSitInsideTheirCardsAndClearOfTheTitle) {
+    HangarGame h;
+    h.Open();
+    int crosses = 0;
+    for (auto* w : h.game.engine().FindObjectsOfType<ModalWindow>(true)) {
+        auto* card = w->transform().Find("Dim/Card");
+        auto* close = card ? card->Find("Close") : nullptr;
+        if (!close) continue;
+        ++crosses;
+        SCOPED_TRACE(w->id);
+        const sf::Rect c = close->gameObject().GetComponent<sf::RectTransform>()->ScreenRect();
+        EXPECT_TRUE(Inside(c, card->gameObject().GetComponent<sf::RectTransform>()->ScreenRect()));
+        if (auto* title = card->Find("Title")) {
+            auto* rect = title->gameObject().GetComponent<sf::RectTransform>();
+            EXPECT_FALSE(Overlap(c, rect->ScreenRect()));
+            auto* text = title->gameObject().GetComponent<sf::Text>();
+            EXPECT_TRUE(text->bestFit || text->PreferredSize().x <= rect->Size().x) << text->text;
+        }
+    }
+    EXPECT_GE(crosses, 8);
 }
 
 TEST(HangarWindows, QueuedWindowsWaitForTheCoverThenOpenOneAtATimeInOrder) {
