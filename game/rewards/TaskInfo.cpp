@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
@@ -96,8 +97,12 @@ void TaskInfo::SetSlider() {
         s->SetValueWithoutNotify(BarValue(shown, totalCount));
     }
     if (isDaily && multiplayReward != 1) {
-        rewardTotalCount = static_cast<int>(std::trunc(multiplayReward * static_cast<float>(rewardCount) *
-                                                       static_cast<float>(save.SkinsData.TotalIndexSkin + 1)));
+        // A save may hold the level index at the int limit: the reward saturates, never wraps.
+        const auto levels = static_cast<float>(static_cast<double>(save.SkinsData.TotalIndexSkin) + 1.0);
+        const float reward = std::trunc(multiplayReward * static_cast<float>(rewardCount) * levels);
+        constexpr float TwoTo31 = 2147483648.0f;  // the first float past the int range
+        rewardTotalCount = reward >= TwoTo31 ? std::numeric_limits<int>::max()
+                                              : static_cast<int>(std::max(reward, 0.0f));
         if (auto* t = rewardText.Get()) t->text = "+" + GlobalFunctions::ConvertCoins(engine(), static_cast<float>(rewardTotalCount));
     }
     if (complete && !engine().prefs().HasKey(DescTermKey)) engine().prefs().SetInt(DescTermKey, 0);
