@@ -84,24 +84,24 @@ int RankOf(const skyfang::StarSettings& s, int stars) {
 
 }  // namespace
 
-MatchResult RunMatch(const MatchSpec& spec) {
+MatchResult RunMatch(const MatchSpec& match) {
     MatchResult r;
-    Game game(spec.seed, "fail");
+    Game game(match.seed, "fail");
     sf::Engine& engine = *game.engine;
     skyfang::Data& save = game.Save();
     // A player with this many wins: past the first match, with the stars of those wins.
-    save.CoinsData.Level = spec.arenaLevel;
+    save.CoinsData.Level = match.arenaLevel;
     save.IsFirstGameStart = false;
     save.FirstStart = 0;
     const auto& stars = engine.resources().Load<skyfang::StarSettings>(skyfang::StarSettings::Resource);
-    save.Star.CurrentStar = spec.arenaLevel * stars.StarWin;
+    save.Star.CurrentStar = match.arenaLevel * stars.StarWin;
     save.Star.CurrentLevel = RankOf(stars, save.Star.CurrentStar);
-    if (!engine.scenes().LoadScene(spec.map)) {
-        r.error = "no map " + spec.map;
+    if (!engine.scenes().LoadScene(match.map)) {
+        r.error = "no map " + match.map;
         return r;
     }
     game.Step();
-    if (auto* player = engine.FindObjectOfType<skyfang::ArenaAutoplay>(true)) player->SetModel(spec.model);
+    if (auto* player = engine.FindObjectOfType<skyfang::ArenaAutoplay>(true)) player->SetModel(match.model);
     const float coinsBefore = save.CoinsData.TotalCoins;
     const int starsBefore = save.Star.CurrentStar;
 
@@ -136,20 +136,20 @@ MatchResult RunMatch(const MatchSpec& spec) {
     return r;
 }
 
-std::vector<std::string> ShootMatch(const MatchSpec& spec, const std::vector<double>& atSeconds,
+std::vector<std::string> ShootMatch(const MatchSpec& match, const std::vector<double>& atSeconds,
                                     const std::filesystem::path& out, std::string& why) {
     std::vector<std::string> files;
-    Game game(spec.seed, "fail");
+    Game game(match.seed, "fail");
     sf::Engine& engine = *game.engine;
     skyfang::Data& save = game.Save();
-    save.CoinsData.Level = spec.arenaLevel;
+    save.CoinsData.Level = match.arenaLevel;
     save.IsFirstGameStart = false;
-    if (!engine.scenes().LoadScene(spec.map)) {
-        why = "no map " + spec.map;
+    if (!engine.scenes().LoadScene(match.map)) {
+        why = "no map " + match.map;
         return files;
     }
     game.Step();
-    if (auto* player = engine.FindObjectOfType<skyfang::ArenaAutoplay>(true)) player->SetModel(spec.model);
+    if (auto* player = engine.FindObjectOfType<skyfang::ArenaAutoplay>(true)) player->SetModel(match.model);
     auto* clock = engine.FindObjectOfType<skyfang::TimerManager>(true);
     auto* graphics = engine.Get<sf::Graphics>();
     if (!clock || !graphics) {
@@ -163,7 +163,7 @@ std::vector<std::string> ShootMatch(const MatchSpec& spec, const std::vector<dou
         game.Step();
         const double played = clock->lengthSession - clock->CurrentTime();
         if (played + 1e-6 < times[next]) continue;
-        const auto file = out / sf::Format("{0}_{1}_{2}s.png", spec.map, skyfang::PlayerModelName(spec.model),
+        const auto file = out / sf::Format("{0}_{1}_{2}s.png", match.map, skyfang::PlayerModelName(match.model),
                                            static_cast<int>(times[next]));
         if (!graphics->SavePng(file)) {
             why = "cannot write " + file.string();

@@ -1,7 +1,7 @@
 #pragma once
 // One simulated run on the game's own code: a fresh engine with the app's rooms and
 // scenes in a temporary data folder, stepped at 60 frames a second with a fixed step.
-// The same spec (seed included) gives the same result on any worker.
+// The same match setup (seed included) gives the same result on any worker.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -35,11 +35,11 @@ struct MatchResult {
     double seconds = 0;          // match time the clock ran
 };
 
-MatchResult RunMatch(const MatchSpec& spec);
+MatchResult RunMatch(const MatchSpec& match);
 
 // Screenshots of one match at these seconds of match time (the clock's), as
 // <out>/<map>_<model>_<seconds>s.png; returns the files written, why on a failure.
-std::vector<std::string> ShootMatch(const MatchSpec& spec, const std::vector<double>& atSeconds,
+std::vector<std::string> ShootMatch(const MatchSpec& match, const std::vector<double>& atSeconds,
                                     const std::filesystem::path& out, std::string& why);
 
 // The autoplay's hangar play from a fresh save, matches included as the loop plays
