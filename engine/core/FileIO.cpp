@@ -15,21 +15,29 @@ bool ReadTextFile(const std::filesystem::path& file, std::string& out) {
     return ReadTextFile(file, out, why);
 }
 
-bool ReadTextFile(const std::filesystem::path& file, std::string& out, std::string& why) {
+int OpenRegularFile(const std::filesystem::path& file, int flags, int mode, std::string& why, long long* size) {
     // Non-blocking open: a FIFO or a device in the file's place must not hang the game.
-    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int fd = ::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
     if (fd < 0) {
         why = std::strerror(errno);
-        return false;
+        return -1;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         why = "not a regular file";
         ::close(fd);
-        return false;
+        return -1;
     }
+    if (size) *size = static_cast<long long>(st.st_size);
+    return fd;
+}
+
+bool ReadTextFile(const std::filesystem::path& file, std::string& out, std::string& why) {
+    long long size = 0;
+    int fd = OpenRegularFile(file, O_RDONLY, 0, why, &size);
+    if (fd < 0) return false;
     std::string text;
-    text.reserve(static_cast<size_t>(st.st_size));
+    text.reserve(static_cast<size_t>(size));
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);

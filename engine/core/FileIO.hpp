@@ -6,7 +6,12 @@
 
 namespace sf {
 
-// Regular files only: a FIFO or device in its place is refused at once, never waited on.
+// Opens file (open(2) flags, O_NONBLOCK and O_CLOEXEC added) only if it is a regular
+// file: a FIFO or device in its place is refused at once, never waited on. Returns the
+// descriptor (yours to close), or -1 with why set. *size, when given, gets its length.
+int OpenRegularFile(const std::filesystem::path& file, int flags, int mode, std::string& why,
+                    long long* size = nullptr);
+// Regular files only (OpenRegularFile).
 bool ReadTextFile(const std::filesystem::path& file, std::string& out);
 bool ReadTextFile(const std::filesystem::path& file, std::string& out, std::string& why);
 // Writes to "<file>.tmp", flushes it to disk, then renames it over file, so a crash

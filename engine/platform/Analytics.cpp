@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/FileIO.hpp"
 #include "engine/core/Log.hpp"
 
 namespace sf {
@@ -63,18 +63,10 @@ bool Analytics::SendEventsImmediately() {
 }
 
 bool Analytics::AppendLines(const std::filesystem::path& file, std::string_view text, std::string& why) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = "not a regular file";
-        ::close(fd);
-        return false;
-    }
-    off_t before = st.st_size;
+    long long size = 0;
+    int fd = OpenRegularFile(file, O_WRONLY | O_APPEND | O_CREAT, 0644, why, &size);
+    if (fd < 0) return false;
+    off_t before = static_cast<off_t>(size);
     // A run killed inside its append may have left half a line: it was never an event,
     // and gluing the next line onto it would spoil that one too.
     if (before > 0) {
