@@ -36,15 +36,22 @@ bool HangarWindows::TryAutoplayAction() {
     return false;
 }
 
-void HangarWindows::AddAutoplayHold(sf::Component& owner, std::function<bool()> holds_) {
-    holds.push_back({sf::Handle<sf::Component>(&owner), std::move(holds_)});
+void HangarWindows::AddAutoplayHold(sf::Component& owner, std::function<bool()> holds_, std::function<bool()> act) {
+    holds.push_back({sf::Handle<sf::Component>(&owner), std::move(holds_), std::move(act)});
 }
 
 bool HangarWindows::AutoplayHeld() {
-    std::erase_if(holds, [](const Action& a) { return !a.owner.Get(); });
+    std::erase_if(holds, [](const Hold& h) { return !h.owner.Get(); });
     for (auto& h : holds)
-        if (h.act()) return true;
+        if (h.holds()) return true;
     return false;
+}
+
+bool HangarWindows::ActWhileHeld() {
+    std::erase_if(holds, [](const Hold& h) { return !h.owner.Get(); });
+    for (auto& h : holds)
+        if (h.act && h.holds()) return h.act();
+    return TryAutoplayAction();
 }
 
 }  // namespace skyfang

@@ -27,11 +27,15 @@ public:
     // Tries the actions in turn, starting after the one tried last; true if one acted.
     bool TryAutoplayAction();
     // A feature that needs the built-in player to keep its hands off the field for a
-    // while (the tutorial's idle hint, once) registers a hold; while one holds, the
-    // player neither drags, buys nor presses play: it closes windows and tries the
-    // actions only.
-    void AddAutoplayHold(sf::Component& owner, std::function<bool()> holds);
+    // while (a reward waiting to be claimed, a tutorial step showing) registers a hold;
+    // while one holds, the player neither drags, buys nor presses play: it closes
+    // windows and calls ActWhileHeld. A hold given its own `act` is exclusive: while it
+    // holds, only that act runs (the other actions' taps would land on the feature's
+    // hint), else the actions take turns.
+    void AddAutoplayHold(sf::Component& owner, std::function<bool()> holds, std::function<bool()> act = {});
     bool AutoplayHeld();
+    // What the built-in player does while held; true if something acted.
+    bool ActWhileHeld();
 
     void Update() override;
 
@@ -40,8 +44,13 @@ private:
         sf::Handle<sf::Component> owner;
         std::function<bool()> act;
     };
+    struct Hold {
+        sf::Handle<sf::Component> owner;
+        std::function<bool()> holds;
+        std::function<bool()> act;
+    };
     std::vector<Action> actions;
-    std::vector<Action> holds;
+    std::vector<Hold> holds;
     size_t nextAction = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/foundation/AutoplayTap.hpp"
 #include "game/foundation/DataSaver.hpp"
 #include "game/foundation/HangarWindows.hpp"
 #include "game/foundation/ModalWindow.hpp"
@@ -67,9 +68,10 @@ void TutorialSteps::OnStart() {
         }
     });
     if (auto* windows = HangarWindows::Of(engine())) {
-        windows->AddAutoplayAction(*this, [this] { return AutoplayStep(); });
-        // Reaching the idle step in this visit, the built-in player waits for its hint once.
-        windows->AddAutoplayHold(*this, [this] { return begun && CurrentStep() == IdleHint && idleStepReached && !idleReported; });
+        // While a step waits for the player, the built-in player's other actions wait too
+        // (their taps on the field or on a hangar button would skip the step), and it
+        // does the step itself once the hint shows.
+        windows->AddAutoplayHold(*this, [this] { return AutoplayHolds(); }, [this] { return AutoplayStep(); });
     }
     for (int i = 0; i < static_cast<int>(tutorialSteps.size()); ++i) ShowPanels(i, false);
     StartRoutine(Begin());
@@ -273,6 +275,32 @@ void TutorialSteps::UpdateIdleHint() {
     }
 }
 
+bool TutorialSteps::AutoplayHolds() {
+    if (!begun) return false;
+    const int step = CurrentStep();
+    bool holds = autoplayBusy;
+    switch (step) {
+        case Choose: holds = holds || pointing; break;
+        case ButtonHint: holds = holds || !hintDone; break;
+        // Reaching the idle step in this visit, the built-in player waits for its hint once.
+        case IdleHint: holds = holds || (idleStepReached && !idleReported); break;
+        default: break;
+    }
+    if (!holds) return false;
+    // A step whose hint never comes (a window that will not close) must not stop the
+    // built-in player for good.
+    const double now = engine().time().time;
+    if (step != heldStep) {
+        heldStep = step;
+        heldSince = now;
+        holdGivenUp = false;
+    }
+    if (now - heldSince <= MaxAutoplayHold) return true;
+    if (!holdGivenUp) sf::Log::Info("tutorial: step {} still waits after {:.0f} s; the built-in player goes on", step + 1, MaxAutoplayHold);
+    holdGivenUp = true;
+    return false;
+}
+
 // The built-in player: what a player following the hints would do.
 bool TutorialSteps::AutoplayStep() {
     if (!begun || autoplayBusy) return false;
@@ -283,17 +311,12 @@ bool TutorialSteps::AutoplayStep() {
                 return true;
             }
             return false;
+        // Tapped, not pressed: a hint lying over its own button would take the tap.
         case ButtonHint:
-            if (auto* b = bttnStepFour.Get(); b && PanelsShown(ButtonHint)) {
-                b->Press();
-                return true;
-            }
+            if (auto* b = bttnStepFour.Get(); b && PanelsShown(ButtonHint)) return AutoplayTap::Tap(engine(), *b);
             return false;
         case IdleHint:
-            if (auto* b = buyButton.Get(); b && idleShown) {
-                b->Press();
-                return true;
-            }
+            if (auto* b = buyButton.Get(); b && idleShown) return AutoplayTap::Tap(engine(), *b);
             return false;
         default: return false;
     }

@@ -12,6 +12,8 @@
 //     when it is pressed while the arrow shows;
 //   4 for the life of the hangar: after 25 s without a touch, a finger on BUY; BUY
 //     pressed while it shows is "done", any other press hides it and is "skip".
+// While steps 2-4 wait for the player, the built-in player (--autoplay) does nothing
+// else on the field (a hangar hold) and does the step itself once its hint shows.
 // Timed hints wait while any modal window is open. The step panels and the buttons are
 // set by the scene builder from its one table of step targets; the hangar's own calls
 // (placing a dragon, finding one) are wired there too, as this room does not link the
@@ -74,6 +76,7 @@ private:
     void UpdateButtonHint();
     void UpdateIdleHint();
     bool AutoplayStep();
+    bool AutoplayHolds();
     bool Blocked() const;
     struct TutorialData* Data() const;
 
@@ -93,6 +96,11 @@ private:
     bool autoplayBusy = false;
     bool idleStepReached = false;  // the idle step began in this visit
     bool idleReported = false;
+    // The built-in player's hold on one step, given up after MaxAutoplayHold seconds.
+    static constexpr double MaxAutoplayHold = 120;
+    int heldStep = -1;
+    double heldSince = 0;
+    bool holdGivenUp = false;
 };
 
 }  // namespace skyfang

@@ -79,7 +79,7 @@ sf::Routine HangarAutoplay::Think() {
         }
         auto* windows = HangarWindows::Of(engine());
         if (windows && windows->AutoplayHeld()) {
-            windows->TryAutoplayAction();  // what the holding feature wants done instead
+            windows->ActWhileHeld();  // what the holding feature wants done instead
             continue;
         }
         if (engine().time().time - start >= playAfterSeconds) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/Analytics.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/foundation/ModalWindow.hpp"
@@ -19,7 +20,8 @@ using sftest::HangarGame;
 TutorialSteps& Tutorial(HangarGame& h) { return *h.game.engine().FindObjectOfType<TutorialSteps>(true); }
 
 std::string Analytics(HangarGame& h) {
-    std::ifstream in(h.game.DataDir() / "analytics.jsonl");
+    h.game.engine().Get<sf::Analytics>()->SendEventsImmediately();
+    std::ifstream in(h.game.DataDir() / sf::Analytics::FileName);
     std::stringstream all;
     all << in.rdbuf();
     return all.str();
@@ -188,6 +190,30 @@ TEST(TutorialSteps, TheWelcomeCardIsAQueuedWindowTheBuiltInPlayerPressesNextOn) 
     ASSERT_TRUE(h.game.StepUntil([&] { return h.Save().Tutorial.CurrentStep == 1; }, 5));
     h.game.Quit();
     EXPECT_NE(Analytics(h).find("\"step1_welcome\":\"done\""), std::string::npos);
+}
+
+// The built-in player's other actions (the chest, a claimable task behind the step-4
+// button) must not tap the field or the button while a step waits: it walks every step
+// to "done" itself.
+TEST(TutorialSteps, TheBuiltInPlayerFinishesEveryStepWhileOtherFeaturesWantItsTaps) {
+    HangarGame h({.autoplay = true});
+    h.Save().FirstStart = 0;
+    h.Save().Tutorial.CurrentStep = 1;
+    h.Save().Tutorial.IsFirstInitializeTutorial = false;
+    h.Save().SkinsData.IndexSkin = 3;
+    h.Save().SkinsData.TotalIndexSkin = 3;
+    h.Save().TaskData.MergeDaily = 10;  // a reward waiting behind the tasks button
+    h.PutDragon(0, 0);
+    h.PutDragon(1, 0);
+    h.game.LoadScene("Merge");
+    ASSERT_TRUE(h.game.StepUntil([&] {
+        return h.Save().Tutorial.CurrentStep == 4 && Analytics(h).find("step5_buy") != std::string::npos;
+    }, 90))
+        << Analytics(h);
+    const std::string lines = Analytics(h);
+    for (const char* step : {"step2_merge", "step3_choose", "step4_button", "step5_buy"})
+        EXPECT_NE(lines.find("\"" + std::string(step) + "\":\"done\""), std::string::npos) << step << "\n" << lines;
+    EXPECT_EQ(lines.find("\"skip\""), std::string::npos) << lines;
 }
 
 }  // namespace
