@@ -17,6 +17,8 @@ namespace skyfang {
 namespace {
 
 volatile std::sig_atomic_t g_terminate = 0;
+// Taken while the program is loaded, before main: the start-up figures count from here.
+const auto g_processStart = std::chrono::steady_clock::now();
 extern "C" void OnTerminate(int) { g_terminate = 1; }
 
 const sf::SceneInfo* StartScene(const sf::SceneManager& sm, const std::string& wanted) {
@@ -96,7 +98,10 @@ int Loop(sf::Engine& engine, Runtime& runtime, const Options& o, long& frames, F
             last = now;
         }
         engine.Step(dt);
-        ++frames;
+        if (++frames == 1)  // bench/cold-start.sh reads this line
+            sf::Log::Info("first frame of '{}' done {:.1f} ms after the program started", engine.ActiveScene().Name(),
+                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_processStart)
+                              .count());
         runtime.AfterFrame();
         if (o.frames && frames >= *o.frames) engine.RequestQuit();
         if (o.seconds && LoopSeconds(engine) >= *o.seconds - 1e-6) engine.RequestQuit();
