@@ -31,14 +31,36 @@ Sprite::Sprite(std::string n, int w, int h, std::vector<uint8_t> rgba) : name(st
     image.rgba = Sized(image.width, image.height, std::move(rgba));
 }
 
+void Sprite::PaintNow() const {
+    Paint p = std::move(paint);
+    paint = nullptr;
+    const int w = image.width, h = image.height;
+    Bitmap painted(w, h);
+    p(painted);
+    image = Bitmap(w, h);
+    if (painted.width == w && painted.height == h && painted.rgba.size() == image.rgba.size()) {
+        image.rgba = std::move(painted.rgba);
+        return;
+    }
+    // The painting may not resize the picture (its size was handed out already): what
+    // it drew is kept where it fits.
+    const size_t row = static_cast<size_t>(std::max(painted.width, 0)) * 4;
+    const size_t cols = static_cast<size_t>(std::clamp(painted.width, 0, w)) * 4;
+    for (int y = 0; y < std::min(h, painted.height); ++y)
+        if ((y + 1) * row <= painted.rgba.size())
+            std::memcpy(&image.rgba[y * static_cast<size_t>(w) * 4], &painted.rgba[y * row], cols);
+}
+
 Color Sprite::PixelAt(float u, float v) const {
-    if (image.Empty()) return Color::Clear();
-    const int x = std::clamp(static_cast<int>(std::floor(Clamp01(u) * image.width)), 0, image.width - 1);
-    const int y = std::clamp(static_cast<int>(std::floor(Clamp01(v) * image.height)), 0, image.height - 1);
-    return image.At(x, y);
+    const Bitmap& img = Painted();
+    if (img.Empty()) return Color::Clear();
+    const int x = std::clamp(static_cast<int>(std::floor(Clamp01(u) * img.width)), 0, img.width - 1);
+    const int y = std::clamp(static_cast<int>(std::floor(Clamp01(v) * img.height)), 0, img.height - 1);
+    return img.At(x, y);
 }
 
 void Sprite::SetPixels(int w, int h, std::vector<uint8_t> rgba) {
+    paint = nullptr;
     image.width = std::max(w, 0);
     image.height = std::max(h, 0);
     image.rgba = Sized(image.width, image.height, std::move(rgba));
@@ -90,6 +112,20 @@ Sprite& SpriteRegistry::Add(const std::string& name, int w, int h, std::vector<u
     }
     auto& slot = sprites[name];
     slot = std::make_unique<Sprite>(name, w, h, std::move(rgba));
+    return *slot;
+}
+
+Sprite& SpriteRegistry::AddLazy(const std::string& name, int w, int h, Sprite::Paint paint) {
+    auto& slot = sprites[name];
+    if (slot)
+        ++slot->version;
+    else
+        slot = std::make_unique<Sprite>(name, 0, 0, std::vector<uint8_t>{});
+    slot->image = Bitmap();
+    slot->image.width = std::max(w, 0);
+    slot->image.height = std::max(h, 0);
+    // Always a painter, so the pixels exist (transparent at least) once read.
+    slot->paint = paint ? std::move(paint) : Sprite::Paint([](Bitmap&) {});
     return *slot;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // Named images. The game refers to sprites by name (configuration records hold the
 // names); they come from PNG files under assets/Sprites/ (loaded at start-up, named
-// by file name without extension) or are drawn by code with Add().
+// by file name without extension) or are drawn by code with Add() or AddLazy().
+// A lazy sprite knows its size at once and is painted on the first read of its
+// pixels (Pixels, Image, Pixel, PixelAt), so pictures nobody shows cost nothing.
 //
 // Sprites live as long as their registry (the Graphics subsystem); pointers handed
 // out stay valid and keep their identity when Add() replaces the pixels of a name.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,14 +24,19 @@ class Sprite {
 public:
     Sprite(std::string name, int width, int height, std::vector<uint8_t> rgba);
 
+    // Paints a blank (transparent) picture of the sprite's size.
+    using Paint = std::function<void(Bitmap&)>;
+
     const std::string& Name() const { return name; }
     int Width() const { return image.width; }
     int Height() const { return image.height; }
-    const std::vector<uint8_t>& Pixels() const { return image.rgba; }
-    const Bitmap& Image() const { return image; }
+    const std::vector<uint8_t>& Pixels() const { return Painted().rgba; }
+    const Bitmap& Image() const { return Painted(); }
     // Nearest pixel at u, v in 0..1 (u from the left, v from the top; clamped).
     Color PixelAt(float u, float v) const;
-    Color Pixel(int x, int y) const { return image.At(x, y); }
+    Color Pixel(int x, int y) const { return Painted().At(x, y); }
+    // False for a lazy sprite whose pixels nobody has read yet.
+    bool IsPainted() const { return !paint; }
 
     // Replaces the pixels (same or new size); backends upload them again.
     void SetPixels(int width, int height, std::vector<uint8_t> rgba);
@@ -39,8 +47,15 @@ public:
 
 private:
     friend class SpriteRegistry;
+    const Bitmap& Painted() const {
+        if (paint) PaintNow();
+        return image;
+    }
+    void PaintNow() const;
     std::string name;
-    Bitmap image;
+    // Painting on first read is not a visible change: the pixels were always these.
+    mutable Bitmap image;
+    mutable Paint paint;
     uint64_t version = 1;
     bool renderTarget = false;
 };
@@ -56,6 +71,9 @@ public:
     // A sprite drawn by code; an existing name gets the new pixels (same object).
     Sprite& Add(const std::string& name, int width, int height, std::vector<uint8_t> rgba);
     Sprite& Add(const std::string& name, const Bitmap& image) { return Add(name, image.width, image.height, image.rgba); }
+    // A sprite drawn by code when its pixels are first read; an existing name gets
+    // the new picture (same object, as Add).
+    Sprite& AddLazy(const std::string& name, int width, int height, Sprite::Paint paint);
     // A blank sprite that a Camera can film into (Camera::targetTexture).
     Sprite& AddRenderTarget(const std::string& name, int width, int height);
     const Sprite* Find(const std::string& name) const;

@@ -76,6 +76,42 @@ TEST_F(RenderFixture, TintsAlphaAndChangedPixelsShowAsDrawn) {
     for (auto& l : layers) graphics->RemoveLayer(l.get());
 }
 
+// A code-drawn sprite costs nothing until it is shown, is painted once, and a painter
+// cannot change the size already handed out.
+TEST_F(RenderFixture, LazySpritesArePaintedWhenFirstDrawnAndOnce) {
+    int painted = 0;
+    Sprite& lazy = graphics->Sprites().AddLazy("lazy", 8, 8, [&](Bitmap& b) {
+        ++painted;
+        EXPECT_EQ(b.width, 8);
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x) b.Set(x, y, Green);
+    });
+    EXPECT_EQ(lazy.Width(), 8);
+    EXPECT_EQ(lazy.Height(), 8);
+    QuadLayer layer(100, {0, 0, 40, 40}, Color::White());
+    layer.sprite = &lazy;
+    Frame();
+    EXPECT_EQ(painted, 0) << "nothing draws it yet";
+    EXPECT_FALSE(lazy.IsPainted());
+    graphics->AddLayer(&layer);
+    EXPECT_TRUE(Near(Frame().At(5, 5), Green));
+    Frame();
+    EXPECT_EQ(painted, 1);
+    // A new painter under the same name: same object, the new picture reaches the screen.
+    // This one is careless and resizes the picture: the size handed out holds.
+    EXPECT_EQ(&graphics->Sprites().AddLazy("lazy", 8, 8,
+                                           [](Bitmap& b) {
+                                               b = Bitmap(2, 2);
+                                               b.Set(0, 0, Blue);
+                                           }),
+              &lazy);
+    EXPECT_TRUE(Near(Frame().At(1, 1), Blue));
+    EXPECT_TRUE(Near(Frame().At(30, 30), Color::Black())) << "the rest of the picture is transparent";
+    EXPECT_EQ(lazy.Width(), 8);
+    EXPECT_EQ(lazy.Pixels().size(), 8u * 8u * 4u);
+    graphics->RemoveLayer(&layer);
+}
+
 TEST_F(RenderFixture, ClipRectKeepsDrawingInside) {
     QuadLayer layer(100, {0, 0, 200, 100}, Green);
     layer.clip = {50, 20, 30, 30};

@@ -16,6 +16,7 @@
 using namespace skyfang;
 
 // Every picture the records name resolves, and no two dragon levels look alike.
+// Registering paints none of them: each is painted when first read.
 TEST(ContentSprites, EveryNamedPictureExistsAndEachDragonLevelLooksDifferent) {
     sf::Engine engine;
     sf::Graphics graphics(engine, sf::GraphicsConfig{});
@@ -29,7 +30,12 @@ TEST(ContentSprites, EveryNamedPictureExistsAndEachDragonLevelLooksDifferent) {
     const auto& stars = engine.resources().Load<StarSettings>(StarSettings::Resource);
     names.insert(names.end(), stars.RankIcon.begin(), stars.RankIcon.end());
     for (auto& f : engine.resources().Load<LanguageSettings>(LanguageSettings::Resource).OtherFlags) names.push_back(f);
-    for (auto& n : names) EXPECT_NE(sprites.Find(n), nullptr) << n;
+    for (auto& n : names) {
+        const sf::Sprite* s = sprites.Find(n);
+        ASSERT_NE(s, nullptr) << n;
+        EXPECT_FALSE(s->IsPainted()) << n;
+        EXPECT_GT(s->Width(), 0) << n;
+    }
     for (size_t i = 0; i < skins.DragonsIcon.size(); ++i) {
         const sf::Sprite* s = sprites.Find(skins.DragonTextures[i]);
         const sf::Color got = s->Pixel(0, 0), want = skins.DragonColors[i];
