@@ -10,6 +10,7 @@
 #include "app/FrameStats.hpp"
 #include "app/Runtime.hpp"
 #include "app/SceneTable.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/core/FileIO.hpp"
 #include "engine/core/Log.hpp"
 
@@ -137,10 +138,10 @@ int Main(int argc, char** argv) {
     InstallTerminateHandler();
     Options options;
     if (auto code = ParseOptions(argc, argv, options)) return *code;
-    return Run(options);
+    return Run(options, true);
 }
 
-int Run(const Options& o) {
+int Run(const Options& o, bool processEnds) {
     // A SIGTERM during start-up must still end in the player's quit (the loop sees the
     // flag on its first frame), not kill the game unsaved. Main installs it first;
     // callers of Run (tests) get it here.
@@ -206,6 +207,9 @@ int Run(const Options& o) {
             }
             if (!failing.empty()) status = std::max(status, 1);
         }
+        // Everything is written by now; only the closing of rooms is left.
+        if (processEnds)
+            if (auto* audio = engine.Get<sf::Audio>()) audio->EndWithProcess();
     }
     if (o.frameStats) {
         const std::string report = stats.Report();

@@ -11,7 +11,9 @@ namespace skyfang {
 int Main(int argc, char** argv);
 // SIGTERM and SIGINT ask the running loop to quit as the player would (Main does it first).
 void InstallTerminateHandler();
-int Run(const Options& options);
+// processEnds: the caller ends the process right after (Main does), so the exit leaves
+// the sound device to the operating system instead of waiting to close it.
+int Run(const Options& options, bool processEnds = false);
 
 // The engine settings a run with these options uses (the app and the test fixture).
 sf::EngineConfig MakeEngineConfig(const Options& options);

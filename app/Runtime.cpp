@@ -61,7 +61,9 @@ void AddRooms(sf::Engine& engine, const Options& o, std::vector<std::unique_ptr<
     auto sdk = std::make_unique<sf::PublisherSdk>(engine, *bridge, settings,
                                                   sf::ParseAdMode(o.ads).value_or(sf::AdMode::Manual));
     rooms.push_back(std::move(bridge));
-    rooms.push_back(std::make_unique<sf::Audio>(engine));
+    sf::AudioConfig sound;
+    sound.unheard = o.headless;  // a headless run is never listened to
+    rooms.push_back(std::make_unique<sf::Audio>(engine, sound));
     rooms.push_back(std::move(sdk));
     rooms.push_back(std::make_unique<sf::Toast>(engine));
     rooms.push_back(std::make_unique<sf::Analytics>(engine, o.dataDir));

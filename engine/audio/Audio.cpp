@@ -64,6 +64,15 @@ Audio::~Audio() {
     engine.services().Remove<Audio>(this);
     voices.clear();
     if (open) Mix_HaltChannel(-1);
+    if (open && endWithProcess) {
+        // Halting took the mixer's lock, so no clip is being mixed now. Holding every
+        // open device's lock parks its thread before its next buffer: until the process
+        // ends nothing of the mixer or the backend runs, and the clips can stay.
+        for (SDL_AudioDeviceID id = 1; id <= 16; ++id)
+            if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) SDL_LockAudioDevice(id);
+        Log::Debug("sound: the device is left to the process's end");
+        return;
+    }
     for (auto& [name, clip] : clips)
         if (clip && clip->chunk) Mix_FreeChunk(clip->chunk);
     clips.clear();
@@ -80,6 +89,7 @@ void Audio::OpenDevice() {
         return;
     }
     std::string error;
+    if (config.unheard && !std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     const char* wanted = std::getenv("SDL_AUDIODRIVER");
     const bool dummyWanted = wanted && std::strcmp(wanted, "dummy") == 0;
     if (TryOpen(error, dummyWanted ? DummyChunk : DeviceChunk)) {

@@ -36,6 +36,9 @@ struct AudioClip {
 struct AudioConfig {
     std::filesystem::path soundsDir;  // empty: <resources root>/Sounds
     bool enabled = true;              // false: never open a device (runs silent)
+    // Nobody listens (a headless run): SDL's dummy driver unless SDL_AUDIODRIVER names
+    // another, so no sound card is searched for (an absent one costs ~0.1 s to give up on).
+    bool unheard = false;
 };
 
 class Audio : public Subsystem {
@@ -63,6 +66,13 @@ public:
     int ChannelOf(uint64_t voice) const;  // mixer channel, -1 when not playing
     size_t VoiceCount() const { return voices.size(); }
 
+    // The process ends right after this room is destroyed (the app's last act): the
+    // destructor then silences every voice and parks the device, and leaves closing it
+    // to the operating system. Closing waits for the device's last buffer and, with
+    // ALSA, for SDL's device-watch thread (up to 0.1 s). Never for a room that a later
+    // one in the same process follows (tests): that one could not open the device.
+    void EndWithProcess() { endWithProcess = true; }
+
     void Update(Engine&, float) override;
     void AppPause(Engine&, bool paused) override;
     void Quit(Engine&) override;
@@ -84,6 +94,7 @@ private:
     Engine& engine;
     AudioConfig config;
     bool open = false;
+    bool endWithProcess = false;
     std::string driver;
     std::map<std::string, std::unique_ptr<AudioClip>> clips;
     std::map<std::string, std::unique_ptr<AudioMixer>> mixers;

@@ -272,8 +272,12 @@ TEST(CommandLine, BinaryExitStatus) {
     if (!std::filesystem::exists(std::string(SKYFANG_BINARY_DIR) + "/skyfang")) GTEST_SKIP() << "skyfang not built";
     sftest::TempDir dir;
     EXPECT_EQ(Spawn({"--bogus"}), 2);
-    EXPECT_EQ(Spawn({"--headless", "--frames", "30", "--fixed-dt", "--data-dir", dir.Path().string()}), 0);
-    EXPECT_TRUE(std::filesystem::exists(dir / "skyfang.log"));
+    // The hangar's music is playing when the process leaves its sound device to the end.
+    EXPECT_EQ(Spawn({"--headless", "--scene", "Merge", "--frames", "30", "--data-dir", dir.Path().string()}), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "skyfangclash.json")) << "the save is written before the exit";
+    const std::string log = Slurp(dir / "skyfang.log");
+    EXPECT_NE(log.find("sound: the device is left to the process's end"), std::string::npos) << log;
+    EXPECT_NE(log.find("stopped after 30 frames"), std::string::npos) << log;
 }
 
 }  // namespace
