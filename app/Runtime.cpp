@@ -119,6 +119,8 @@ void AddDrawingAndInput(sf::Engine& engine, const Options& o, std::vector<std::u
     gfx.fullscreen = o.fullscreen;
     gfx.screenshotDir = o.dataDir / "screenshots";
     gfx.keepReferenceVisible = true;  // small and odd-shaped windows still show the whole layout
+    // Every screen's layout keeps its lowest 58 units for the banner (58 px tall at 1280 x 720).
+    gfx.referenceFreeBottom = 58;
     rooms.push_back(std::make_unique<sf::Graphics>(engine, gfx));
     auto input = std::make_unique<sf::Input>();
     engine.services().Add<sf::Input>(input.get());

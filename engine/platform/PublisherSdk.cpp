@@ -49,6 +49,7 @@ PublisherSdk::PublisherSdk(Engine& e, JavaBridge& b, SdkSettings s, AdMode m)
 
 PublisherSdk::~PublisherSdk() {
     engine.services().Remove<PublisherSdk>(this);
+    if (Graphics* g = attachment.Current()) g->SetBottomOverlay(nullptr);
     if (engine.Get<JavaBridge>() == &bridge) {
         bridge.UnregisterClass(settings.proxyClass);
         if (!settings.toolsClass.empty()) bridge.UnregisterClass(settings.toolsClass);
@@ -114,6 +115,7 @@ void PublisherSdk::RequestBanner(const std::string& position) {
     if (mode == AdMode::Fail) return Send("onAdFailed", "no ad available", position, AdKind::Banner);
     if (banner) return;
     banner = true;
+    if (Graphics* g = attachment.Attach()) g->SetBottomOverlay(&BannerHeight);
     Send("onAdSuccess", "", position, AdKind::Banner);
 }
 
@@ -169,8 +171,15 @@ void PublisherSdk::Draw(DrawList& list, Vec2 screen) {
     if (ad) DrawAd(list, screen);
 }
 
+void PublisherSdk::BeginFrame(Engine&) {
+    // A Graphics made after the banner started learns of the strip too.
+    if (Graphics* g = attachment.Attach(); g && banner) g->SetBottomOverlay(&BannerHeight);
+}
+
+float PublisherSdk::BannerHeight(Vec2 screen) { return std::clamp(screen.y * 0.08f, 40.0f, 90.0f); }
+
 void PublisherSdk::DrawBanner(DrawList& list, Vec2 screen) const {
-    const float h = std::clamp(screen.y * 0.08f, 40.0f, 90.0f);
+    const float h = BannerHeight(screen);
     const Rect strip{0, screen.y - h, screen.x, h};
     list.Quad(strip, Color::Rgba8(250, 246, 232));
     list.Quad({0, strip.y, screen.x, 2}, Color::Rgba8(200, 190, 160));

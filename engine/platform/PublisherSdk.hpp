@@ -61,6 +61,9 @@ public:
     bool BannerShowing() const { return banner; }
     // The close button of the overlay in screen pixels (for a screen of that size).
     static Rect CloseButton(Vec2 screenSize);
+    // The banner strip's height in pixels (for a screen of that size); while the banner
+    // shows, Graphics knows it as its bottom overlay, so canvases lay out above it.
+    static float BannerHeight(Vec2 screenSize);
     // The player closes the ad (as pressing its close button does).
     void Close();
 
@@ -68,7 +71,7 @@ public:
                               AdKind kind);
 
     void Update(Engine&, float) override;
-    void BeginFrame(Engine&) override { attachment.Attach(); }
+    void BeginFrame(Engine&) override;
     int DrawOrder() const override { return 1100; }
     void Draw(DrawList& list, Vec2 screenSize) override;
 

@@ -27,30 +27,39 @@ float Camera::Aspect() const {
     return s.y > 0 ? s.x / s.y : 1.0f;
 }
 
-// Pixels per world unit at depth 1 (perspective) or at any depth (orthographic).
-static float PixelScale(const Camera& c, float halfHeight) {
-    if (c.orthographic) return halfHeight / (c.orthographicSize > 0 ? c.orthographicSize : 1.0f);
-    return halfHeight / std::tan(Clamp(c.fieldOfView, 1.0f, 179.0f) * 0.5f * Deg2Rad);
+CameraLens Camera::Lens() const {
+    const Vec2 size = PixelSize();
+    Vec2 centre = size * 0.5f;
+    float half = size.y * 0.5f;
+    if (!targetTexture && !(pixelSizeOverride.x > 0 && pixelSizeOverride.y > 0))
+        if (auto* g = engine().Get<Graphics>(); g && g->KeepReferenceVisible()) {
+            const Rect frame = g->FitReference().Frame();
+            centre = {frame.x + frame.w * 0.5f, frame.y + frame.h * 0.5f};
+            half = frame.h * 0.5f;
+        }
+    const float scale = orthographic ? half / (orthographicSize > 0 ? orthographicSize : 1.0f)
+                                     : half / std::tan(Clamp(fieldOfView, 1.0f, 179.0f) * 0.5f * Deg2Rad);
+    return {centre, scale};
 }
 
 Vec3 Camera::WorldToScreen(Vec3 world) const {
-    const Vec2 size = PixelSize();
+    const CameraLens lens = Lens();
     const Transform& t = transform();
     const Vec3 local = t.Rotation().Inverse() * (world - t.Position());
-    float scale = PixelScale(*this, size.y * 0.5f);
+    float scale = lens.scale;
     if (!orthographic) {
         const float d = std::fabs(local.z) < MinDepth ? (local.z < 0 ? -MinDepth : MinDepth) : local.z;
         scale /= d;
     }
-    return {size.x * 0.5f + local.x * scale, size.y * 0.5f - local.y * scale, local.z};
+    return {lens.centre.x + local.x * scale, lens.centre.y - local.y * scale, local.z};
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 s) const {
-    const Vec2 size = PixelSize();
+    const CameraLens lens = Lens();
     const Transform& t = transform();
-    float scale = PixelScale(*this, size.y * 0.5f);
+    float scale = lens.scale;
     if (!orthographic) scale /= (std::fabs(s.z) < MinDepth ? MinDepth : s.z);
-    const Vec3 local{(s.x - size.x * 0.5f) / scale, (size.y * 0.5f - s.y) / scale, s.z};
+    const Vec3 local{(s.x - lens.centre.x) / scale, (lens.centre.y - s.y) / scale, s.z};
     return t.Position() + t.Rotation() * local;
 }
 
@@ -71,7 +80,7 @@ bool Camera::ScreenToGround(Vec2 screen, float height, Vec3& out) const {
 }
 
 float Camera::WorldPerPixel(float depth) const {
-    const float scale = PixelScale(*this, PixelSize().y * 0.5f);
+    const float scale = Lens().scale;
     return orthographic ? 1.0f / scale : std::fabs(depth) / scale;
 }
 

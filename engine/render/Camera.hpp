@@ -7,6 +7,10 @@
 //
 // The projection uses the pixel size of what the camera films: its targetTexture
 // when it has one, else the Graphics screen (1280 x 720 when there is no Graphics).
+// With GraphicsConfig::keepReferenceVisible a screen camera films as the canvases lay
+// out: fieldOfView spans the reference's height at the canvases' scale, centred where
+// they centre the reference, so the world stays under the interface on any screen
+// (a narrow screen sees more above and below, a wide one more at the sides).
 // Enabled cameras register with Graphics; the main camera films the world pass.
 #include <cstdint>
 
@@ -21,6 +25,13 @@ struct Ray {
     Vec3 origin;
     Vec3 direction;  // unit length
     Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// Where the camera's axis meets the screen (pixels) and the pixels per world unit at
+// depth 1 (orthographic: at any depth).
+struct CameraLens {
+    Vec2 centre;
+    float scale = 1;
 };
 
 class Camera : public Component {
@@ -39,6 +50,7 @@ public:
 
     Vec2 PixelSize() const;
     float Aspect() const;
+    CameraLens Lens() const;
     // World point -> (x, y) in pixels and z = depth in front of the camera (negative
     // behind it).
     Vec3 WorldToScreen(Vec3 world) const;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <stdexcept>
 
@@ -96,6 +97,26 @@ void Graphics::LoadAssets() {
 }
 
 Vec2 Graphics::ScreenSize() const { return screenSize; }
+
+float Graphics::BottomOverlay() const {
+    if (!bottomOverlay || screenSize.x <= 0 || screenSize.y <= 0) return 0;
+    const float h = bottomOverlay(screenSize);
+    return std::isfinite(h) ? std::clamp(h, 0.0f, screenSize.y) : 0.0f;
+}
+
+ReferenceFit Graphics::FitReference(Vec2 reference) const {
+    const Vec2 screen = screenSize.x > 0 && screenSize.y > 0 ? screenSize : ReferenceScreen;
+    if (reference.x <= 0 || reference.y <= 0) return {1, {0, 0, screen.x, screen.y}};
+    float scale = std::min(screen.x / reference.x, screen.y / reference.y);
+    // An overlay over more than half the screen is not lived with: the layout keeps half.
+    const float overlay = std::min(BottomOverlay(), screen.y * 0.5f);
+    const float band = std::clamp(config.referenceFreeBottom, 0.0f, reference.y * 0.5f);
+    // The band may lie under the overlay; the rest of the layout must stay above it.
+    if (overlay > band * scale) scale = std::min(scale, (screen.y - overlay) / (reference.y - band));
+    float cut = overlay - band * scale;
+    if (cut < 0.01f) cut = 0;
+    return {scale, {0, 0, screen.x, screen.y - cut}};
+}
 
 void Graphics::AddLayer(DrawLayer* layer) {
     if (layer && std::find(layers.begin(), layers.end(), layer) == layers.end()) layers.push_back(layer);

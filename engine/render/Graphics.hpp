@@ -57,6 +57,27 @@ struct GraphicsConfig {
     // interface: canvases scale to fit inside the screen (the extra room goes to the
     // longer sides). Off, canvases match width and height as they say.
     bool keepReferenceVisible = false;
+    // Reference units at the bottom of the layout that hold nothing a bottom overlay (the
+    // ad banner) may not cover. With keepReferenceVisible, an overlay taller than that
+    // band lifts the layout above itself (shrinking it only as far as needed).
+    float referenceFreeBottom = 0;
+};
+
+// The reference the interfaces and the world view are laid out for.
+inline constexpr Vec2 ReferenceScreen{1280, 720};
+
+// Where a reference layout lies on the screen (keepReferenceVisible): pixels per
+// reference unit, and the screen rectangle it is laid out in (the whole screen less
+// the part of a bottom overlay the layout does not keep free; the overlay spans the
+// screen's width, so nothing of the screen is lost to the player).
+struct ReferenceFit {
+    float scale = 1;
+    Rect area;
+    // The reference itself at that scale, centred in the area.
+    Rect Frame(Vec2 reference = ReferenceScreen) const {
+        const Vec2 size = reference * scale;
+        return {area.x + (area.w - size.x) * 0.5f, area.y + (area.h - size.y) * 0.5f, size.x, size.y};
+    }
 };
 
 class Graphics : public Subsystem {
@@ -105,6 +126,14 @@ public:
     std::filesystem::path SaveDatedScreenshot();
     Event<const std::filesystem::path&> ScreenshotSaved;
     bool KeepReferenceVisible() const { return config.keepReferenceVisible; }
+    // A strip across the bottom of the screen that an overlay covers (the ad banner): its
+    // height in pixels for a screen size; null when there is none.
+    using OverlayHeight = float (*)(Vec2 screen);
+    void SetBottomOverlay(OverlayHeight height) { bottomOverlay = height; }
+    // The strip's height on the current screen (0 when none).
+    float BottomOverlay() const;
+    // The reference fitted inside the screen, clear of the bottom overlay.
+    ReferenceFit FitReference(Vec2 reference = ReferenceScreen) const;
 
     // Window: resizes the window (points); headless: the surface (pixels).
     void SetScreenSize(int width, int height);
@@ -147,6 +176,7 @@ private:
     DrawList list;
     Color background = Color::Black();
     Vec2 screenSize;
+    OverlayHeight bottomOverlay = nullptr;
     uint64_t framesRendered = 0;
     bool painted = false;
     bool frameDue = false;  // headless: this frame is still to be built

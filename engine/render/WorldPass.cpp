@@ -12,10 +12,9 @@ namespace sf {
 WorldPass::WorldPass(const Camera& c, Vec2 screenSize) : cam(&c), screen(screenSize) {
     eye = c.transform().Position();
     inverse = c.transform().Rotation().Inverse();
-    pixels = c.PixelSize();
-    const float half = pixels.y * 0.5f;
-    scale = c.orthographic ? half / (c.orthographicSize > 0 ? c.orthographicSize : 1.0f)
-                           : half / std::tan(Clamp(c.fieldOfView, 1.0f, 179.0f) * 0.5f * Deg2Rad);
+    const CameraLens lens = c.Lens();
+    centre = lens.centre;
+    scale = lens.scale;
     nearZ = c.orthographic ? -c.farClipPlane : c.nearClipPlane;
     orthographic = c.orthographic;
 }
@@ -25,7 +24,7 @@ Vec3 WorldPass::ToScreen(Vec3 world) const {
     const Vec3 local = inverse * (world - eye);
     float k = scale;
     if (!cam->orthographic) k /= std::fabs(local.z) < MinDepth ? (local.z < 0 ? -MinDepth : MinDepth) : local.z;
-    return {pixels.x * 0.5f + local.x * k, pixels.y * 0.5f - local.y * k, local.z};
+    return {centre.x + local.x * k, centre.y - local.y * k, local.z};
 }
 
 bool WorldPass::Project(Vec3 world, Vec2& at, float& depth) const {

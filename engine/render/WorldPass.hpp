@@ -41,7 +41,7 @@ private:
     Vec2 screen;
     Vec3 eye;
     Quat inverse;
-    Vec2 pixels;
+    Vec2 centre;
     float scale = 1;
     float nearZ = 0;
     bool orthographic = false;

@@ -114,17 +114,29 @@ float Canvas::ScaleFactor() const {
     const Vec2 s = ScreenSize();
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
     if (auto* g = engine().Get<Graphics>(); g && g->KeepReferenceVisible())
-        return std::min(s.x / referenceResolution.x, s.y / referenceResolution.y);
+        return g->FitReference(referenceResolution).scale;
     const float w = std::log2(s.x / referenceResolution.x), h = std::log2(s.y / referenceResolution.y);
     return std::exp2(Lerp(w, h, Clamp01(matchWidthOrHeight)));
 }
 
-Vec2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
+Rect Canvas::ScreenArea() const {
+    if (scaleWithScreenSize)
+        if (auto* g = engine().Get<Graphics>(); g && g->KeepReferenceVisible())
+            return g->FitReference(referenceResolution).area;
+    const Vec2 screen = ScreenSize();
+    return {0, 0, screen.x, screen.y};
+}
+
+Vec2 Canvas::Size() const {
+    const Rect area = ScreenArea();
+    return Vec2{area.w, area.h} / ScaleFactor();
+}
 
 RectFrame Canvas::RootFrame() const {
-    const Vec2 screen = ScreenSize();
+    const Rect area = ScreenArea();
     const float s = ScaleFactor();
-    return {screen / s, {0.5f, 0.5f}, Affine2{s, 0, 0, -s, screen.x * 0.5f, screen.y * 0.5f}};
+    return {Vec2{area.w, area.h} / s, {0.5f, 0.5f},
+            Affine2{s, 0, 0, -s, area.x + area.w * 0.5f, area.y + area.h * 0.5f}};
 }
 
 RectFrame Canvas::DefaultRootFrame() {

@@ -8,7 +8,10 @@
 //
 // Scaling: the 1280 x 720 reference is scaled to the screen like a "scale with
 // screen size" canvas: the factor blends the width and height ratios
-// logarithmically by matchWidthOrHeight (0 = width, 1 = height).
+// logarithmically by matchWidthOrHeight (0 = width, 1 = height). With
+// GraphicsConfig::keepReferenceVisible the reference fits inside the screen instead, and
+// the canvas covers Graphics::FitReference's area: the screen above a bottom overlay
+// (the ad banner) taller than the band the layout keeps free for it.
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -35,8 +38,10 @@ public:
     float ScaleFactor() const;
     // The screen in canvas units.
     Vec2 Size() const;
-    // The drawable pixels the canvas covers (the Graphics screen, else 1280 x 720).
+    // The drawable pixels of the screen (the Graphics screen, else 1280 x 720).
     Vec2 ScreenSize() const;
+    // The screen rectangle the canvas lays out in (pixels, y down).
+    Rect ScreenArea() const;
     RectFrame RootFrame() const;
     static RectFrame DefaultRootFrame();
 

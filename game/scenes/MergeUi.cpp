@@ -41,7 +41,8 @@ void BuildBalance(Ui& ui, sf::Transform& main, ShopController& shop, const sf::S
     auto& money = ui.Label("MoneyText", back.transform(), {0.5f, 0.5f}, {22, 0}, {200, 56}, 40);
     money.bold = true;
     shop.moneyText = money;
-    ui.Term("MergeHint", main, {0.5f, 1}, {-120, -96}, {640, 30}, 20, "Hangar Merge Hint",
+    // Over the field: anchored at the centre, where the world view is centred.
+    ui.Term("MergeHint", main, {0.5f, 0.5f}, {-120, 264}, {640, 30}, 20, "Hangar Merge Hint",
             "Drag a dragon onto its twin to merge them")
         .color = sf::Color::Rgba8(200, 215, 255);
 }
@@ -69,7 +70,8 @@ void BuildPlayButton(Ui& ui, sf::Transform& main, ShopController& shop) {
 }
 
 void BuildShowcaseLabels(Ui& ui, sf::Transform& main, MergeController& controller) {
-    auto& card = ui.Box("ShowcaseCard", main, {1, 1}, {-205, -130}, {370, 170}, Card);
+    // Above the pedestal: anchored at the centre, where the world view is centred.
+    auto& card = ui.Box("ShowcaseCard", main, {0.5f, 0.5f}, {435, 230}, {370, 170}, Card);
     auto& ct = card.transform();
     ui.Term("ShowcaseTitle", ct, {0.5f, 1}, {0, -18}, {350, 28}, 20, "Hangar Showcase", "YOUR ARENA DRAGON").color = Gold;
     auto& name = ui.Label("Name", ct, {0.5f, 1}, {0, -52}, {350, 38}, 30);

@@ -22,7 +22,7 @@ struct View {
     uint64_t frame = ~0ull;
     sf::Vec3 position;
     sf::Quat inverse;
-    sf::Vec2 size;
+    sf::Vec2 centre;
     float scale = 1;
     bool orthographic = false;
     float nearClip = 0.3f, farClip = 1000;
@@ -39,19 +39,18 @@ struct View {
         bakes = g && g->Headless() ? &g->Bakes() : nullptr;
         position = c.transform().Position();
         inverse = c.transform().Rotation().Inverse();
-        size = c.PixelSize();
         orthographic = c.orthographic;
         nearClip = c.nearClipPlane;
         farClip = c.farClipPlane;
-        const float half = size.y * 0.5f;
-        scale = orthographic ? half / (c.orthographicSize > 0 ? c.orthographicSize : 1.0f)
-                             : half / std::tan(sf::Clamp(c.fieldOfView, 1.0f, 179.0f) * 0.5f * sf::Deg2Rad);
+        const sf::CameraLens lens = c.Lens();
+        centre = lens.centre;
+        scale = lens.scale;
     }
     bool Project(sf::Vec3 world, sf::Vec2& screen, float& depth) const {
         const sf::Vec3 local = inverse * (world - position);
         float k = scale;
         if (!orthographic) k /= std::fabs(local.z) < 1e-5f ? (local.z < 0 ? -1e-5f : 1e-5f) : local.z;
-        screen = {size.x * 0.5f + local.x * k, size.y * 0.5f - local.y * k};
+        screen = {centre.x + local.x * k, centre.y - local.y * k};
         depth = local.z;
         return orthographic ? depth > -farClip : depth >= nearClip;
     }
