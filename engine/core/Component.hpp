@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentHooks.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Routine.hpp"
 
@@ -48,7 +49,8 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
 
-    // Hooks, called by the engine.
+    // Hooks, called by the engine. Update, AfterUpdate and PhysicsStep are called only
+    // on components whose type overrides them (engine/core/ComponentHooks.hpp).
     virtual void OnCreate() {}    // once, when added to an active object (or when it first becomes active)
     virtual void OnEnable() {}    // each time it becomes enabled and active in the hierarchy
     virtual void OnDisable() {}
@@ -72,6 +74,7 @@ private:
     friend class RoutineScheduler;
     GameObject* owner = nullptr;
     uint32_t kindBits = 0;
+    uint8_t hookBits = hooks::All;  // set from the type by AddComponent (engine/core/ComponentHooks.hpp)
     LifePtr life = std::make_shared<LifeToken>();
     bool enabled = true;
     bool created = false;

@@ -39,6 +39,9 @@ void Engine::RemoveSubsystem(Subsystem* s) { std::erase(subsystems, s); }
 
 void Engine::Register(Component& c) {
     live.push_back(&c);
+    if (c.hookBits & hooks::Update) updaters.push_back(&c);
+    if (c.hookBits & hooks::AfterUpdate) afterUpdaters.push_back(&c);
+    if (c.hookBits & hooks::PhysicsStep) physicsSteppers.push_back(&c);
     ++liveVersion;
 }
 
@@ -49,6 +52,8 @@ void Engine::Activate(Component& c) {
         return;
     }
     if (!c.owner->ActiveInHierarchy()) return;
+    // A waiting component may be startable now.
+    if (c.inStartQueue) startsSettled = false;
     if (!c.created) {
         c.created = true;
         c.OnCreate();
@@ -59,6 +64,7 @@ void Engine::Activate(Component& c) {
         if (!c.started && !c.inStartQueue) {
             c.inStartQueue = true;
             startQueue.push_back(&c);
+            startsSettled = false;
         }
     }
 }
@@ -82,6 +88,9 @@ void Engine::EndConstruction() {
 }
 
 void Engine::RunStarts() {
+    // A queue that holds only components waiting to be enabled stays as it is until one
+    // of them is activated or another joins: a pass over it would change nothing.
+    if (startsSettled) return;
     for (int pass = 0; pass < 8 && !startQueue.empty(); ++pass) {
         auto queue = std::move(startQueue);
         startQueue.clear();
@@ -93,8 +102,22 @@ void Engine::RunStarts() {
             c->OnStart();
         }
         // Components that stay disabled wait in the queue; do not spin on them.
-        if (std::all_of(startQueue.begin(), startQueue.end(), [](Component* c) { return !c->IsActiveAndEnabled(); }))
+        if (std::all_of(startQueue.begin(), startQueue.end(), [](Component* c) { return !c->IsActiveAndEnabled(); })) {
+            startsSettled = true;
             break;
+        }
+    }
+    if (startQueue.empty()) startsSettled = true;
+}
+
+template <class Fn>
+void Engine::CallEach(const std::vector<Component*>& list, Fn&& hook) {
+    // Index loop over the length at the start: hooks may add components (to the end)
+    // but never remove any before the end of the frame.
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (c->started && c->enabledCalled && !c->destroyPending) hook(*c);
     }
 }
 
@@ -119,33 +142,17 @@ void Engine::Step(float dt) {
         clock.fixedTime += fixedDt;
         clock.inFixedStep = true;
         clock.deltaTime = fixedDt;
-        const size_t n = live.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = live[i];
-            if (c->started && c->enabledCalled && !c->destroyPending) c->PhysicsStep();
-        }
+        CallEach(physicsSteppers, [](Component& c) { c.PhysicsStep(); });
         ForSubsystems([&](Subsystem& s) { s.FixedStep(*this, fixedDt); });
         clock.inFixedStep = false;
         clock.deltaTime = frameDelta;
     }
     RunStarts();
 
-    {
-        const size_t n = live.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = live[i];
-            if (c->started && c->enabledCalled && !c->destroyPending) c->Update();
-        }
-    }
+    CallEach(updaters, [](Component& c) { c.Update(); });
     ForSubsystems([&](Subsystem& s) { s.Update(*this, clock.deltaTime); });
     scheduler.ResumeFrame();
-    {
-        const size_t n = live.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = live[i];
-            if (c->started && c->enabledCalled && !c->destroyPending) c->AfterUpdate();
-        }
-    }
+    CallEach(afterUpdaters, [](Component& c) { c.AfterUpdate(); });
     ForSubsystems([&](Subsystem& s) { s.AfterUpdate(*this); });
     ForSubsystems([&](Subsystem& s) { s.Render(*this); });
 
@@ -278,7 +285,11 @@ void Engine::Abandon(Scene& scene) {
 }
 
 void Engine::Compact() {
-    std::erase_if(live, [](Component* c) { return !c->life->alive; });
+    const auto dead = [](Component* c) { return !c->life->alive; };
+    std::erase_if(live, dead);
+    std::erase_if(updaters, dead);
+    std::erase_if(afterUpdaters, dead);
+    std::erase_if(physicsSteppers, dead);
     ++liveVersion;
     std::erase_if(startQueue, [](Component* c) { return !c->life->alive; });
     std::erase_if(constructionQueue, [](Component* c) { return !c->life->alive; });

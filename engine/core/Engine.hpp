@@ -128,6 +128,10 @@ private:
         for (size_t i = 0; i < subsystems.size(); ++i) fn(*subsystems[i]);
     }
     void RunStarts();
+    // One phase's hook on every component of list that is started, enabled and active;
+    // those added meanwhile wait for the next phase.
+    template <class Fn>
+    void CallEach(const std::vector<Component*>& list, Fn&& hook);
     void SavePreferences();
     void DestroyNow(GameObject& obj);
     void DestroyComponentNow(Component& c);
@@ -145,6 +149,8 @@ private:
     Resources resourceStore;
     std::vector<Subsystem*> subsystems;
     std::vector<Component*> live;
+    // The live components whose type has that hook, in creation order.
+    std::vector<Component*> updaters, afterUpdaters, physicsSteppers;
     struct TypeCache {
         uint64_t version = ~0ull;
         std::vector<std::pair<Component*, void*>> items;
@@ -152,6 +158,7 @@ private:
     mutable std::unordered_map<std::type_index, TypeCache> typeCache;
     uint64_t liveVersion = 0;  // bumped whenever live gains or loses a component
     std::vector<Component*> startQueue;
+    bool startsSettled = true;  // startQueue holds only components that wait to be enabled
     std::vector<Component*> constructionQueue;
     std::vector<Handle<GameObject>> destroyQueue;
     std::vector<Handle<Component>> componentDestroyQueue;

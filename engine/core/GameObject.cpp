@@ -10,9 +10,10 @@ GameObject::~GameObject() { life->alive = false; }
 
 Engine& GameObject::engine() const { return owner->engine(); }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t hooks) {
     Component& ref = *c;
     ref.owner = this;
+    ref.hookBits = hooks;
     components.push_back(std::move(c));
     engine().Register(ref);
     if (activeInHierarchy) engine().Activate(ref);

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ComponentHooks.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Transform.hpp"
 
@@ -46,7 +47,7 @@ public:
     T& AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *c;
-        Attach(std::move(c));
+        Attach(std::move(c), HooksOf<T>());
         return ref;
     }
     template <class T>
@@ -95,7 +96,7 @@ private:
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (auto* ch : xform.Children()) ch->gameObject().CollectInChildren<T>(out, includeInactive);
     }
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, uint8_t hooks);
     void UpdateActiveInHierarchy();
     void CollectActivation(std::vector<GameObject*>& out);
 

@@ -118,6 +118,85 @@ TEST_F(ObjectTest, DisabledComponentStartsOnlyOnceEnabled) {
     EXPECT_EQ(Of(log, "a"), (Log{"enable", "start", "physics", "update", "after"}));
 }
 
+// A component waits for its start while disabled; frames pass with nothing to start,
+// then it is switched on by each of the ways there are, alone or in the frame another
+// component is added. It starts in the next start phase, before the newcomer.
+TEST_F(ObjectTest, WaitingComponentStartsWhenSwitchedOnAnyWay) {
+    struct Case {
+        const char* name;
+        void (*off)(Probe&, GameObject& obj, GameObject& parent);
+        void (*on)(Probe&, GameObject& obj, GameObject& parent);
+    };
+    const Case cases[] = {
+        {"enabled", [](Probe& p, GameObject&, GameObject&) { p.SetEnabled(false); },
+         [](Probe& p, GameObject&, GameObject&) { p.SetEnabled(true); }},
+        {"object", [](Probe&, GameObject& o, GameObject&) { o.SetActive(false); },
+         [](Probe&, GameObject& o, GameObject&) { o.SetActive(true); }},
+        {"parent", [](Probe&, GameObject&, GameObject& parent) { parent.SetActive(false); },
+         [](Probe&, GameObject&, GameObject& parent) { parent.SetActive(true); }},
+    };
+    for (const Case& c : cases) {
+        for (bool newcomer : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (newcomer ? " with a newcomer" : " alone"));
+            Log local;
+            Engine e;
+            GameObject& parent = e.ActiveScene().CreateObject("parent");
+            GameObject& obj = e.ActiveScene().CreateObject("obj", &parent.transform());
+            Probe& waiting = obj.AddComponent<Probe>(local, "w");
+            c.off(waiting, obj, parent);
+            GameObject& driver = e.ActiveScene().CreateObject("driver");
+            Probe& d = driver.AddComponent<Probe>(local, "d");
+            for (int i = 0; i < 5; ++i) e.Step(0.02f);
+            EXPECT_EQ(Of(local, "w"), (Log{"create", "enable", "disable"}));
+            // Switched on from another component's Update, between two start phases.
+            d.onUpdate = [&](Probe&) {
+                c.on(waiting, obj, parent);
+                if (newcomer) e.ActiveScene().CreateObject("late").AddComponent<Probe>(local, "n");
+                d.onUpdate = nullptr;
+            };
+            e.Step(0.02f);
+            local.clear();
+            e.Step(0.02f);
+            EXPECT_EQ(local.front(), "w:start");
+            if (newcomer) {
+                EXPECT_EQ(local[1], "n:start");
+            }
+            EXPECT_EQ(Of(local, "w"), (Log{"start", "physics", "update", "after"}));
+        }
+    }
+}
+
+// The frame loops call only the hooks a type overrides, however it overrides them.
+TEST_F(ObjectTest, FrameHooksReachOverridesThroughBasesAndPrivateOnes) {
+    struct Base : sf::Component {
+        Log* log;
+        explicit Base(Log& l) : log(&l) {}
+        void Update() override { log->push_back("base:update"); }
+    };
+    struct Derived : Base {
+        using Base::Base;
+        void AfterUpdate() override { log->push_back("derived:after"); }
+    };
+    struct Private : sf::Component {
+        Log* log;
+        explicit Private(Log& l) : log(&l) {}
+    private:
+        void PhysicsStep() override { log->push_back("private:physics"); }
+    };
+    struct Quiet : sf::Component {
+        void OnStart() override {}
+    };
+    static_assert(sf::HooksOf<Quiet>() == 0);
+    static_assert(sf::HooksOf<Derived>() == (sf::hooks::Update | sf::hooks::AfterUpdate));
+    static_assert(sf::HooksOf<Private>() == sf::hooks::PhysicsStep);  // cannot be named: counted as a hook
+    GameObject& obj = Make("a");
+    obj.AddComponent<Quiet>();
+    obj.AddComponent<Derived>(log);
+    obj.AddComponent<Private>(log);
+    engine.Step(0.02f);
+    EXPECT_EQ(log, (Log{"private:physics", "base:update", "derived:after"}));
+}
+
 TEST_F(ObjectTest, DestroyIsDeferredToTheEndOfTheFrame) {
     GameObject& parent = Make("p");
     GameObject& child = Make("c", &parent.transform());
