@@ -22,7 +22,32 @@ void Localize::OnCreate() {
 
 void Localize::OnEnable() { OnLocalize(); }
 
-bool Localize::SetTerm(const std::string& key, std::vector<std::string> arguments) {
+TermArg TermArg::Term(std::string key) {
+    TermArg a(std::move(key));
+    a.kind = Kind::Term;
+    return a;
+}
+
+TermArg TermArg::Live(std::function<std::string()> make) {
+    TermArg a(std::string{});
+    a.kind = Kind::Live;
+    a.make = std::move(make);
+    return a;
+}
+
+std::string TermArg::Resolve(const Localization* localization) const {
+    switch (kind) {
+        case Kind::Term: {
+            std::string value;
+            return localization && localization->TryGetTerm(text, value) ? value : text;
+        }
+        case Kind::Live: return make ? make() : std::string();
+        case Kind::Text: break;
+    }
+    return text;
+}
+
+bool Localize::SetTerm(const std::string& key, std::vector<TermArg> arguments) {
     auto* loc = Service();
     if (!loc || !loc->HasTerm(key)) return false;
     term = key;
@@ -36,7 +61,14 @@ void Localize::OnLocalize() {
     auto* target = Target();
     std::string value;
     if (!loc || !target || term.empty() || !loc->TryGetTerm(term, value)) return;
-    target->SetLocalizedText(args.empty() ? value : FormatTerm(value, args));
+    if (args.empty()) {
+        target->SetLocalizedText(value);
+        return;
+    }
+    std::vector<std::string> texts;
+    texts.reserve(args.size());
+    for (const TermArg& a : args) texts.push_back(a.Resolve(loc));
+    target->SetLocalizedText(FormatTerm(value, texts));
 }
 
 }  // namespace sf

@@ -85,7 +85,7 @@ Text& Label(Transform& parent, const std::string& text, Vec2 pos, Vec2 size, flo
 }
 
 Text& Localized(Transform& parent, const std::string& term, Vec2 pos, Vec2 size, float fontSize,
-                std::vector<std::string> args = {}) {
+                std::vector<TermArg> args = {}) {
     Text& t = Label(parent, term, pos, size, fontSize);
     t.gameObject().AddComponent<Localize>().SetTerm(term, std::move(args));
     return t;

@@ -6,6 +6,7 @@
 #include "engine/core/TextFormat.hpp"
 #include "engine/i18n/Localization.hpp"
 #include "engine/i18n/Localize.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace skyfang {
 
@@ -55,6 +56,16 @@ void GlobalFunctions::SetTerm(sf::Localize* localizeObject, const std::string& t
     if (!localization) return;
     for (const std::string& term : localization->TermNames())
         if (term == targetTerm) localizeObject->SetTerm(term);
+}
+
+void GlobalFunctions::ShowTerm(sf::Text& text, const std::string& key, std::vector<sf::TermArg> args,
+                               const std::string& fallback) {
+    auto* loc = text.GetComponent<sf::Localize>();
+    if (!loc) loc = &text.gameObject().AddComponent<sf::Localize>();
+    loc->SetEnabled(true);
+    if (loc->SetTerm(key, std::move(args))) return;
+    loc->SetEnabled(false);  // its earlier term must not come back at a language change
+    text.text = fallback.empty() ? key : fallback;
 }
 
 }  // namespace skyfang

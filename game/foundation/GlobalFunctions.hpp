@@ -3,8 +3,11 @@
 // putting localisation terms on texts.
 #include <functional>
 #include <string>
+#include <vector>
 
-namespace sf { class Engine; class GameObject; class Localize; }
+#include "engine/i18n/Localize.hpp"
+
+namespace sf { class Engine; class GameObject; class Text; }
 
 namespace skyfang {
 
@@ -27,6 +30,11 @@ public:
     // Puts targetTerm on localizeObject when the localisation data has a term of
     // exactly that name; otherwise the text stays as it was.
     static void SetTerm(sf::Localize* localizeObject, const std::string& targetTerm);
+    // Shows the term on the text through the text's Localize (added the first time), so
+    // the text follows every language change; without such a term, fallback as plain
+    // text (the key when fallback is empty), which no language change overwrites.
+    static void ShowTerm(sf::Text& text, const std::string& key, std::vector<sf::TermArg> args = {},
+                         const std::string& fallback = {});
 
 private:
     static const Operation& FractionTest();

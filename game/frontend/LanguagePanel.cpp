@@ -130,6 +130,8 @@ void ChooseLanguage::Initialize() {
     ShowCurrent();
     auto* loc = engine().Get<sf::Localization>();
     if (!loc) return;
+    // The card names the language in use, whoever changed it.
+    loc->LanguageChanged.Subscribe(*this, [this] { ShowCurrent(); });
     // One entry per language of the terms table, each in its own name and font; the
     // entry applies that language by name, so no second list has to keep in step.
     const auto& languages = loc->Languages();

@@ -1,3 +1,4 @@
+#include "game/foundation/CoinsText.hpp"
 #include "game/hangar/MiniShop.hpp"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include "engine/ui/Text.hpp"
 #include "game/foundation/DataSaver.hpp"
 #include "game/foundation/DiamondWallet.hpp"
-#include "game/foundation/GlobalFunctions.hpp"
 #include "game/foundation/HangarWindows.hpp"
 #include "game/foundation/ModalWindow.hpp"
 #include "game/foundation/SCname.hpp"
@@ -144,7 +144,7 @@ void MiniShop::Buy() {
         if (!item) continue;
         const int cost = i < skinData->NewCost.size() ? skinData->NewCost[i]
                          : i < skins->SkinPrices.size() ? skins->SkinPrices[i].StartingPricing : 0;
-        if (auto* t = item->Price.Get()) t->text = GlobalFunctions::ConvertCoins(static_cast<float>(cost));
+        if (auto* t = item->Price.Get()) CoinsText::Show(*t, static_cast<float>(cost));
         if (a >= 0 && static_cast<int>(i) < std::max(a, 1) && item->IsLocked()) item->Unlock();
     }
 }

@@ -1,3 +1,4 @@
+#include "game/foundation/CoinsText.hpp"
 #include "game/hangar/OfflineEarningsController.hpp"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include "game/foundation/DataSaver.hpp"
 #include "game/foundation/DiamondWallet.hpp"
 #include "game/foundation/GameTools.hpp"
-#include "game/foundation/GlobalFunctions.hpp"
 #include "game/foundation/InfoNote.hpp"
 #include "game/foundation/ModalWindow.hpp"
 #include "game/foundation/OfflineEarningsSettings.hpp"
@@ -106,8 +106,7 @@ int OfflineEarningsController::TotalEarningsResult(double periodDays) const {
 }
 
 void OfflineEarningsController::SetText() {
-    if (auto* t = offlineEarningsText.Get())
-        t->text = "+ " + GlobalFunctions::ConvertCoins(static_cast<float>(totalEarningsInt));
+    if (auto* t = offlineEarningsText.Get()) CoinsText::Show(*t, static_cast<float>(totalEarningsInt), "+ ");
 }
 
 void OfflineEarningsController::Pay(int coins) {

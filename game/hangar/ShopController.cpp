@@ -1,3 +1,5 @@
+#include "game/foundation/CoinsText.hpp"
+#include "game/foundation/GlobalFunctions.hpp"
 #include "game/hangar/ShopController.hpp"
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include "engine/ui/Text.hpp"
 #include "game/foundation/CellsSettings.hpp"
 #include "game/foundation/DataSaver.hpp"
-#include "game/foundation/GlobalFunctions.hpp"
 #include "game/foundation/Loader.hpp"
 #include "game/foundation/SkinsController.hpp"
 #include "game/hangar/CellsController.hpp"
@@ -180,8 +181,8 @@ void ShopController::CheckMerge() {
 void ShopController::UpdCostText() {
     if (!skinData) return;
     const int n = OfferedLevel();
-    if (auto* t = levelText.Get()) t->text = sf::Format("Lv. {0}", n);
-    if (auto* t = costText.Get()) t->text = GlobalFunctions::ConvertCoins(engine(), static_cast<float>(OfferedCost()));
+    if (auto* t = levelText.Get()) GlobalFunctions::ShowTerm(*t, "Level Short {0}", {std::to_string(n)}, sf::Format("Lv. {0}", n));
+    if (auto* t = costText.Get()) CoinsText::Show(*t, static_cast<float>(OfferedCost()));
     UpdMoneyText();
 }
 
@@ -190,7 +191,7 @@ void ShopController::UpdMoneyText() {
     auto* t = moneyText.Get();
     if (!t || coins->TotalCoins == shownCoins) return;
     shownCoins = coins->TotalCoins;
-    t->text = GlobalFunctions::ConvertCoins(engine(), shownCoins);
+    CoinsText::Show(*t, shownCoins);
 }
 
 void ShopController::UpdSkinsController() {

@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/TextFormat.hpp"
-#include "engine/i18n/Localization.hpp"
 #include "engine/i18n/Localize.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/ui/Button.hpp"
@@ -76,9 +75,8 @@ void RankInfo::CreateRankInfo(int k, float spacing, int count, const std::vector
     if (auto* sub = subTitle.Get()) {
         const auto& info = settings.RankInfo;
         const std::string own = k < static_cast<int>(info.size()) ? info[static_cast<size_t>(k)].SubTitle : "";
-        auto* loc = engine().Get<sf::Localization>();
         if (!own.empty()) sub->text = own;
-        else if (auto* l = sub->gameObject().GetComponent<sf::Localize>()) l->SetTerm("Rank page subtitle", {loc ? loc->GetTerm(name) : name});
+        else if (auto* l = sub->gameObject().GetComponent<sf::Localize>()) l->SetTerm("Rank page subtitle", {sf::TermArg::Term(name)});
     }
     if (auto* s = slider.Get()) {
         if (auto* saver = DataSaver::Instance(engine()))

@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/i18n/Localization.hpp"
 #include "engine/i18n/Localize.hpp"
 #include "game/foundation/StarSettings.hpp"
 #include "game/results/RankRules.hpp"
@@ -45,9 +44,7 @@ void SurvivalMode::OnStart() {
         // Named as the rank screens name the rank that level belongs to.
         const auto& stars = engine().resources().Load<StarSettings>(StarSettings::Resource);
         const std::string rank = "Rank" + std::to_string(RankRules::PageOfLevel(minRankLevel, stars) + 1);
-        auto* l10n = engine().Get<sf::Localization>();
-        if (auto* loc = r->gameObject().GetComponent<sf::Localize>())
-            loc->SetTerm("Survival reach", {l10n ? l10n->GetTerm(rank) : rank});
+        if (auto* loc = r->gameObject().GetComponent<sf::Localize>()) loc->SetTerm("Survival reach", {sf::TermArg::Term(rank)});
     }
 }
 

@@ -1,3 +1,4 @@
+#include "game/foundation/CoinsText.hpp"
 #include "game/results/WinLosePanel.hpp"
 
 #include <cmath>
@@ -14,7 +15,6 @@
 #include "game/foundation/CoinsController.hpp"
 #include "game/foundation/DataSaver.hpp"
 #include "game/foundation/GameTools.hpp"
-#include "game/foundation/GlobalFunctions.hpp"
 #include "game/services/Ads.hpp"
 #include "game/services/AnalyticsEvents.hpp"
 #include "game/services/Constants.hpp"
@@ -128,7 +128,7 @@ sf::Routine WinLosePanel::ResultSequence() {
         if (auto* ps = psConfetti.Get()) ps->Play();
         if (audio) audio->PlaySound(audio->WinSoundsClips);
     }
-    if (auto* t = coinsText.Get()) t->text = "+ " + GlobalFunctions::ConvertCoins(engine(), static_cast<float>(coins));
+    if (auto* t = coinsText.Get()) CoinsText::Show(*t, static_cast<float>(coins), "+ ");
     if (auto* ps = psSmile.Get()) ps->Play();
     coinsData->TotalCoins += static_cast<float>(coins);
     co_await sf::Wait(duration);
@@ -155,7 +155,7 @@ void WinLosePanel::Receive(bool /*clicked*/) {
     Show(moneyPanel, false);
     Show(rewardPanel, true);
     if (coins != 0 && coinsData) {
-        if (auto* t = coinsTextX.Get()) t->text = "+" + GlobalFunctions::ConvertCoins(engine(), static_cast<float>(coins * 3));
+        if (auto* t = coinsTextX.Get()) CoinsText::Show(*t, static_cast<float>(coins * 3), "+");
         coinsData->TotalCoins += static_cast<float>(coins * 2);
     }
     GameTools::AndroidToast(engine(), "龙币奖励*3");

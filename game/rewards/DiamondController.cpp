@@ -1,3 +1,4 @@
+#include "game/foundation/CoinsText.hpp"
 #include "game/rewards/DiamondController.hpp"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include "game/foundation/DataSaver.hpp"
 #include "game/foundation/DiamondData.hpp"
 #include "game/foundation/GameTools.hpp"
-#include "game/foundation/GlobalFunctions.hpp"
 #include "game/foundation/ModalWindow.hpp"
 #include "game/services/Ads.hpp"
 #include "game/services/Constants.hpp"
@@ -101,7 +101,7 @@ void DiamondController::Update() {
 void DiamondController::SetText() {
     if (!diamondData) return;
     shown = diamondData->TotalDiamond;
-    if (auto* t = diamondText.Get()) t->text = GlobalFunctions::ConvertCoins(Balance(engine()));
+    if (auto* t = diamondText.Get()) CoinsText::Show(*t, static_cast<float>(Balance(engine())));
 }
 
 void DiamondController::SetRewardText() {

@@ -1,3 +1,4 @@
+#include "game/foundation/CoinsText.hpp"
 #include "game/rewards/RewardController.hpp"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include "game/foundation/DailyQuota.hpp"
 #include "game/foundation/DataSaver.hpp"
 #include "game/foundation/GameTools.hpp"
-#include "game/foundation/GlobalFunctions.hpp"
 #include "game/foundation/ModalWindow.hpp"
 #include "game/services/Ads.hpp"
 #include "game/services/Constants.hpp"
@@ -66,7 +66,7 @@ void RewardController::UpdateLabel() {
 void RewardController::SetReward(int cost) {
     const long long offered = 4LL * std::max(cost, 0);
     currentCost = static_cast<int>(std::min<long long>(offered, INT_MAX));
-    if (auto* t = rewardedText.Get()) t->text = "+ " + GlobalFunctions::ConvertCoins(static_cast<float>(currentCost));
+    if (auto* t = rewardedText.Get()) CoinsText::Show(*t, static_cast<float>(currentCost), "+ ");
     CheckDay();
     UpdateLabel();
     if (auto* p = noMoneyPanel.Get()) {

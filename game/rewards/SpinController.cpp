@@ -14,6 +14,7 @@
 #include "game/foundation/DataSaver.hpp"
 #include "game/foundation/DevSwitchEvents.hpp"
 #include "game/foundation/DiamondWallet.hpp"
+#include "game/foundation/GlobalFunctions.hpp"
 #include "game/foundation/ModalWindow.hpp"
 #include "game/foundation/TestForEditorSaver.hpp"
 #include "game/services/Ads.hpp"
@@ -45,9 +46,10 @@ void SpinController::OnStart() {
     if (!saver) return;
     spin = &saver->Saver.Spin;
     star = &saver->Saver.Star;
-    auto* loc = engine().Get<sf::Localization>();
     for (size_t i = 0; i < valueText.size() && i < value.size(); ++i)
-        if (auto* t = valueText[i].Get()) t->text = loc ? loc->GetTerm(value[i]) : value[i];
+        if (auto* t = valueText[i].Get()) GlobalFunctions::ShowTerm(*t, value[i]);
+    // The free-spins line is made from a term: made again in a new language.
+    if (auto* loc = engine().Get<sf::Localization>()) loc->LanguageChanged.Subscribe(*this, [this] { SetFreeTimesText(); });
     auto on = [this](sf::Handle<sf::Button>& b, std::function<void()> f) {
         if (auto* button = b.Get()) subscriptions.push_back(button->onClick.Subscribe(std::move(f)));
     };

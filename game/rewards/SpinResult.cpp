@@ -3,7 +3,6 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/TextFormat.hpp"
-#include "engine/i18n/Localization.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/GlobalFunctions.hpp"
@@ -49,11 +48,14 @@ void SpinResult::SetResult(int index) {
     sf::Log::Info("wheel: sector {} paid {} coins", index, lastCoins);
     if (auto* t = resultText.Get()) {
         static constexpr int giftsOf[8] = {0, 0, 0, 6, 0, 4, 0, 2};
-        auto* loc = engine().Get<sf::Localization>();
-        const auto term = [&](const char* key) { return loc ? loc->GetTerm(key) : std::string(key); };
-        if (index == 1) t->text = sf::Format(term("Wheel won speed-up"), static_cast<int>(SpeedUpSeconds));
-        else if (giftsOf[index] > 0) t->text = sf::Format(term("Wheel won gifts"), giftsOf[index]);
-        else t->text = sf::Format(term("Wheel won coins"), GlobalFunctions::ConvertCoins(engine(), static_cast<float>(lastCoins)));
+        if (index == 1) GlobalFunctions::ShowTerm(*t, "Wheel won speed-up", {std::to_string(static_cast<int>(SpeedUpSeconds))});
+        else if (giftsOf[index] > 0) GlobalFunctions::ShowTerm(*t, "Wheel won gifts", {std::to_string(giftsOf[index])});
+        else {
+            // Written again at each language change, with that language's decimal separator.
+            sf::Engine* e = &engine();
+            const float won = static_cast<float>(lastCoins);
+            GlobalFunctions::ShowTerm(*t, "Wheel won coins", {sf::TermArg::Live([e, won] { return GlobalFunctions::ConvertCoins(*e, won); })});
+        }
     }
     if (index >= 0 && static_cast<size_t>(index) < effects.size())
         if (auto* ps = effects[static_cast<size_t>(index)].Get()) ps->Play();

@@ -1,3 +1,4 @@
+#include "game/foundation/CoinsText.hpp"
 #include "game/rewards/TaskInfo.hpp"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ void TaskInfo::SetIcon(RewardType rewardType, TaskGroup taskGroup, int target, i
     isDaily = daily;
     Show(iconDiamond, rewardType == RewardType::Diamond);
     Show(iconCoins, rewardType == RewardType::Coins);
-    if (auto* t = rewardText.Get()) t->text = "+" + GlobalFunctions::ConvertCoins(engine(), static_cast<float>(reward));
+    if (auto* t = rewardText.Get()) CoinsText::Show(*t, static_cast<float>(reward), "+");
     DescTermKey = std::string(daily ? DailyDescription : AchievementDescription) + key;
     GlobalFunctions::SetTerm(label.Get(), std::string(daily ? DailyName : AchievementName) + key);
     GlobalFunctions::SetTerm(description.Get(), DescTermKey);
@@ -103,7 +104,7 @@ void TaskInfo::SetSlider() {
         constexpr float TwoTo31 = 2147483648.0f;  // the first float past the int range
         rewardTotalCount = reward >= TwoTo31 ? std::numeric_limits<int>::max()
                                               : static_cast<int>(std::max(reward, 0.0f));
-        if (auto* t = rewardText.Get()) t->text = "+" + GlobalFunctions::ConvertCoins(engine(), static_cast<float>(rewardTotalCount));
+        if (auto* t = rewardText.Get()) CoinsText::Show(*t, static_cast<float>(rewardTotalCount), "+");
     }
     if (complete && !engine().prefs().HasKey(DescTermKey)) engine().prefs().SetInt(DescTermKey, 0);
     // Every part is set both ways, so a row reset for a new day looks open again.

@@ -89,7 +89,7 @@ EvolutionController& BuildEvolution(HangarUi& ui, MergeController& controller, S
         im.preserveAspect = true;
         icon = im;
         auto& badge = ui.Box(std::string(name) + "Badge", ct, {0.5f, 0.5f}, {x, -86}, {110, 40}, sf::Color::Rgba8(0, 0, 0, 140));
-        ui.Label("Lv", badge.transform(), {0, 0.5f}, {26, 0}, {44, 36}, 22, "Lv.");
+        ui.Term("Lv", badge.transform(), {0, 0.5f}, {26, 0}, {44, 36}, 22, "Level Short", "Lv.").bestFit = true;
         auto& t = ui.Label("Level", badge.transform(), {1, 0.5f}, {-32, 0}, {56, 36}, 26);
         t.bold = true;
         level = t;

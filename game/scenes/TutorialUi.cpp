@@ -38,6 +38,11 @@ constexpr StepTarget Steps[TutorialSteps::StepCount] = {
     {"buy", "BuyButton"},
 };
 
+// The steps' strip with Skip lies over the field's own hint line, between the top bar and
+// the field's first row, right of the task pill and left of the showcase card.
+constexpr sf::Vec2 TopStripAt{565, -106};  // from the top-left corner
+constexpr sf::Vec2 TopStripSize{630, 50};
+
 constexpr int TutorialSortingOrder = 45;  // over the hangar and the side bar, under the windows
 constexpr const char* ArrowSprite = "TutorialArrow";
 
@@ -75,11 +80,16 @@ sf::Image& ArrowAt(HangarUi& ui, sf::Transform& parent, sf::Vec2 anchor, sf::Vec
 // A strip of text with an optional Skip button, at a place of the screen.
 sf::Button* Strip(HangarUi& ui, sf::Transform& parent, const std::string& name, sf::Vec2 anchor, sf::Vec2 pos,
                   const std::string& term, const std::string& fallback, bool skip) {
-    auto& back = ui.Box(name, parent, anchor, pos, {skip ? 640.0f : 480.0f, 60}, sf::Color::Rgba8(12, 18, 36, 230));
+    const float width = skip ? TopStripSize.x : 480.0f;
+    auto& back = ui.Box(name, parent, anchor, pos, {width, TopStripSize.y}, sf::Color::Rgba8(12, 18, 36, 250));
     auto& bt = back.transform();
-    ui.Term("Text", bt, {0, 0.5f}, {skip ? 240.0f : 240.0f, 0}, {460, 52}, 26, term, fallback).bestFit = true;
+    // The text fills what the Skip button leaves.
+    const float textWidth = skip ? width - 170 : 460;
+    ui.Term("Text", bt, {0, 0.5f}, {10 + textWidth / 2, 0}, {textWidth, TopStripSize.y - 6}, 26, term, fallback)
+        .bestFit = true;
     if (!skip) return nullptr;
-    return &ui.TextButton("Skip", bt, {1, 0.5f}, {-80, 0}, {140, 48}, HangarUi::Grey, "Tutorial Skip", "Skip", 24);
+    return &ui.TextButton("Skip", bt, {1, 0.5f}, {-75, 0}, {140, TopStripSize.y - 8}, HangarUi::Grey, "Tutorial Skip",
+                          "Skip", 24);
 }
 
 }  // namespace
@@ -120,9 +130,10 @@ void BuildHangarTutorial(sf::Scene& scene, MergeController& controller, ShopCont
     {
         auto& panel = ui.Node("TutorialMerge", at, {0.5f, 0.5f}, {0, 0}, {0, 0});
         panel.Stretch();
-        sf::Button* skip = Strip(ui, panel.transform(), "Strip", {0, 1}, {520, -150}, "Tutorial Merge",
+        sf::Button* skip = Strip(ui, panel.transform(), "Strip", {0, 1}, TopStripAt, "Tutorial Merge",
                                  "Merge two dragons of the same level", true);
-        ArrowAt(ui, panel.transform(), {0, 1}, {520, -230}, 0);
+        // Right of the field's first row, pointing into it: clear of the dragons on it.
+        ArrowAt(ui, panel.transform(), {0, 1}, {730, -225}, -90);
         auto& step = tutorial.tutorialSteps[1];
         if (skip) step.ButtonSkip = {*skip};
         step.StepPanels = {panel.gameObject()};
@@ -131,7 +142,7 @@ void BuildHangarTutorial(sf::Scene& scene, MergeController& controller, ShopCont
     {
         auto& panel = ui.Node("TutorialChoose", at, {0.5f, 0.5f}, {0, 0}, {0, 0});
         panel.Stretch();
-        sf::Button* skip = Strip(ui, panel.transform(), "Strip", {0, 1}, {520, -150}, "Tutorial Choose",
+        sf::Button* skip = Strip(ui, panel.transform(), "Strip", {0, 1}, TopStripAt, "Tutorial Choose",
                                  "Drag it to the showcase to fly it", true);
         auto& finger = ui.Node("Finger", panel.transform(), {0.5f, 0.5f}, {0, 0}, {64, 64});
         auto& arrow = ArrowAt(ui, finger.transform(), {0.5f, 0.5f}, {0, 0}, -90);  // points left, at the dragon
@@ -145,16 +156,16 @@ void BuildHangarTutorial(sf::Scene& scene, MergeController& controller, ShopCont
     {
         auto& panel = ui.Node("TutorialButton", at, {0.5f, 0.5f}, {0, 0}, {0, 0});
         panel.Stretch();
-        sf::Button* skip = Strip(ui, panel.transform(), "Strip", {0, 1}, {420, -140}, "Tutorial Button", "Open the menu", true);
+        sf::Button* skip = Strip(ui, panel.transform(), "Strip", {0, 1}, TopStripAt, "Tutorial Tasks", "Open your tasks", true);
         auto& step = tutorial.tutorialSteps[3];
         if (skip) step.ButtonSkip = {*skip};
         step.StepPanels = {panel.gameObject()};
         if (auto* t = target(3)) {
             tutorial.bttnStepFour = t->GetComponent<sf::Button>();
             auto* r = t->GetComponent<sf::RectTransform>();
-            // Right of the button, pointing at it.
-            const sf::Vec2 size = r ? r->sizeDelta : sf::Vec2{64, 64};
-            auto& arrow = ArrowAt(ui, r ? r->transform() : at, {1, 0.5f}, {size.x / 2 + 30, 0}, -90);
+            // Off the button's lower right corner, pointing up-left at it: the task pill to its
+            // right and the button below stay clear.
+            auto& arrow = ArrowAt(ui, r ? r->transform() : at, {1, 0}, {40, -14}, -135);
             // Shown and hidden with the step's panel.
             step.StepPanels.emplace_back(arrow.gameObject());
         } else {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.hpp"
+#include "engine/i18n/Localization.hpp"
 #include "engine/i18n/Localize.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/ui/Text.hpp"
@@ -45,6 +46,27 @@ TEST_F(UiFixture, MissingTermsAndHiddenTexts) {
     EXPECT_EQ(label.text, "Счёт: 42");
     EXPECT_FALSE(localization.SetLanguage("Klingon"));
     EXPECT_EQ(localization.CurrentLanguage(), "Russian");
+}
+
+// Arguments that are terms or made anew are resolved at each apply: "Score: Hello" in
+// Russian is "Счёт: Привет", and a number follows the language's decimal separator.
+TEST_F(UiFixture, TermAndLiveArgumentsFollowALanguageChange) {
+    Text& label = CreateText(Root(), "Label", "", {0, 0}, {400, 60});
+    auto& loc = label.gameObject().AddComponent<Localize>();
+    ASSERT_TRUE(loc.SetTerm("Score", {TermArg::Term("Hello")}));
+    EXPECT_EQ(label.text, "Score: Hello");
+    localization.SetLanguage("ru");
+    EXPECT_EQ(label.text, "Счёт: Привет");
+
+    Localization* l10n = &localization;
+    ASSERT_TRUE(loc.SetTerm("Score", {TermArg::Live([l10n] { return std::string("1") + l10n->DecimalSeparator() + "5"; })}));
+    EXPECT_EQ(label.text, "Счёт: 1,5");
+    localization.SetLanguage("en");
+    EXPECT_EQ(label.text, "Score: 1.5");
+
+    // A term argument the table lacks shows its key rather than nothing.
+    ASSERT_TRUE(loc.SetTerm("Score", {TermArg::Term("No such term")}));
+    EXPECT_EQ(label.text, "Score: No such term");
 }
 
 TEST_F(UiFixture, BestFitShrinksALongTextIntoItsBox) {

@@ -13,6 +13,7 @@
 #include "game/frontend/ChangeName.hpp"
 #include "game/frontend/LanguagePanel.hpp"
 #include "game/hangar/ShopController.hpp"
+#include "game/results/SurvivalMode.hpp"
 #include "FrontendFixture.hpp"
 
 namespace skyfang {
@@ -115,6 +116,41 @@ TEST(Languages, TheChosenLanguageAppliesAtOnceAndAtTheNextStartAndCoinTextsFollo
     again.Save().CoinsData.TotalCoins = 2500;
     again.game.Step();
     EXPECT_EQ(again.Find<ShopController>()->moneyText.Get()->text, "2,5K");
+}
+
+bool HasLatinLetter(const std::string& s) {
+    for (char c : s)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+    return false;
+}
+
+// A language set from anywhere (not the list): the card's label, the coin texts, the level
+// label and a text whose argument is a term follow it within the call.
+TEST(Languages, TextsFollowALanguageChangeMadeAnywhereAtOnce) {
+    FrontendGame f;
+    f.Save().CoinsData.TotalCoins = 1500;
+    f.OpenHangar();
+    auto* loc = f.game.engine().Get<sf::Localization>();
+    ASSERT_TRUE(loc->SetLanguage("en"));
+    auto* shop = f.Find<ShopController>();
+    auto* reach = f.Find<SurvivalMode>()->reachText.Get();
+    ASSERT_TRUE(shop && reach);
+    const std::string englishReach = reach->text;
+    EXPECT_EQ(shop->moneyText.Get()->text, "1.5K");
+    EXPECT_EQ(shop->levelText.Get()->text, "Lv. 1");
+
+    ASSERT_TRUE(loc->SetLanguage("ru"));
+    EXPECT_EQ(f.Find<ChooseLanguage>()->mainLanguage.Get()->text, "Русский");
+    EXPECT_EQ(shop->moneyText.Get()->text, "1,5K");
+    EXPECT_EQ(shop->levelText.Get()->text, "Ур. 1");
+    EXPECT_FALSE(HasLatinLetter(reach->text)) << reach->text << ": the rank's name stayed English";
+
+    ASSERT_TRUE(loc->SetLanguage("zh-CN"));
+    EXPECT_EQ(f.Find<ChooseLanguage>()->mainLanguage.Get()->text, loc->GetTerm("Language"));
+    EXPECT_FALSE(HasLatinLetter(reach->text)) << reach->text;
+    ASSERT_TRUE(loc->SetLanguage("en"));
+    EXPECT_EQ(reach->text, englishReach);
+    EXPECT_EQ(shop->levelText.Get()->text, "Lv. 1");
 }
 
 TEST(Languages, AStoredLanguageTheTableLacksIsReplacedByTheOneInUse) {
