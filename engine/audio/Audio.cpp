@@ -25,17 +25,10 @@ constexpr int MaxChannels = 256;
 constexpr int DeviceChunk = 1024;
 constexpr int DummyChunk = 256;
 
-bool TryOpen(std::string& error, int chunk) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
-        return false;
-    }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, chunk) != 0) {
-        error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    return true;
+bool OpenMixer(int chunk, std::string& error) {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, chunk) == 0) return true;
+    error = Mix_GetError();
+    return false;
 }
 
 // Clip and mixer names are file names under the sounds folder, never paths out of it.
@@ -56,12 +49,13 @@ float ChunkSeconds(const Mix_Chunk* chunk) {
 
 Audio::Audio(Engine& e, AudioConfig c) : engine(e), config(std::move(c)) {
     if (config.soundsDir.empty()) config.soundsDir = engine.resources().Root() / "Sounds";
-    OpenDevice();
+    StartOpening();
     engine.services().Add<Audio>(this);
 }
 
 Audio::~Audio() {
     engine.services().Remove<Audio>(this);
+    WaitOpen();
     voices.clear();
     if (open) Mix_HaltChannel(-1);
     if (open && endWithProcess) {
@@ -79,45 +73,93 @@ Audio::~Audio() {
     if (open) {
         Mix_CloseAudio();
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    if (subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void Audio::OpenDevice() {
+// The subsystem starts here, on the caller's thread (SDL counts its subsystems without
+// locks); opening the device, which may wait ~0.1 s for a sound card that is not there,
+// runs on the opener thread while the start-up goes on. Whatever needs the device waits
+// for it in WaitOpen.
+void Audio::StartOpening() {
     if (!config.enabled) {
         Log::Info("sound: switched off, running silent");
         return;
     }
-    std::string error;
     if (config.unheard && !std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     const char* wanted = std::getenv("SDL_AUDIODRIVER");
     const bool dummyWanted = wanted && std::strcmp(wanted, "dummy") == 0;
-    if (TryOpen(error, dummyWanted ? DummyChunk : DeviceChunk)) {
-        driver = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
-    } else {
-        std::string retryError;
+    std::string error;
+    subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!subsystem) {
+        error = SDL_GetError();
         if (dummyWanted) {
             Log::Warn("sound: cannot open the audio device ({}); running silent", error);
             return;
         }
-        // No sound card: SDL's dummy driver keeps channels and timing working unheard.
+        // No driver at all: SDL's dummy driver keeps channels and timing working unheard.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!TryOpen(retryError, DummyChunk)) {
-            Log::Warn("sound: no audio device ({}) and no dummy driver ({}); running silent", error, retryError);
+        subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!subsystem) {
+            Log::Warn("sound: no audio device ({}) and no dummy driver ({}); running silent", error, SDL_GetError());
+            return;
+        }
+    }
+    const bool onDummy = dummyWanted || !error.empty();
+    opener = std::thread([this, onDummy, error] { OpenDevice(onDummy, error); });
+}
+
+// On the opener thread: touches only SDL's sound and this room's device fields, and
+// leaves its log lines to WaitOpen.
+void Audio::OpenDevice(bool onDummy, std::string error) {
+    const bool fellBack = !error.empty();
+    std::string openError;
+    if (OpenMixer(onDummy ? DummyChunk : DeviceChunk, openError)) {
+        driver = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
+        if (fellBack)
+            openNotes.push_back(
+                {2, "sound: no audio device (" + error + "); playing into the dummy driver, nothing will be heard"});
+    } else if (onDummy && !fellBack) {
+        openNotes.push_back({2, "sound: cannot open the audio device (" + openError + "); running silent"});
+        return;
+    } else {
+        if (!fellBack) error = openError;
+        // No sound card: SDL's dummy driver keeps channels and timing working unheard.
+        // The driver changes under the subsystem, so its count stays the caller's.
+        std::string retryError;
+        SDL_AudioQuit();
+        bool reopened = SDL_AudioInit("dummy") == 0;
+        if (!reopened)
+            retryError = SDL_GetError();
+        else
+            reopened = OpenMixer(DummyChunk, retryError);
+        if (!reopened) {
+            openNotes.push_back(
+                {2, "sound: no audio device (" + error + ") and no dummy driver (" + retryError + "); running silent"});
             return;
         }
         driver = "dummy";
-        Log::Warn("sound: no audio device ({}); playing into the dummy driver, nothing will be heard", error);
+        openNotes.push_back(
+            {2, "sound: no audio device (" + error + "); playing into the dummy driver, nothing will be heard"});
     }
     open = true;
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Warn("sound: Ogg Vorbis is not available: {}", Mix_GetError());
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+        openNotes.push_back({2, std::string("sound: Ogg Vorbis is not available: ") + Mix_GetError()});
     channelOwner.assign(static_cast<size_t>(Mix_AllocateChannels(FirstChannels)), 0);
-    Log::Info("sound: audio open on driver '{}'", driver);
+    openNotes.push_back({1, "sound: audio open on driver '" + driver + "'"});
+}
+
+void Audio::WaitOpen() const {
+    if (!opener.joinable()) return;
+    opener.join();
+    for (const auto& [level, text] : openNotes) Log::Write(level, text);
+    openNotes.clear();
 }
 
 const AudioClip* Audio::Clip(const std::string& name) {
     auto it = clips.find(name);
     if (it != clips.end()) return it->second.get();
+    WaitOpen();
     auto clip = std::make_unique<AudioClip>();
     clip->name = name;
     std::filesystem::path file;
@@ -171,6 +213,7 @@ int Audio::FreeChannel() {
 }
 
 uint64_t Audio::Play(AudioSource& source, const AudioClip& clip, bool loop, float volumeScale) {
+    WaitOpen();
     Voice v{nextVoice++, -1, &source, volumeScale, engine.time().unscaledTime + clip.length, loop};
     if (open && clip.chunk) {
         int channel = FreeChannel();
@@ -229,12 +272,14 @@ void Audio::Update(Engine&, float) {
 }
 
 void Audio::AppPause(Engine&, bool paused) {
+    WaitOpen();
     if (!open) return;
     if (paused) Mix_Pause(-1);
     else Mix_Resume(-1);
 }
 
 void Audio::Quit(Engine&) {
+    WaitOpen();
     if (open) Mix_HaltChannel(-1);
     voices.clear();
 }

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Subsystem.hpp"
@@ -48,9 +49,16 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    // True when sound reaches a device (the dummy driver counts).
-    bool DeviceOpen() const { return open; }
-    const std::string& DriverName() const { return driver; }
+    // True when sound reaches a device (the dummy driver counts). Both wait for the
+    // device to be open (it opens on a thread of its own while the start-up goes on).
+    bool DeviceOpen() const {
+        WaitOpen();
+        return open;
+    }
+    const std::string& DriverName() const {
+        WaitOpen();
+        return driver;
+    }
 
     // The clip of that name, loaded once; null (logged once per name) when missing or unreadable.
     const AudioClip* Clip(const std::string& name);
@@ -86,16 +94,26 @@ private:
         double endsAt;          // silent one-shots end by the clock
         bool loop;
     };
-    void OpenDevice();
+    void StartOpening();
+    void OpenDevice(bool onDummy, std::string error);
+    void WaitOpen() const;
     void ApplyVolume(const Voice& v) const;
     bool Alive(const Voice& v) const;
     int FreeChannel();
 
     Engine& engine;
     AudioConfig config;
+    bool subsystem = false;  // SDL's sound subsystem started by this room
     bool open = false;
     bool endWithProcess = false;
     std::string driver;
+    // The device opens on this thread; its log lines wait for WaitOpen (main thread).
+    mutable std::thread opener;
+    struct Note {
+        int level;  // Log::Write's: 1 info, 2 warning
+        std::string text;
+    };
+    mutable std::vector<Note> openNotes;
     std::map<std::string, std::unique_ptr<AudioClip>> clips;
     std::map<std::string, std::unique_ptr<AudioMixer>> mixers;
     std::vector<Voice> voices;

@@ -1,4 +1,7 @@
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -9,6 +12,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/AssetReader.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
@@ -179,6 +183,42 @@ TEST(AudioSilent, WithoutADeviceEverythingStillAnswers) {
     EXPECT_FALSE(src.isPlaying());
     engine.scenes().UnloadAll();
     engine.RemoveSubsystem(&audio);
+}
+
+// A driver that cannot start, or a device that cannot open (the disk driver aimed at a
+// folder that does not exist), falls back to the dummy driver: the device opens on its
+// own thread while the caller goes on, a looping clip plays on a channel, one warning.
+TEST(AudioFallback, NoUsableDeviceEndsOnTheDummyDriverWithAWarning) {
+    sftest::TempDir dir;
+    std::ofstream(dir / "skyfang.log").close();
+    for (const char* driver : {"no-such-driver", "disk"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        setenv("SDL_DISKAUDIOFILE", (dir / "missing" / "out.raw").c_str(), 1);
+        Log::Open(dir / "skyfang.log");
+        {
+            Engine engine;
+            Audio audio(engine);
+            engine.AddSubsystem(&audio);
+            auto& src = engine.ActiveScene().CreateObject("s").AddComponent<AudioSource>();
+            src.clip = "Music";
+            src.loop = true;
+            src.Play();
+            EXPECT_GE(src.Channel(), 0) << driver;
+            EXPECT_TRUE(audio.DeviceOpen()) << driver;
+            EXPECT_EQ(audio.DriverName(), "dummy") << driver;
+            engine.Step(0.016f);
+            EXPECT_TRUE(src.isPlaying()) << driver;
+            engine.scenes().UnloadAll();
+            engine.RemoveSubsystem(&audio);
+        }
+        Log::Close();
+        std::ifstream in(dir / "skyfang.log");
+        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(log.find("[warning] sound: no audio device ("), std::string::npos) << driver << "\n" << log;
+        EXPECT_NE(log.find("playing into the dummy driver"), std::string::npos) << driver;
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("SDL_DISKAUDIOFILE");
 }
 
 }  // namespace
