@@ -1,5 +1,7 @@
 #include "game/frontend/LanguagePanel.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Engine.hpp"
 #include "engine/i18n/Localization.hpp"
 #include "engine/render/Graphics.hpp"
@@ -48,6 +50,10 @@ sf::Button& LanguagePanel::AddEntry(int i, const std::string& name) {
     auto& b = sf::CreateButton(at, name, "", {x, y}, entrySize, sf::Color::Rgba8(40, 52, 84));
     b.GetComponent<sf::RectTransform>()->SetAnchor({0, 1});
     b.GetComponent<sf::RectTransform>()->anchoredPosition = {x, y};
+    // Entries in a scroll view's content (not the list itself): the content grows to hold every row.
+    if (holder && holder != panel.Get())
+        if (auto* rt = holder->GetComponent<sf::RectTransform>())
+            rt->sizeDelta.y = std::max(rt->sizeDelta.y, static_cast<float>(i / cols + 1) * (entrySize.y + spacing) + spacing);
     entries.emplace_back(b);
     return b;
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/UiFactory.hpp"
@@ -139,6 +140,20 @@ struct Pickers {
     sf::Handle<sf::GameObject> countryList;
 };
 
+// The settings card's bottom row (Close, Main menu); the lists end above it.
+constexpr float BottomRowY = 490;
+constexpr float ListsBottom = BottomRowY - 8;
+
+// A vertical scroll view filling a drop-down list; its content takes the entries and
+// grows to hold them.
+sf::GameObject& ListContent(sf::RectTransform& list) {
+    const sf::Vec2 size = list.sizeDelta;
+    auto& view = sf::CreateScrollView(list.transform(), "View", {0, 0}, size, false);
+    view.GetComponent<sf::RectTransform>()->Stretch();
+    if (auto* img = view.GetComponent<sf::Image>()) img->color = sf::Color::Clear();
+    return view.content.Get()->gameObject();
+}
+
 // Two drop-downs: the language names and the flag grid, each opened from its button.
 Pickers BuildPickers(Ui& ui, sf::GameObject& holder, sf::Transform& card, float top) {
     Pickers out;
@@ -155,22 +170,23 @@ Pickers BuildPickers(Ui& ui, sf::GameObject& holder, sf::Transform& card, float 
     auto& flag = ui.Box(flagRect, sf::Color::Clear());
     flag.preserveAspect = true;
 
-    // The lists open over the card's right half.
-    auto& langList = ui.At("LanguageList", card, {430, top - 10}, {230, 3 * 64 + 16});
+    // The lists open over the card's right half, ending above the card's bottom row
+    // (Close), and scroll when they hold more than they show.
+    auto& langList = ui.At("LanguageList", card, {430, ListsBottom - (3 * 64 + 16)}, {230, 3 * 64 + 16});
     ui.Box(langList, sf::Color::Rgba8(12, 18, 36, 250), true);
     // On the always-active holder: the stored choices apply at scene start, card shut or not.
     auto& language = holder.AddComponent<ChooseLanguage>();
-    language.parent = langList.gameObject();
+    language.parent = ListContent(langList);
     language.panel = langList.gameObject();
     language.panelBttn = langBtn;
     language.mainLanguage = langName;
     language.entrySize = {214, 56};
     language.columns = 1;
 
-    auto& flagList = ui.At("CountryList", card, {430, top - 10}, {3 * 118 + 8, 3 * 80 + 8});
+    auto& flagList = ui.At("CountryList", card, {430, ListsBottom - (3 * 80 + 8)}, {3 * 118 + 8, 3 * 80 + 8});
     ui.Box(flagList, sf::Color::Rgba8(12, 18, 36, 250), true);
     auto& country = holder.AddComponent<ChooseCountry>();
-    country.parent = flagList.gameObject();
+    country.parent = ListContent(flagList);
     country.panel = flagList.gameObject();
     country.panelBttn = flagBtn;
     country.mainFlag = flag;
@@ -246,20 +262,21 @@ SettingsPanel& BuildSettingsCard(Ui& ui, sf::Transform& canvas, bool arena) {
         y += 64;
     }
     BuildKeys(ui, holder.gameObject(), ct);
-    Pickers pickers = BuildPickers(ui, holder.gameObject(), ct, y + 6);
+    Pickers pickers = BuildPickers(ui, holder.gameObject(), ct, y);
     settings.languagePanels = {pickers.languageList, pickers.countryList};
+    // Above the bottom row, clear of Close and Main menu.
     settings.privacyPolicyButton =
-        ui.TermButton("PrivacyPolicy", ct, {40, y + 150}, {370, 56}, Blue, "Settings Privacy", "Privacy policy");
+        ui.TermButton("PrivacyPolicy", ct, {40, y + 136}, {370, 56}, Blue, "Settings Privacy", "Privacy policy");
     // The bottom row: Close, and Main menu in an arena.
     if (arena) {
         settings.mainMenuButton.emplace_back(
-            ui.TermButton("MainMenu", ct, {200, 474}, {240, 64}, sf::Color::Rgba8(200, 90, 60), "Settings Main menu",
+            ui.TermButton("MainMenu", ct, {200, BottomRowY}, {240, 58}, sf::Color::Rgba8(200, 90, 60), "Settings Main menu",
                           "Main menu", 30));
         settings.closeSettingsPanel =
-            ui.TermButton("CloseSettings", ct, {460, 474}, {240, 64}, Green, "Settings Close", "Close", 30);
+            ui.TermButton("CloseSettings", ct, {460, BottomRowY}, {240, 58}, Green, "Settings Close", "Close", 30);
     } else {
         settings.closeSettingsPanel =
-            ui.TermButton("CloseSettings", ct, {330, 474}, {240, 64}, Green, "Settings Close", "Close", 30);
+            ui.TermButton("CloseSettings", ct, {330, BottomRowY}, {240, 58}, Green, "Settings Close", "Close", 30);
     }
     settings.panels = {content};
     pickers.languageList.Get()->SetActive(false);
@@ -300,8 +317,8 @@ ChangeName& BuildNameWindow(Ui& ui, sf::Transform& canvas) {
     return name;
 }
 
-// The developer panel and its code buttons. codeArea is the top-left corner of the
-// column (hangar) or block (arena) of invisible buttons, in canvas pixels, y down.
+// The developer panel and its code buttons: a column (hangar) or block (arena) of
+// invisible buttons, placed below in reference pixels (y down) at 1280 x 720.
 DevPanel& BuildDevPanel(Ui& ui, sf::Transform& canvas, sf::GameObject* settingsPanel, bool arena) {
     auto& holder = ui.Node("DevPanel", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0});
     holder.Stretch();
@@ -314,10 +331,17 @@ DevPanel& BuildDevPanel(Ui& ui, sf::Transform& canvas, sf::GameObject* settingsP
             at = {1180.0f + static_cast<float>(i % 3) * 32, 80.0f + static_cast<float>(i / 3) * 32};
             size = {32, 32};
         } else {
-            at = {1224.0f, 230.0f + static_cast<float>(i) * 48};
-            size = {56, 48};
+            // Two columns between the pedestal and the right edge, above Survival (y 452).
+            at = {1168.0f + static_cast<float>(i % 2) * 56, 236.0f + static_cast<float>(i / 2) * 64};
+            size = {56, 64};
         }
-        auto& r = ui.At(fmt::format("DevButton{}", values[i]), holder.transform(), at, size);
+        // Held to the right edge (the arena's block to the top-right corner, beside the gear; the
+        // hangar's block to the middle of it, beside the showcase), so a wide or narrow window
+        // never moves them over the world or a control.
+        const sf::Vec2 centre{at.x + size.x / 2 - 1280, -(at.y + size.y / 2)};
+        auto& r = arena ? ui.Node(fmt::format("DevButton{}", values[i]), holder.transform(), {1, 1}, centre, size)
+                        : ui.Node(fmt::format("DevButton{}", values[i]), holder.transform(), {1, 0.5f},
+                                  centre + sf::Vec2{0, 360}, size);
         auto& b = ui.Button(r, sf::Color::Rgba8(255, 255, 255, 0));
         dev.bttns.push_back({b, values[i]});
     }

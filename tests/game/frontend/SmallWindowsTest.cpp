@@ -15,9 +15,15 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/InputField.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/foundation/ModalWindow.hpp"
+#include "game/frontend/ChangeName.hpp"
+#include "game/frontend/DevPanel.hpp"
+#include "game/frontend/LanguagePanel.hpp"
 #include "game/frontend/SettingsPanel.hpp"
 #include "FrontendFixture.hpp"
 
@@ -131,6 +137,113 @@ TEST(SmallWindows, MatchControlsThePauseCardAndTheResultsStayOnScreenAndClearOfT
     for (const Size s : Sizes) {
         Resize(f, s);
         ExpectClearOfTheBanner(f, "results");
+    }
+}
+
+// A press at the centre and near each corner of the button's visible part reaches it (or
+// a child of it): nothing else lies over any of it.
+void ExpectReachable(FrontendGame& f, const sf::Component& control, const std::string& what) {
+    sf::Rect r = control.gameObject().GetComponent<sf::RectTransform>()->ScreenRect();
+    for (auto* t = control.transform().Parent(); t; t = t->Parent())
+        if (auto* m = t->gameObject().GetComponent<sf::RectMask>(); m && m->Enabled())
+            r = Intersect(r, t->gameObject().GetComponent<sf::RectTransform>()->ScreenRect());
+    ASSERT_GT(r.w * r.h, 0) << what << " " << control.gameObject().name << " is clipped away";
+    auto* events = f.game.engine().Get<sf::EventSystem>();
+    const float dx = std::min(3.0f, r.w / 4), dy = std::min(3.0f, r.h / 4);
+    const sf::Vec2 points[] = {{r.x + r.w / 2, r.y + r.h / 2}, {r.x + dx, r.y + dy}, {r.x + r.w - dx, r.y + dy},
+                               {r.x + dx, r.y + r.h - dy}, {r.x + r.w - dx, r.y + r.h - dy}};
+    for (const sf::Vec2 p : points) {
+        const sf::Graphic* hit = events->RaycastUI(p);
+        bool mine = false;
+        for (const sf::Transform* t = hit ? &hit->transform() : nullptr; t && !mine; t = t->Parent())
+            mine = t == &control.transform();
+        EXPECT_TRUE(mine) << what << ": " << control.gameObject().name << " at (" << p.x << ", " << p.y
+                          << ") is covered by " << (hit ? Path(hit->gameObject()) : std::string("nothing"));
+    }
+}
+
+// The invisible code buttons of the hangar take presses: they must miss every control
+// and the showcase's pedestal (a world thing the player drops dragons on).
+void ExpectCodeButtonsClear(FrontendGame& f, const DevPanel& dev) {
+    auto* cam = f.game.engine().Get<sf::Graphics>()->MainCamera();
+    const auto controls = VisibleControls(f.game.engine());
+    for (const auto& b : dev.bttns) {
+        const sf::Rect d = b.Bttn.Get()->gameObject().GetComponent<sf::RectTransform>()->ScreenRect();
+        for (const auto& [name, r] : controls) {
+            if (name.find("DevButton") != std::string::npos) continue;
+            const sf::Rect both = Intersect(d, r);
+            EXPECT_TRUE(both.w < 0.5f || both.h < 0.5f) << b.Value << " over " << name;
+        }
+        for (const float dx : {-1.9f, 0.0f, 1.9f}) {
+            const sf::Vec3 p = cam->WorldToScreen({9.7f + dx, 0, -0.8f});
+            EXPECT_FALSE(d.Contains({p.x, p.y})) << b.Value << " over the pedestal";
+        }
+    }
+}
+
+// The settings card's buttons and each entry of its two lists (the flag grid, the
+// languages) can be pressed, in the hangar and paused in a match, at every size; so can
+// the name window's and the developer panel's.
+TEST(SmallWindows, EveryButtonOfTheFrontEndWindowsCanBePressed) {
+    FrontendGame f;
+    f.OpenHangar();
+    while (ModalWindow::CloseTop(f.game.engine())) f.game.Step();
+    auto cardAndLists = [&](const std::string& where) {
+        auto* card = f.Find<SettingsPanel>();
+        ExpectReachable(f, *card->closeSettingsPanel.Get(), where);
+        ExpectReachable(f, *card->privacyPolicyButton.Get(), where);
+        for (auto& b : card->mainMenuButton) ExpectReachable(f, *b.Get(), where);
+        for (LanguagePanel* list : {static_cast<LanguagePanel*>(f.Find<ChooseCountry>()),
+                                    static_cast<LanguagePanel*>(f.Find<ChooseLanguage>())}) {
+            ExpectReachable(f, *list->panelBttn.Get(), where);
+            list->Toggle();
+            f.game.Step();
+            EXPECT_GE(list->Entries().size(), 3u);
+            for (auto& e : list->Entries()) ExpectReachable(f, *e.Get(), where + " list");
+            list->Toggle();
+            f.game.Step();
+        }
+    };
+    for (const Size s : Sizes) {
+        Resize(f, s);
+        SCOPED_TRACE(fmt::format("{}x{}", s.w, s.h));
+        f.OpenSettingsCard();
+        f.game.Step();
+        cardAndLists("hangar card");
+        f.Find<SettingsPanel>()->closeSettingsPanel.Get()->Press();
+        auto* name = f.Find<ChangeName>();
+        name->window.Get()->SetActive(true);
+        f.game.Step();
+        ExpectReachable(f, *name->nameInputField.Get(), "name window");
+        ExpectReachable(f, *name->closeWindow[0].Get(), "name window");
+        name->closeWindow[0].Get()->Press();
+        auto* dev = f.Find<DevPanel>();
+        ExpectCodeButtonsClear(f, *dev);
+        for (auto& b : dev->bttns) ExpectReachable(f, *b.Bttn.Get(), "code buttons");
+        dev->devPanel.Get()->SetActive(true);
+        f.game.Step();
+        ExpectReachable(f, *dev->devPanelCloseBttn.Get(), "developer panel");
+        dev->devPanelCloseBttn.Get()->Press();
+        f.game.Step();
+    }
+
+    f.game.LoadScene("beach");
+    auto* manager = f.Find<GameManager>();
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(f.game.StepUntil([&] { return manager->State() == GameState::Tutorial; }, 15));
+    manager->GameSetState();
+    f.game.Step();
+    for (const Size s : Sizes) {
+        Resize(f, s);
+        SCOPED_TRACE(fmt::format("{}x{}", s.w, s.h));
+        auto* card = f.Find<SettingsPanel>();
+        ExpectReachable(f, *card->settingsButton.Get(), "gear");
+        for (auto& b : f.Find<DevPanel>()->bttns) ExpectReachable(f, *b.Bttn.Get(), "arena code buttons");
+        card->settingsButton.Get()->Press();
+        f.game.Step();
+        cardAndLists("pause card");
+        card->closeSettingsPanel.Get()->Press();
+        f.game.Step();
     }
 }
 
