@@ -81,7 +81,8 @@ sf::Image& ArrowAt(HangarUi& ui, sf::Transform& parent, sf::Vec2 anchor, sf::Vec
 sf::Button* Strip(HangarUi& ui, sf::Transform& parent, const std::string& name, sf::Vec2 anchor, sf::Vec2 pos,
                   const std::string& term, const std::string& fallback, bool skip) {
     const float width = skip ? TopStripSize.x : 480.0f;
-    auto& back = ui.Box(name, parent, anchor, pos, {width, TopStripSize.y}, sf::Color::Rgba8(12, 18, 36, 250));
+    // Opaque: the field's own hint line lies under the top strip.
+    auto& back = ui.Box(name, parent, anchor, pos, {width, TopStripSize.y}, sf::Color::Rgba8(12, 18, 36, 255));
     auto& bt = back.transform();
     // The text fills what the Skip button leaves.
     const float textWidth = skip ? width - 170 : 460;
