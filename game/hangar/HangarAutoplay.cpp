@@ -68,6 +68,11 @@ sf::Routine HangarAutoplay::Think() {
     co_await sf::WaitUntil([this, shown] { return coverGone || engine().time().time - shown > coverTimeout; });
     const double start = engine().time().time;
     lastAction = start;
+    auto bestLevel = [this] {
+        auto* saver = DataSaver::Instance(engine());
+        return saver ? saver->Saver.SkinsData.IndexSkin : 0;
+    };
+    const int levelAtStart = bestLevel();
     for (;;) {
         co_await sf::Wait(thinkInterval);
         // The no-connection notice covers part of the field: closed as a player would.
@@ -82,7 +87,10 @@ sf::Routine HangarAutoplay::Think() {
             windows->ActWhileHeld();  // what the holding feature wants done instead
             continue;
         }
-        if (engine().time().time - start >= playAfterSeconds) {
+        // A new dragon goes straight to the arena, as a player tries it out; else a match
+        // every playAfterSeconds keeps the rhythm. One new level a visit at most: no sprees.
+        const bool newLevel = playOnNewLevel && bestLevel() > levelAtStart;
+        if (newLevel || engine().time().time - start >= playAfterSeconds) {
             if (auto* s = shop.Get(); s && s->buttonStart.Get()) {
                 sf::Log::Info("hangar autoplay: play after {} merges by drag at {:.1f} s", drags, engine().time().time);
                 // Tapped, not pressed: whatever covers the button on screen takes the tap.

@@ -3,8 +3,9 @@
 // (each ModalWindow says how), tries the features' idle actions every few seconds
 // when there is nothing to merge or buy and every ten seconds in any case,
 // merges every same-level pair it sees by a real drag through the injected pointer,
-// buys the offered dragon while it can pay and a cell is free, and presses play once
-// playAfterSeconds have passed, so soak runs and demos go on without a person.
+// buys the offered dragon while it can pay and a cell is free, and presses play as soon
+// as a new dragon level is reached (to try it in the arena) or once playAfterSeconds
+// have passed, so soak runs and demos go on without a person at a player's pace.
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
@@ -17,7 +18,8 @@ class ShopController;
 
 class HangarAutoplay : public sf::Component {
 public:
-    float playAfterSeconds = 35;  // game seconds in the hangar (after the loading cover) before play
+    float playAfterSeconds = 120;  // most game seconds in the hangar (after the loading cover) before play
+    bool playOnNewLevel = true;    // a new dragon level takes the new dragon to the arena at once
     float thinkInterval = 0.3f;   // seconds between two decisions
     int dragFrames = 8;           // frames a drag takes from press to release
     float actionInterval = 4;     // seconds between two idle actions (speed-up, chest ...)

@@ -199,6 +199,7 @@ void MergeController::Merge(int index, Cell* cell) {
     if (skins.IndexSkin >= n) return;
     const int m = ModelForLevel(n);
     skins.IndexSkin = n;
+    sf::Log::Info("hangar: dragon level {} reached at {:.1f} s", n + 1, engine().time().time);
     UpdModel(m);
     UpdModel(skinsController->Skins[static_cast<size_t>(m)]);
     OnMerge.Raise();

@@ -170,18 +170,20 @@ void MiniShop::AutoplayStep() {
 }
 
 // A free video dragon first, then a diamond offer the balance pays, then the cheapest
-// unlocked card the coins pay.
+// unlocked card the coins pay. Video and diamond dragons only from unlocked cards too: a
+// locked card's dragon would skip the levels between in a single tap.
 bool MiniShop::AutoplayBuy() {
     auto* s = shop.Get();
     auto* saver = DataSaver::Instance(engine());
     if (!s || !saver || !s->HasFreeCell()) return false;
     for (auto& h : items)
-        if (auto* item = h.Get(); item && item->AdOffered() && !item->Owed()) {
+        if (auto* item = h.Get(); item && !item->IsLocked() && item->AdOffered() && !item->Owed()) {
             item->adBttn.Get()->Press();
             return true;
         }
     for (auto& h : items)
-        if (auto* item = h.Get(); item && item->DiamondOffered() && DiamondWallet::CanSpend(engine(), item->diamondPrice)) {
+        if (auto* item = h.Get(); item && !item->IsLocked() && item->DiamondOffered() &&
+                                  DiamondWallet::CanSpend(engine(), item->diamondPrice)) {
             item->diamondBttn.Get()->Press();
             return true;
         }

@@ -19,6 +19,7 @@
 #include "game/foundation/SaveSettings.hpp"
 #include "game/foundation/SceneOrder.hpp"
 #include "game/foundation/SkinsController.hpp"
+#include "game/hangar/HangarAutoplay.hpp"
 #include "game/hangar/PayoutInterval.hpp"
 #include "HangarFixture.hpp"
 
@@ -448,20 +449,22 @@ TEST(HangarBadInput, AnEditedSaveOffersARealDragonAtAPriceThatCosts) {
 }
 
 // Offline too: the autoplay taps its buttons and drags through the input, as a person
-// would, so the no-connection notice meets it as it meets a player.
-TEST(HangarAutoplay, BuysMergesByDragAndPresses) {
+// would, so the no-connection notice meets it as it meets a player. The first new level
+// takes it to the arena at once, long before the match rhythm would.
+TEST(HangarAutoplay, BuysMergesByDragAndPressesOnANewLevel) {
     for (bool network : {true, false}) {
         HangarGame h({.network = network, .autoplay = true});
         h.Save().CoinsData.TotalCoins = 2000;
         h.Open();
-        h.game.StepSeconds(30);  // before autoplay presses play
-        EXPECT_GE(h.Save().SkinsData.CurrentStep, 3) << "network " << network;
-        EXPECT_GE(h.Save().TaskData.MergeAchievement, 1) << "network " << network;
-        EXPECT_GE(h.Save().SkinsData.IndexSkin, 1) << "network " << network;
-        EXPECT_EQ(h.BusyCells(), static_cast<int>(h.Dragons().size()));
+        auto* autoplay = h.game.engine().FindObjectOfType<HangarAutoplay>();
+        ASSERT_TRUE(autoplay);
         sf::Handle<ShopController> shop = &h.Shop();
-        const bool played = h.game.StepUntil([&] { return !shop || shop.Get()->PlayPressed(); }, 120);
+        const bool played = h.game.StepUntil([&] { return !shop || shop.Get()->PlayPressed(); }, 60);
         EXPECT_TRUE(played) << "PLAY tapped, network " << network;
+        EXPECT_LT(h.game.engine().time().time, autoplay->playAfterSeconds) << "network " << network;
+        EXPECT_GE(h.Save().SkinsData.CurrentStep, 2) << "network " << network;
+        EXPECT_GE(h.Save().TaskData.MergeAchievement, 1) << "network " << network;
+        EXPECT_EQ(h.Save().SkinsData.IndexSkin, 1) << "one new level a visit, network " << network;
     }
 }
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "game/hangar/BookOfDragons.hpp"
+#include "game/foundation/SkinsController.hpp"
 #include "game/hangar/HangarAutoplay.hpp"
+#include "game/hangar/MiniShop.hpp"
 #include "game/rewards/ChestController.hpp"
 #include "HangarFixture.hpp"
 
@@ -11,12 +13,14 @@ namespace {
 
 TEST(HangarAutoplay, TapsTheChestReadsTheBookAndShopsForDiamonds) {
     sftest::HangarGame h({.ads = "reward", .autoplay = true});
-    h.Save().CoinsData.TotalCoins = 2000;
+    h.Save().CoinsData.TotalCoins = 20000;  // enough to pass the level of the first diamond card
     h.Open();
-    h.game.engine().FindObjectOfType<HangarAutoplay>()->playAfterSeconds = 1000;
+    auto* autoplay = h.game.engine().FindObjectOfType<HangarAutoplay>();
+    autoplay->playAfterSeconds = 1000;
+    autoplay->playOnNewLevel = false;
     int marked = 0, read = 0;
     bool wasMarked = false;
-    for (int i = 0; i < 180; ++i) {
+    for (int i = 0; i < 300; ++i) {
         h.game.StepSeconds(0.5);
         const bool mark = h.Save().SkinsData.ShowAttention;
         marked += mark && !wasMarked;
@@ -30,6 +34,32 @@ TEST(HangarAutoplay, TapsTheChestReadsTheBookAndShopsForDiamonds) {
     // Evolution swaps, diamond and video dragons leave no busy cell without its dragon.
     for (const auto& cell : h.Save().CellData.Cells)
         EXPECT_TRUE(!cell.IsBusy || cell.CurrentModel.Get());
+}
+
+// A rich purse of diamonds buys no card the shop has not opened yet: its dragon would
+// skip the levels between.
+TEST(HangarAutoplay, TakesNoDiamondOrVideoDragonFromALockedCard) {
+    sftest::HangarGame h({.ads = "reward", .autoplay = true});
+    h.Save().DiamondData.TotalDiamond = 100000;
+    h.Open();
+    auto* autoplay = h.game.engine().FindObjectOfType<HangarAutoplay>();
+    autoplay->playAfterSeconds = 1000;
+    autoplay->playOnNewLevel = false;
+    auto* shop = h.game.engine().FindObjectOfType<MiniShop>();
+    ASSERT_TRUE(shop && shop->shopGO.Get());
+    const auto& skins = h.game.engine().resources().Load<SkinsController>(SkinsController::Resource);
+    bool opened = false;
+    for (int i = 0; i < 400; ++i) {
+        h.game.StepSeconds(0.25);
+        opened |= shop->shopGO.Get()->ActiveSelf();
+        const auto& data = h.Save().SkinsData;
+        for (size_t k = 0; k < data.DiamondBuy.size(); ++k) {
+            if (!data.DiamondBuy[k]) continue;
+            EXPECT_LT(skins.SpecialIndexOneDiamonds + static_cast<int>(k), std::max(data.IndexSkin - 1, 1))
+                << "card " << k << " at level index " << data.IndexSkin;
+        }
+    }
+    EXPECT_TRUE(opened) << "the autoplay went shopping";
 }
 
 }  // namespace
