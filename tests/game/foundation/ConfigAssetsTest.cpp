@@ -62,6 +62,10 @@ TEST(ConfigAssets, ABadOrMissingFieldNamesFileAndField) {
     fs::copy(sf::Resources::FindRoot() / "Static", dir / "Static", fs::copy_options::recursive);
     fs::copy(sf::Resources::FindRoot() / "Settings", dir / "Settings", fs::copy_options::recursive);
     fs::copy_file(sf::Resources::FindRoot() / "Logins 1.txt", dir / "Logins 1.txt");
+    // The chest table's last coin row, as the file writes it.
+    const TresureEntity2 chest = sf::Resources(dir.Path()).Load<Tresure>(Tresure::Resource).Coins.back();
+    const std::string lastChestRow = ",\n    {\n      \"Max\": " + std::to_string(chest.Max) + ",\n      \"Min\": " +
+                                     std::to_string(chest.Min) + "\n    }";
     struct Case { const char* file; std::string from, to; const char* field; };
     const Case cases[] = {
         {"Static/GiftSettings.json", "\"MinLevel\": 5", "\"MinLevel\": \"five\"", "MinLevel"},
@@ -72,7 +76,7 @@ TEST(ConfigAssets, ABadOrMissingFieldNamesFileAndField) {
         {"Settings/Save.json", "\"saveKey\": \"", "\"saveKey\": \"x", "saveKey"},
         {"Static/SceneSettings.json", "\"Rank\": 2", "\"Rank\": -1", "SceneList"},
         // A chest table whose coin list is a row short of its diamond list.
-        {"Static/Balance/Treasure.json", ",\n    {\n      \"Max\": 420000000,\n      \"Min\": 140000000\n    }", "", "Coins"},
+        {"Static/Balance/Treasure.json", lastChestRow, "", "Coins"},
     };
     for (const Case& c : cases) {
         std::string original;

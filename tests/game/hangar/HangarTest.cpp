@@ -298,7 +298,7 @@ TEST(HangarIncome, EachPayoutIsOneAndAHalfTimesTheConfiguredOneCut) {
     struct Case {
         int index;
         int paid;
-    } cases[] = {{2, 4}, {0, 1}, {1, 3}, {99, 862485}};  // 3, 1, 2 and the last row's 574990
+    } cases[] = {{2, 4}, {0, 1}, {1, 3}, {99, 54655}};  // 3, 1, 2 and the last row's 36437
     for (const auto& c : cases) {
         HangarGame h;
         h.PutDragon(0, c.index);
