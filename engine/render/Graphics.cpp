@@ -118,6 +118,10 @@ ReferenceFit Graphics::FitReference(Vec2 reference) const {
     return {scale, {0, 0, screen.x, screen.y - cut}};
 }
 
+int Graphics::LastDrawCalls() const { return painter ? painter->LastDrawCalls() : 0; }
+
+bool Graphics::UseBakes() const { return config.headless || (painter && painter->Atlas()); }
+
 void Graphics::AddLayer(DrawLayer* layer) {
     if (layer && std::find(layers.begin(), layers.end(), layer) == layers.end()) layers.push_back(layer);
 }

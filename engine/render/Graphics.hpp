@@ -97,6 +97,10 @@ public:
     FontRegistry& Fonts() { return fonts; }
     // Pictures of code-drawn shapes, drawn as one textured rectangle each.
     ShapeBakes& Bakes() { return bakes; }
+    // Whether drawing baked pictures pays: software frames copy them, a window draws
+    // runs of them from its atlas with one call. False only for a window whose renderer
+    // cannot hold an atlas page (each picture would be a call of its own).
+    bool UseBakes() const;
     // Size in pixels of a text laid out with style (wrapWidth > 0 wraps at that width,
     // as DrawList::Text does with style.wrap and its box width).
     Vec2 MeasureText(std::string_view utf8, const TextStyle& style, float wrapWidth = 0) const;
@@ -117,6 +121,9 @@ public:
     // Builds this frame's draw list again now, without painting it (benchmarks, tools).
     const DrawList& BuildDrawList();
     uint64_t FramesRendered() const { return framesRendered; }
+    // Draw calls the painter made for the last frame painted (a window batches runs
+    // of atlas pictures and plain colour into one call).
+    int LastDrawCalls() const;
     // The pixels of the last frame built (painting it first if needed).
     Bitmap CaptureFrame();
     // Writes the last frame as PNG; false (and a log line) when it cannot.

@@ -7,6 +7,7 @@
 #include "engine/render/ScaledSprites.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/TextLayout.hpp"
+#include "engine/render/TextureAtlas.hpp"
 
 namespace sf {
 namespace {
@@ -35,11 +36,17 @@ Vec2 LineOrigin(const Rect& box, const TextLayout& layout, size_t i, TextAlign a
 }  // namespace
 
 Painter::Painter(SDL_Renderer* r, const FontRegistry& f, bool software) : sdl(r), fonts(f), texts(r) {
-    if (software) scaled = std::make_unique<ScaledSprites>(r);
+    if (software) {
+        scaled = std::make_unique<ScaledSprites>(r);
+    } else {
+        atlas = std::make_unique<TextureAtlas>(r);
+        if (!atlas->Enabled()) atlas.reset();
+    }
 }
 
 Painter::~Painter() {
     scaled.reset();
+    atlas.reset();
     for (auto& [s, t] : sprites) SDL_DestroyTexture(t.texture);
 }
 
@@ -55,21 +62,96 @@ void Painter::Draw(const DrawList& list, Vec2 size, Color clear) {
     }
     colors.resize(list.vertices.size());
     for (size_t i = 0; i < list.vertices.size(); ++i) colors[i] = ToSdl(list.vertices[i].color);
+    drawCalls = 0;
     bool clippedOut = false;
     for (const DrawItem& item : list.items) {
         switch (item.kind) {
             case DrawItem::Kind::Triangles:
-                if (!clippedOut) DrawTriangles(list, item);
+                if (clippedOut || AddToBatch(list, item)) break;
+                FlushBatch();
+                DrawTriangles(list, item);
                 break;
             case DrawItem::Kind::Text:
-                if (!clippedOut) DrawText(item);
+                if (clippedOut) break;
+                FlushBatch();
+                DrawText(item);
                 break;
-            case DrawItem::Kind::ClipPush: PushClip(item.rect); break;
-            case DrawItem::Kind::ClipPop: PopClip(); break;
+            case DrawItem::Kind::ClipPush:
+                FlushBatch();
+                PushClip(item.rect);
+                break;
+            case DrawItem::Kind::ClipPop:
+                FlushBatch();
+                PopClip();
+                break;
         }
         clippedOut = !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0);
     }
+    FlushBatch();
     SDL_RenderSetClipRect(sdl, nullptr);
+}
+
+// Window frames: triangles of plain colour or of a sprite the atlas holds join the
+// pending run (in list order, so the picture is the one drawn item by item); false
+// when the item must be drawn on its own.
+bool Painter::AddToBatch(const DrawList& list, const DrawItem& item) {
+    if (!atlas) return false;
+    if (item.indexCount == 0 || item.firstIndex + item.indexCount > list.indices.size()) return true;
+    const TextureAtlas::Slot* slot = nullptr;
+    if (item.sprite) {
+        slot = atlas->Place(item.sprite, frame);
+        if (!slot) return false;
+    }
+    const uint32_t* idx = list.indices.data() + item.firstIndex;
+    uint32_t lo = idx[0], hi = idx[0];
+    for (uint32_t i = 1; i < item.indexCount; ++i) {
+        lo = std::min(lo, idx[i]);
+        hi = std::max(hi, idx[i]);
+    }
+    if (hi >= list.vertices.size()) return true;
+    const float side = static_cast<float>(atlas->Side());
+    if (slot) {
+        // Outside 0..1 a texture of its own clamps; the atlas would show the neighbours.
+        constexpr float Slack = 1e-4f;
+        for (uint32_t v = lo; v <= hi; ++v) {
+            const Vec2 uv = list.vertices[v].uv;
+            if (uv.x < -Slack || uv.x > 1 + Slack || uv.y < -Slack || uv.y > 1 + Slack) return false;
+        }
+        if (batch.page >= 0 && batch.page != slot->page) FlushBatch();
+        batch.page = slot->page;
+    }
+    const int base = static_cast<int>(batch.xy.size() / 2);
+    const Vec2 white = atlas->WhiteUv();
+    for (uint32_t v = lo; v <= hi; ++v) {
+        const Vertex& vx = list.vertices[v];
+        batch.xy.push_back(vx.pos.x);
+        batch.xy.push_back(vx.pos.y);
+        batch.colors.push_back(colors[v]);
+        if (slot) {
+            batch.uv.push_back((static_cast<float>(slot->rect.x) + Clamp01(vx.uv.x) * static_cast<float>(slot->rect.w)) / side);
+            batch.uv.push_back((static_cast<float>(slot->rect.y) + Clamp01(vx.uv.y) * static_cast<float>(slot->rect.h)) / side);
+        } else {
+            batch.uv.push_back(white.x);
+            batch.uv.push_back(white.y);
+        }
+    }
+    for (uint32_t i = 0; i < item.indexCount; ++i) batch.indices.push_back(base + static_cast<int>(idx[i] - lo));
+    return true;
+}
+
+void Painter::FlushBatch() {
+    if (!batch.indices.empty()) {
+        SDL_Texture* tex = batch.page >= 0 ? atlas->PageTexture(batch.page) : nullptr;
+        SDL_RenderGeometryRaw(sdl, tex, batch.xy.data(), 2 * sizeof(float), batch.colors.data(), sizeof(SDL_Color),
+                              batch.uv.data(), 2 * sizeof(float), static_cast<int>(batch.colors.size()),
+                              batch.indices.data(), static_cast<int>(batch.indices.size()), 4);
+        ++drawCalls;
+    }
+    batch.page = -1;
+    batch.xy.clear();
+    batch.uv.clear();
+    batch.colors.clear();
+    batch.indices.clear();
 }
 
 void Painter::DrawInto(Sprite& target, const DrawList& list, Color clear) {
@@ -90,6 +172,7 @@ void Painter::Forget(const Sprite* s) {
         sprites.erase(it);
     }
     if (scaled) scaled->Forget(s);
+    if (atlas) atlas->Forget(s);
 }
 
 void Painter::EndFrame() {
@@ -126,6 +209,7 @@ void Painter::DrawGeometry(const DrawList& list, uint32_t first, uint32_t count,
     const Vertex* v = list.vertices.data() + lo;
     SDL_RenderGeometryRaw(sdl, tex, &v->pos.x, sizeof(Vertex), colors.data() + lo, sizeof(SDL_Color), &v->uv.x,
                           sizeof(Vertex), static_cast<int>(hi - lo + 1), local.data(), static_cast<int>(count), 4);
+    ++drawCalls;
     if (opaque) SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 }
 
@@ -149,13 +233,16 @@ void Painter::DrawQuads(const DrawList& list, const DrawItem& item, SDL_Texture*
                 SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
                 SDL_RenderFillRect(sdl, &dst);
+                ++drawCalls;
                 SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
             } else if (tex && !flip && dst.w == item.sprite->Width() && dst.h == item.sprite->Height() &&
                        c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) {
                 // Drawn at its own size, untinted (a baked shape): the sprite's own texture.
                 SDL_RenderCopy(sdl, tex, nullptr, &dst);
+                ++drawCalls;
             } else if (SDL_Texture* t = scaled->Get(item.sprite, dst.w, dst.h, flip, colors[idx[i]], frame)) {
                 SDL_RenderCopy(sdl, t, nullptr, &dst);
+                ++drawCalls;
             } else {
                 DrawGeometry(list, item.firstIndex + i, 6, tex);
             }
@@ -208,6 +295,7 @@ void Painter::DrawText(const DrawItem& item) {
             dst.h = static_cast<int>(std::lround(static_cast<float>(t->h) * scale));
         }
         SDL_RenderCopy(sdl, t->texture, nullptr, &dst);
+        ++drawCalls;
     }
 }
 

@@ -19,6 +19,7 @@ namespace sf {
 class FontRegistry;
 class ScaledSprites;
 class Sprite;
+class TextureAtlas;
 
 class Painter {
 public:
@@ -36,6 +37,10 @@ public:
     // Drops every texture made from s (a sprite about to be freed).
     void Forget(const Sprite* s);
     size_t CachedTexts() const { return texts.Count(); }
+    // Window frames: geometry calls issued by the last Draw (runs of atlas pictures
+    // and plain colour go out as one call each); null atlas in software frames.
+    int LastDrawCalls() const { return drawCalls; }
+    const TextureAtlas* Atlas() const { return atlas.get(); }
 
 private:
     struct SpriteTexture { SDL_Texture* texture = nullptr; uint64_t version = 0; };
@@ -44,6 +49,8 @@ private:
     void DrawGeometry(const DrawList& list, uint32_t first, uint32_t count, SDL_Texture* tex);
     void DrawQuads(const DrawList& list, const DrawItem& item, SDL_Texture* tex);
     bool PlainQuad(const DrawList& list, const uint32_t* quad, bool textured, SDL_Rect& dst, bool& flip) const;
+    bool AddToBatch(const DrawList& list, const DrawItem& item);
+    void FlushBatch();
     void DrawText(const DrawItem& item);
     void PushClip(const Rect& r);
     void PopClip();
@@ -58,6 +65,16 @@ private:
     std::vector<SDL_Color> colors;
     std::vector<int> local;
     std::unique_ptr<ScaledSprites> scaled;
+    std::unique_ptr<TextureAtlas> atlas;
+    // The run of atlas geometry not yet handed to SDL, all from one page (-1: plain
+    // colour only so far).
+    struct Batch {
+        int page = -1;
+        std::vector<float> xy, uv;
+        std::vector<SDL_Color> colors;
+        std::vector<int> indices;
+    } batch;
+    int drawCalls = 0;
     Vec2 targetSize;
     uint64_t frame = 0;
 };

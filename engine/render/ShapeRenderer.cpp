@@ -75,9 +75,7 @@ uint64_t ShapeRenderer::ShapeKey(Color c) const {
 // its centre, quantised as ShapeStack's are, pick the picture.
 bool ShapeRenderer::DrawBaked(WorldPass& pass, Vec3 center, Vec3 axisX, Vec3 axisY, Color c, float depth) {
     auto* g = engine().Get<Graphics>();
-    // Software frames only: a window's renderer would draw each picture as a draw call
-    // of its own (there is no atlas yet), slower than its batched triangles.
-    if (!g || !g->Headless()) return false;
+    if (!g || !g->UseBakes()) return false;
     const Vec3 at3 = pass.ToScreen(center);
     const Vec3 px = pass.ToScreen(center + axisX), py = pass.ToScreen(center + axisY);
     const Vec2 at{at3.x, at3.y};

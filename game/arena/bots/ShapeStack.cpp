@@ -34,9 +34,7 @@ struct View {
         cam = &c;
         frame = now;
         auto* g = engine.Get<sf::Graphics>();
-        // Software frames only: a window's renderer would draw each picture as a draw
-        // call of its own (there is no atlas yet), slower than its batched triangles.
-        bakes = g && g->Headless() ? &g->Bakes() : nullptr;
+        bakes = g && g->UseBakes() ? &g->Bakes() : nullptr;
         position = c.transform().Position();
         inverse = c.transform().Rotation().Inverse();
         orthographic = c.orthographic;
