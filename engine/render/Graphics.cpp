@@ -239,6 +239,14 @@ void Graphics::PaintFrame() {
 
 Bitmap Graphics::CaptureFrame() {
     EnsureBuilt();
+    if (!config.headless) {
+        // The window showed its frame and let it go: paint it again, unshown, and read it
+        // (the next frame paints over all of it).
+        if (framesRendered == 0) return {};
+        renderer->BeginDraw();
+        painter->Draw(list, screenSize, background);
+        return renderer->Capture();
+    }
     PaintFrame();
     return renderer->Capture();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/render/ScaledSprites.hpp"
 #include "engine/render/Sprite.hpp"
@@ -45,6 +46,9 @@ Painter::Painter(SDL_Renderer* r, const FontRegistry& f, bool software) : sdl(r)
 }
 
 Painter::~Painter() {
+    if (atlas)
+        Log::Info("painter: atlas of {} pages of {} px, {} pictures, {} uploads, {} pages emptied", atlas->PageCount(),
+                  atlas->Side(), atlas->Count(), atlas->Uploads(), atlas->PagesEmptied());
     scaled.reset();
     atlas.reset();
     for (auto& [s, t] : sprites) SDL_DestroyTexture(t.texture);
@@ -63,11 +67,20 @@ void Painter::Draw(const DrawList& list, Vec2 size, Color clear) {
     colors.resize(list.vertices.size());
     for (size_t i = 0; i < list.vertices.size(); ++i) colors[i] = ToSdl(list.vertices[i].color);
     drawCalls = 0;
+    if (atlas) {
+        // Every picture of the frame is placed (and uploaded) before anything is drawn:
+        // a page changed under queued drawing makes the renderer finish that drawing first.
+        itemSlots.assign(list.items.size(), nullptr);
+        for (size_t i = 0; i < list.items.size(); ++i)
+            if (list.items[i].kind == DrawItem::Kind::Triangles && list.items[i].sprite)
+                itemSlots[i] = atlas->Place(list.items[i].sprite, frame);
+    }
     bool clippedOut = false;
-    for (const DrawItem& item : list.items) {
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
         switch (item.kind) {
             case DrawItem::Kind::Triangles:
-                if (clippedOut || AddToBatch(list, item)) break;
+                if (clippedOut || AddToBatch(list, item, atlas ? itemSlots[i] : nullptr)) break;
                 FlushBatch();
                 DrawTriangles(list, item);
                 break;
@@ -94,14 +107,9 @@ void Painter::Draw(const DrawList& list, Vec2 size, Color clear) {
 // Window frames: triangles of plain colour or of a sprite the atlas holds join the
 // pending run (in list order, so the picture is the one drawn item by item); false
 // when the item must be drawn on its own.
-bool Painter::AddToBatch(const DrawList& list, const DrawItem& item) {
-    if (!atlas) return false;
+bool Painter::AddToBatch(const DrawList& list, const DrawItem& item, const TextureAtlas::Slot* slot) {
+    if (!atlas || (item.sprite && !slot)) return false;
     if (item.indexCount == 0 || item.firstIndex + item.indexCount > list.indices.size()) return true;
-    const TextureAtlas::Slot* slot = nullptr;
-    if (item.sprite) {
-        slot = atlas->Place(item.sprite, frame);
-        if (!slot) return false;
-    }
     const uint32_t* idx = list.indices.data() + item.firstIndex;
     uint32_t lo = idx[0], hi = idx[0];
     for (uint32_t i = 1; i < item.indexCount; ++i) {
@@ -117,8 +125,20 @@ bool Painter::AddToBatch(const DrawList& list, const DrawItem& item) {
             const Vec2 uv = list.vertices[v].uv;
             if (uv.x < -Slack || uv.x > 1 + Slack || uv.y < -Slack || uv.y > 1 + Slack) return false;
         }
-        if (batch.page >= 0 && batch.page != slot->page) FlushBatch();
+        if ((batch.page >= 0 && batch.page != slot->page) || batch.largePlain) FlushBatch();
         batch.page = slot->page;
+    } else {
+        // Large plain areas (the ground, a backdrop) go out untextured: a renderer
+        // that rasterises on the CPU shades a textured pixel several times slower.
+        Vec2 a = list.vertices[lo].pos, b = a;
+        for (uint32_t v = lo + 1; v <= hi; ++v) {
+            a = {std::min(a.x, list.vertices[v].pos.x), std::min(a.y, list.vertices[v].pos.y)};
+            b = {std::max(b.x, list.vertices[v].pos.x), std::max(b.y, list.vertices[v].pos.y)};
+        }
+        if ((b.x - a.x) * (b.y - a.y) > LargePlainArea) {
+            if (batch.page >= 0) FlushBatch();
+            batch.largePlain = true;
+        }
     }
     const int base = static_cast<int>(batch.xy.size() / 2);
     const Vec2 white = atlas->WhiteUv();
@@ -142,12 +162,18 @@ bool Painter::AddToBatch(const DrawList& list, const DrawItem& item) {
 void Painter::FlushBatch() {
     if (!batch.indices.empty()) {
         SDL_Texture* tex = batch.page >= 0 ? atlas->PageTexture(batch.page) : nullptr;
+        // Opaque plain colour needs no blending (reading back every pixel it covers).
+        bool opaque = !tex;
+        for (size_t i = 0; opaque && i < batch.colors.size(); ++i) opaque = batch.colors[i].a == 255;
+        if (opaque) SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
         SDL_RenderGeometryRaw(sdl, tex, batch.xy.data(), 2 * sizeof(float), batch.colors.data(), sizeof(SDL_Color),
                               batch.uv.data(), 2 * sizeof(float), static_cast<int>(batch.colors.size()),
                               batch.indices.data(), static_cast<int>(batch.indices.size()), 4);
+        if (opaque) SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
         ++drawCalls;
     }
     batch.page = -1;
+    batch.largePlain = false;
     batch.xy.clear();
     batch.uv.clear();
     batch.colors.clear();

@@ -13,13 +13,13 @@
 #include "engine/core/Math.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/TextCache.hpp"
+#include "engine/render/TextureAtlas.hpp"
 
 namespace sf {
 
 class FontRegistry;
 class ScaledSprites;
 class Sprite;
-class TextureAtlas;
 
 class Painter {
 public:
@@ -49,7 +49,7 @@ private:
     void DrawGeometry(const DrawList& list, uint32_t first, uint32_t count, SDL_Texture* tex);
     void DrawQuads(const DrawList& list, const DrawItem& item, SDL_Texture* tex);
     bool PlainQuad(const DrawList& list, const uint32_t* quad, bool textured, SDL_Rect& dst, bool& flip) const;
-    bool AddToBatch(const DrawList& list, const DrawItem& item);
+    bool AddToBatch(const DrawList& list, const DrawItem& item, const TextureAtlas::Slot* slot);
     void FlushBatch();
     void DrawText(const DrawItem& item);
     void PushClip(const Rect& r);
@@ -68,12 +68,15 @@ private:
     std::unique_ptr<TextureAtlas> atlas;
     // The run of atlas geometry not yet handed to SDL, all from one page (-1: plain
     // colour only so far).
+    static constexpr float LargePlainArea = 64 * 64;
     struct Batch {
         int page = -1;
+        bool largePlain = false;  // holds plain triangles too large to draw textured
         std::vector<float> xy, uv;
         std::vector<SDL_Color> colors;
         std::vector<int> indices;
     } batch;
+    std::vector<const TextureAtlas::Slot*> itemSlots;
     int drawCalls = 0;
     Vec2 targetSize;
     uint64_t frame = 0;

@@ -1,6 +1,8 @@
 // The window backend: an SDL_Renderer on a resizable, HiDPI-aware window. The frame
-// is drawn into a texture of the drawable size and copied to the window, so the last
-// frame can always be read back for screenshots.
+// is drawn straight into the window's back buffer (a texture to draw into and copy
+// out would cost two more passes over every pixel a frame, on renderers that raster
+// on the CPU); Capture reads the back buffer, which holds a frame until it is shown,
+// so Graphics paints the frame again, unshown, to read it.
 #include <SDL.h>
 
 #include <stdexcept>
@@ -38,7 +40,6 @@ public:
     }
     ~WindowRenderer() override {
         events.Close();
-        if (frame) SDL_DestroyTexture(frame);
         if (sdl) SDL_DestroyRenderer(sdl);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
@@ -51,32 +52,19 @@ public:
     }
 
     bool BeginDraw() override {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(sdl, &w, &h);
-        if (!frame || w != frameW || h != frameH) {
-            if (frame) SDL_DestroyTexture(frame);
-            frame = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-            frameW = w;
-            frameH = h;
-        }
-        SDL_SetRenderTarget(sdl, frame);
+        SDL_SetRenderTarget(sdl, nullptr);
         return false;
     }
 
-    void Present() override {
-        SDL_SetRenderTarget(sdl, nullptr);
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        if (frame) SDL_RenderCopy(sdl, frame, nullptr, nullptr);
-        SDL_RenderPresent(sdl);
-    }
+    void Present() override { SDL_RenderPresent(sdl); }
 
     Bitmap Capture() const override {
-        if (!frame) return {};
-        Bitmap out(frameW, frameH);
-        SDL_SetRenderTarget(sdl, frame);
-        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), frameW * 4);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl, &w, &h);
+        if (w <= 0 || h <= 0) return {};
+        Bitmap out(w, h);
         SDL_SetRenderTarget(sdl, nullptr);
+        if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) return {};
         return out;
     }
 
@@ -91,8 +79,6 @@ public:
 
 private:
     SDL_Window* window = nullptr;
-    SDL_Texture* frame = nullptr;
-    int frameW = 0, frameH = 0;
     WindowEvents events;
 };
 

@@ -1,6 +1,6 @@
 // The yardstick of bench/window-frames.sh: a bare SDL window with the renderer the
-// game's window asks for (accelerated, vsync, a target texture copied to the window
-// each frame, as the game's window backend does), clearing and presenting for a
+// game's window asks for (accelerated, vsync, drawing straight into the back buffer,
+// as the game's window backend does), clearing and presenting for a
 // number of seconds, then printing the same frame-time report as skyfang
 // --frame-stats. Whatever the display costs shows here too, so the game's figures can
 // be read against it.
@@ -47,9 +47,6 @@ int main(int argc, char** argv) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl, &info);
     std::cout << "bare window renderer: " << (info.name ? info.name : "?") << std::endl;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl, &w, &h);
-    SDL_Texture* frame = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     skyfang::FrameStats stats;
     const auto begin = std::chrono::steady_clock::now();
     auto start = begin;
@@ -57,11 +54,8 @@ int main(int argc, char** argv) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
             if (e.type == SDL_QUIT) running = false;
-        SDL_SetRenderTarget(sdl, frame);
         SDL_SetRenderDrawColor(sdl, 40, 60, 90, 255);
         SDL_RenderClear(sdl);
-        SDL_SetRenderTarget(sdl, nullptr);
-        SDL_RenderCopy(sdl, frame, nullptr, nullptr);
         SDL_RenderPresent(sdl);
         const auto now = std::chrono::steady_clock::now();
         stats.Add("bare", std::chrono::duration<double, std::milli>(now - start).count());
@@ -70,7 +64,6 @@ int main(int argc, char** argv) {
     }
     stats.NoteMemory("bare", skyfang::FrameStats::ResidentMb());
     std::cout << stats.Report() << std::endl;
-    SDL_DestroyTexture(frame);
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window);
     SDL_Quit();
