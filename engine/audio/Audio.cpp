@@ -147,6 +147,8 @@ void Audio::OpenDevice(bool onDummy, std::string error) {
         openNotes.push_back({2, std::string("sound: Ogg Vorbis is not available: ") + Mix_GetError()});
     channelOwner.assign(static_cast<size_t>(Mix_AllocateChannels(FirstChannels)), 0);
     openNotes.push_back({1, "sound: audio open on driver '" + driver + "'"});
+    for (const auto& name : config.preload)
+        if (!clips.count(name)) ReadClip(name, openNotes);
 }
 
 void Audio::WaitOpen() const {
@@ -157,9 +159,18 @@ void Audio::WaitOpen() const {
 }
 
 const AudioClip* Audio::Clip(const std::string& name) {
+    WaitOpen();  // the opener may be reading clips into the list
     auto it = clips.find(name);
     if (it != clips.end()) return it->second.get();
-    WaitOpen();
+    std::vector<Note> notes;
+    const AudioClip* result = ReadClip(name, notes);
+    for (const auto& [level, text] : notes) Log::Write(level, text);
+    return result;
+}
+
+// Reads the clip into the list (null when missing or unreadable, remembered so) and
+// leaves its warnings in notes. Runs on the opener thread too: no Log, no engine.
+const AudioClip* Audio::ReadClip(const std::string& name, std::vector<Note>& notes) {
     auto clip = std::make_unique<AudioClip>();
     clip->name = name;
     std::filesystem::path file;
@@ -172,11 +183,11 @@ const AudioClip* Audio::Clip(const std::string& name) {
             }
     AudioClip* result = nullptr;
     if (file.empty()) {
-        Log::Warn("sound: no clip named '{}' under {}", name, config.soundsDir.string());
+        notes.push_back({2, "sound: no clip named '" + name + "' under " + config.soundsDir.string()});
     } else if (!open) {
         result = clip.get();  // silent: the clip exists, it just plays nowhere
     } else if ((clip->chunk = Mix_LoadWAV(file.c_str())) == nullptr) {
-        Log::Warn("sound: cannot read {}: {}", file.string(), Mix_GetError());
+        notes.push_back({2, "sound: cannot read " + file.string() + ": " + Mix_GetError()});
     } else {
         clip->length = ChunkSeconds(clip->chunk);
         result = clip.get();

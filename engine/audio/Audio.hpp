@@ -40,6 +40,9 @@ struct AudioConfig {
     // Nobody listens (a headless run): SDL's dummy driver unless SDL_AUDIODRIVER names
     // another, so no sound card is searched for (an absent one costs ~0.1 s to give up on).
     bool unheard = false;
+    // Clips read on the device's opener thread once it is open, so the first frame that
+    // plays them (the music) does not wait for their decoding.
+    std::vector<std::string> preload;
 };
 
 class Audio : public Subsystem {
@@ -97,6 +100,11 @@ private:
     void StartOpening();
     void OpenDevice(bool onDummy, std::string error);
     void WaitOpen() const;
+    struct Note {
+        int level;  // Log::Write's: 1 info, 2 warning
+        std::string text;
+    };
+    const AudioClip* ReadClip(const std::string& name, std::vector<Note>& notes);
     void ApplyVolume(const Voice& v) const;
     bool Alive(const Voice& v) const;
     int FreeChannel();
@@ -109,10 +117,6 @@ private:
     std::string driver;
     // The device opens on this thread; its log lines wait for WaitOpen (main thread).
     mutable std::thread opener;
-    struct Note {
-        int level;  // Log::Write's: 1 info, 2 warning
-        std::string text;
-    };
     mutable std::vector<Note> openNotes;
     std::map<std::string, std::unique_ptr<AudioClip>> clips;
     std::map<std::string, std::unique_ptr<AudioMixer>> mixers;

@@ -221,4 +221,28 @@ TEST(AudioFallback, NoUsableDeviceEndsOnTheDummyDriverWithAWarning) {
     unsetenv("SDL_DISKAUDIOFILE");
 }
 
+// Clips named for preloading are read while the device opens; a missing one is warned
+// about once, as on first use.
+TEST(AudioPreload, PreloadedClipsAreReadWithTheDeviceAndMissingOnesWarnedOnce) {
+    sftest::TempDir dir;
+    Log::Open(dir / "skyfang.log");
+    {
+        Engine engine;
+        AudioConfig config;
+        config.preload = {"Music", "NoSuchClip"};
+        Audio audio(engine, config);
+        const AudioClip* music = audio.Clip("Music");
+        ASSERT_NE(music, nullptr);
+        EXPECT_NE(music->chunk, nullptr);
+        EXPECT_GT(music->length, 0.5f);
+        EXPECT_EQ(audio.Clip("NoSuchClip"), nullptr);
+    }
+    Log::Close();
+    std::ifstream in(dir / "skyfang.log");
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto first = log.find("no clip named 'NoSuchClip'");
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find("no clip named 'NoSuchClip'", first + 1), std::string::npos) << log;
+}
+
 }  // namespace
