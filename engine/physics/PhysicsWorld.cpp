@@ -425,7 +425,11 @@ void PhysicsWorld::FixedStep(Engine&, float dt) {
     ++stepCount;
     if (layerTable.Version() != layersVersion) {
         layersVersion = layerTable.Version();
-        for (auto& [obj, b] : bodies) Refilter(*b);
+        // In Box2D's own body order (by creation), not the map's, which follows memory
+        // addresses: the order the proxies are touched in is the order new contacts are
+        // found in, and that decides the match.
+        for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
+            if (auto* b = reinterpret_cast<Body*>(body->GetUserData().pointer)) Refilter(*b);
     }
     PushAll();
     recorder.stepping = true;
