@@ -6,22 +6,57 @@
 
 namespace sf {
 
+void Transform::Moved() {
+    if (kept == 0) return;  // nothing kept here, so nothing below either
+    kept = 0;
+    for (Transform* c : children) c->Moved();
+}
+
+// Each world value is the very arithmetic of the walk through the parents (the kept
+// one is what the walk gave), so keeping them changes no result.
 Vec3 Transform::Position() const {
-    return parent ? parent->TransformPoint(localPosition) : localPosition;
+    if (!parent) {
+        kept |= PositionKept;  // read through a child: its kept value stands on this one
+        return localPosition;
+    }
+    if (!(kept & PositionKept)) {
+        parent->Position();  // keeps the parent's too: a kept bit holds up the chain
+        worldPosition = parent->TransformPoint(localPosition);
+        kept |= PositionKept;
+    }
+    return worldPosition;
 }
 
 void Transform::SetPosition(Vec3 world) {
     localPosition = parent ? parent->InverseTransformPoint(world) : world;
 }
 
-Quat Transform::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+Quat Transform::Rotation() const {
+    if (!parent) {
+        kept |= RotationKept;  // read through a child: its kept value stands on this one
+        return localRotation;
+    }
+    if (!(kept & RotationKept)) {
+        worldRotation = parent->Rotation() * localRotation();
+        kept |= RotationKept;
+    }
+    return worldRotation;
+}
 
 void Transform::SetRotation(Quat world) {
     localRotation = parent ? (parent->Rotation().Inverse() * world).Normalized() : world;
 }
 
 Vec3 Transform::LossyScale() const {
-    return parent ? Vec3::Scale(parent->LossyScale(), localScale) : localScale;
+    if (!parent) {
+        kept |= ScaleKept;  // read through a child: its kept value stands on this one
+        return localScale;
+    }
+    if (!(kept & ScaleKept)) {
+        worldScale = Vec3::Scale(parent->LossyScale(), localScale);
+        kept |= ScaleKept;
+    }
+    return worldScale;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -31,9 +66,10 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Vec3 p = parent ? parent->InverseTransformPoint(world) : world;
-    p = localRotation.Inverse() * (p - localPosition);
+    p = localRotation().Inverse() * (p - localPosition);
     auto safe = [](float v) { return std::fabs(v) > 1e-9f ? v : 1e-9f; };
-    return {p.x / safe(localScale.x), p.y / safe(localScale.y), p.z / safe(localScale.z)};
+    const Vec3& s = localScale;
+    return {p.x / safe(s.x), p.y / safe(s.y), p.z / safe(s.z)};
 }
 
 void Transform::LookAt(Vec3 target) {
@@ -87,6 +123,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         s.erase(std::find(s.begin(), s.end(), this));
     }
     parent = newParent;
+    Moved();
     if (parent) {
         parent->children.push_back(this);
         // An object lives in the scene of its root.

@@ -10,9 +10,9 @@ namespace sf {
 namespace {
 
 Affine2 TransformPart(const Transform& t, Vec2 at) {
-    const Vec2 offset{t.localPosition.x, t.localPosition.y};
+    const Vec2 offset{t.localPosition().x, t.localPosition().y};
     return Affine2::Translation(at + offset) * Affine2::Rotation(t.LocalEulerAngles().z) *
-           Affine2::Scaling({t.localScale.x, t.localScale.y});
+           Affine2::Scaling({t.localScale().x, t.localScale().y});
 }
 
 }  // namespace

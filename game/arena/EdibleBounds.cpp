@@ -43,8 +43,8 @@ void Grow(const sf::Transform& t, sf::Vec2 base, sf::Vec2 scale, sf::Vec2& exten
         extent.y = std::max(extent.y, std::fabs(c.y) + h.y * scale.y);
     }
     for (auto* child : t.Children()) {
-        sf::Vec2 s{scale.x * child->localScale.x, scale.y * child->localScale.z};
-        sf::Vec2 b = base + sf::Vec2{child->localPosition.x * scale.x, child->localPosition.z * scale.y};
+        sf::Vec2 s{scale.x * child->localScale().x, scale.y * child->localScale().z};
+        sf::Vec2 b = base + sf::Vec2{child->localPosition().x * scale.x, child->localPosition().z * scale.y};
         Grow(*child, b, s, extent);
     }
 }

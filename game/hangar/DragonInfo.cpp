@@ -71,7 +71,7 @@ void DragonInfo::AnimationInfo() {
 
 bool DragonInfo::Visible() const {
     auto* go = goInfo.Get();
-    return go && go->ActiveInHierarchy() && go->transform().localScale.y > 0.001f;
+    return go && go->ActiveInHierarchy() && go->transform().localScale().y > 0.001f;
 }
 
 }  // namespace skyfang

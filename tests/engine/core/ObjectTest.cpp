@@ -82,7 +82,7 @@ TEST_F(ObjectTest, TemplateCopyIsBuiltUnderItsParentAtItsPosition) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->transform().Parent(), &holder.transform());
     EXPECT_NEAR(copy->transform().Position().x, 1, 1e-5);
-    EXPECT_NEAR(copy->transform().localPosition.x, -9, 1e-5);
+    EXPECT_NEAR(copy->transform().localPosition().x, -9, 1e-5);
     EXPECT_NEAR(copy->transform().Rotation().YawDegrees(), 90, 1e-3);
 }
 

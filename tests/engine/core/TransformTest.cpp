@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.hpp"
@@ -77,6 +80,68 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivates) {
     EXPECT_FALSE(obj.gameObject().ActiveInHierarchy());
     obj.SetParent(nullptr);
     EXPECT_TRUE(obj.gameObject().ActiveInHierarchy());
+}
+
+// World values are kept between reads: after any change anywhere up the chain (or a
+// reparenting) every transform below must read what a fresh walk of the locals gives,
+// bit for bit, and those untouched must read as before.
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
+    auto& root = Make("root");
+    auto& mid = Make("mid", &root);
+    auto& leaf = Make("leaf", &mid);
+    auto& other = Make("other");
+    auto& aside = Make("aside", &other);
+    for (auto* t : {&root, &mid, &leaf, &other, &aside}) {
+        t->localPosition = {1, 2, 3};
+        t->localRotation = Quat::Yaw(30);
+        t->localScale = {1.5f, 1, 0.5f};
+    }
+    // What the world values are, from the locals alone.
+    struct World { Vec3 position; Quat rotation; Vec3 scale; };
+    auto fresh = [](const sf::Transform& t) {
+        std::vector<const sf::Transform*> chain;
+        for (const sf::Transform* p = &t; p; p = p->Parent()) chain.push_back(p);
+        World w{chain[0]->localPosition, chain[0]->localRotation, chain[0]->localScale};
+        for (size_t i = 1; i < chain.size(); ++i) {
+            const sf::Transform& p = *chain[i];
+            w.position = p.localRotation * Vec3::Scale(p.localScale, w.position) + p.localPosition;
+        }
+        Quat r{};
+        Vec3 s = Vec3::One();
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            r = r * (*it)->localRotation;
+            s = Vec3::Scale(s, (*it)->localScale);
+        }
+        w.rotation = chain.size() > 1 ? r : chain[0]->localRotation();
+        w.scale = s;
+        return w;
+    };
+    auto expectFresh = [&](const char* what) {
+        SCOPED_TRACE(what);
+        for (const sf::Transform* t : {&root, &mid, &leaf, &other, &aside}) {
+            const World w = fresh(*t);
+            EXPECT_EQ(t->Position(), w.position) << t->gameObject().name;
+            EXPECT_EQ(t->Rotation(), w.rotation) << t->gameObject().name;
+            EXPECT_EQ(t->LossyScale(), w.scale) << t->gameObject().name;
+        }
+    };
+    expectFresh("first read");
+    const struct { const char* what; std::function<void()> change; } changes[] = {
+        {"root moved", [&] { root.localPosition = {4, 0, -2}; }},
+        {"root turned", [&] { root.localRotation = Quat::Yaw(-75); }},
+        {"root scaled", [&] { root.localScale *= 2.0f; }},
+        {"mid moved by +=", [&] { mid.localPosition += Vec3{0.5f, 0, 0.25f}; }},
+        {"leaf set in the world", [&] { leaf.SetPosition({-3, 1, 7}); }},
+        {"mid turned in the world", [&] { mid.SetRotation(Quat::Yaw(10)); }},
+        {"leaf moved under other", [&] { leaf.SetParent(&other, false); }},
+        {"other moved", [&] { other.localPosition = {0, 0, 9}; }},
+        {"mid under aside, world kept", [&] { mid.SetParent(&aside, true); }},
+        {"root moved again", [&] { root.localPosition = {-1, -1, -1}; }},
+    };
+    for (auto& c : changes) {
+        c.change();
+        expectFresh(c.what);
+    }
 }
 
 }  // namespace

@@ -150,11 +150,11 @@ TEST_F(TweenTest, JoinRunsTogetherAndTransformHelpersMoveAndScale) {
     seq.Append(DoLocalMoveY(t, 3.0f, 0.5f).SetEase(Ease::Linear)).Join(DoScaleX(t, 2.0f, 0.5f).SetEase(Ease::Linear));
     seq.Append(DoScale(t, 0.5f, 0.5f));
     for (int i = 0; i < 15; ++i) engine.Step(Frame);
-    EXPECT_NEAR(t.localPosition.y, 1.5f, 0.01f);
-    EXPECT_NEAR(t.localScale.x, 1.5f, 0.01f);
-    EXPECT_FLOAT_EQ(t.localScale.y, 1.0f);
+    EXPECT_NEAR(t.localPosition().y, 1.5f, 0.01f);
+    EXPECT_NEAR(t.localScale().x, 1.5f, 0.01f);
+    EXPECT_FLOAT_EQ(t.localScale().y, 1.0f);
     for (int i = 0; i < 60; ++i) engine.Step(Frame);
-    EXPECT_FLOAT_EQ(t.localPosition.y, 3.0f);
+    EXPECT_FLOAT_EQ(t.localPosition().y, 3.0f);
     EXPECT_EQ(t.localScale, (Vec3{0.5f, 0.5f, 0.5f}));
 }
 
@@ -164,9 +164,9 @@ TEST_F(TweenTest, StartValueIsReadWhenTheTweenStarts) {
     auto seq = tweens.NewSequence();
     seq.AppendInterval(0.5f).Append(DoLocalMoveX(t, 10.0f, 0.5f).SetEase(Ease::Linear));
     for (int i = 0; i < 10; ++i) engine.Step(Frame);
-    t.localPosition.x = 6.0f;  // moved by the game before the tween starts
+    t.localPosition = {6.0f, t.localPosition().y, t.localPosition().z};  // moved by the game before the tween starts
     for (int i = 0; i < 35; ++i) engine.Step(Frame);
-    EXPECT_NEAR(t.localPosition.x, 8.0f, 0.15f);
+    EXPECT_NEAR(t.localPosition().x, 8.0f, 0.15f);
 }
 
 TEST_F(TweenTest, UnscaledTweenRunsWhileTimeIsFrozen) {

@@ -150,10 +150,10 @@ TEST(HangarInfo, NotesShowTheirTermsAndARepeatStartsClosed) {
     EXPECT_EQ(label.text, "No more space in the hangar");
     h.game.StepSeconds(0.6);
     EXPECT_TRUE(info.Visible());
-    EXPECT_NEAR(info.goInfo.Get()->transform().localScale.y, 1, 0.05);
+    EXPECT_NEAR(info.goInfo.Get()->transform().localScale().y, 1, 0.05);
     info.SetInfo(InfoKind::Upgrade);
     EXPECT_EQ(label.text, "Upgrade your dragon to level 43") << "the placeholder, not every N";
-    EXPECT_EQ(info.goInfo.Get()->transform().localScale.y, 0) << "a new note starts closed";
+    EXPECT_EQ(info.goInfo.Get()->transform().localScale().y, 0) << "a new note starts closed";
     h.game.StepSeconds(1.7);
     EXPECT_FALSE(info.Visible());
     info.SetInfo(InfoKind::Default);

@@ -99,9 +99,9 @@ TEST_F(EatingDragons, ABiggerBotEatingThePlayerLosesTheMatch) {
 }
 
 TEST_F(EatingDragons, GrowingAddsTheStepAndWidensThePlayersEatTrigger) {
-    const float start = player->transform().localScale.x;
+    const float start = player->transform().localScale().x;
     GrowTo(*player, 1);
-    EXPECT_NEAR(player->transform().localScale.x, start + 0.25f, 1e-5);
+    EXPECT_NEAR(player->transform().localScale().x, start + 0.25f, 1e-5);
     auto* trigger = player->transform().Find("EatCollider")->gameObject().GetComponent<sf::CapsuleCollider>();
     const float base = trigger->radius;
     GrowTo(*player, 8);

@@ -128,7 +128,7 @@ TEST_F(BoosterArena, TheLastSecondShrinksTheBarAndPanelsWhileTheEffectRunsOn) {
     trigger->StartEffect(Kind(BoosterType::Speed));
     game->engine().FindObjectOfType<TimerManager>(true)->SetCurrentTime(0.9f);
     game->Step(2);
-    EXPECT_EQ(boosters->speedBoosterPanel->transform().localScale.x, 0.0f);
+    EXPECT_EQ(boosters->speedBoosterPanel->transform().localScale().x, 0.0f);
     EXPECT_FALSE(boosters->notificationPanel->ActiveSelf());
     EXPECT_TRUE(player->speedUp);
 }
@@ -141,11 +141,11 @@ TEST_F(BoosterArena, KillFeedKeepsQuietUnderTheBoosterBarAndInTheLastSecond) {
     feed->KillUpd.Raise("Ann", "Bob");
     EXPECT_EQ(feed->killerText->text, "Ann");
     game->StepSeconds(0.5);
-    EXPECT_GT(feed->killPanel->transform().localScale.y, 0.0f);
+    EXPECT_GT(feed->killPanel->transform().localScale().y, 0.0f);
 
     boosters->notificationPanel->SetActive(true);  // a pick-up's bar
     game->Step();
-    EXPECT_EQ(feed->killPanel->transform().localScale.y, 0.0f);
+    EXPECT_EQ(feed->killPanel->transform().localScale().y, 0.0f);
     feed->KillUpd.Raise("Cid", "Dee");
     EXPECT_EQ(feed->killerText->text, "Ann");
     EXPECT_EQ(feed->killedText->text, "Bob");
