@@ -42,6 +42,7 @@ class WorldLayer;
 struct GraphicsConfig {
     bool headless = true;
     int width = 1280, height = 720;    // window size (points) or headless surface size (pixels)
+    int minWidth = 320, minHeight = 240;  // the smallest window (points) the player can make it
     bool fullscreen = false;
     bool vsync = true;
     std::string title = "Sky Fang Clash";

@@ -28,6 +28,8 @@ public:
         window = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cfg.width,
                                   cfg.height, flags);
         if (!window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+        // The player cannot drag the window smaller than the interface is laid out for.
+        if (cfg.minWidth > 0 && cfg.minHeight > 0) SDL_SetWindowMinimumSize(window, cfg.minWidth, cfg.minHeight);
         Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
         if (cfg.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
         sdl = SDL_CreateRenderer(window, -1, rflags);

@@ -247,6 +247,23 @@ TEST(SmallWindows, EveryButtonOfTheFrontEndWindowsCanBePressed) {
     }
 }
 
+// A real window (SDL's dummy driver) is never made smaller than the 320 x 240 the
+// interface is laid out for.
+TEST(SmallWindows, AWindowStopsAtTheSmallestSize) {
+    FrontendGame f({.adjust = [](Options& o) {
+        o.headless = false;
+        o.windowWidth = 640;
+        o.windowHeight = 480;
+    }});
+    auto* g = f.game.engine().Get<sf::Graphics>();
+    g->SetScreenSize(200, 100);
+    EXPECT_EQ(g->ScreenSize().x, 320);
+    EXPECT_EQ(g->ScreenSize().y, 240);
+    g->SetScreenSize(400, 300);
+    EXPECT_EQ(g->ScreenSize().x, 400);
+    EXPECT_EQ(g->ScreenSize().y, 300);
+}
+
 // The world is filmed as the canvases lay out, so a world point under a control at the
 // reference stays under it on any screen.
 TEST(SmallWindows, TheWorldViewFollowsTheLayout) {
