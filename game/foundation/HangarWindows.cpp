@@ -54,4 +54,15 @@ bool HangarWindows::ActWhileHeld() {
     return TryAutoplayAction();
 }
 
+void HangarWindows::AddAutoplayStay(sf::Component& owner, std::function<bool()> stays_) {
+    stays.push_back({sf::Handle<sf::Component>(&owner), std::move(stays_)});
+}
+
+bool HangarWindows::AutoplayStays() {
+    std::erase_if(stays, [](const Action& a) { return !a.owner.Get(); });
+    for (auto& s : stays)
+        if (s.act()) return true;
+    return false;
+}
+
 }  // namespace skyfang

@@ -36,6 +36,11 @@ public:
     bool AutoplayHeld();
     // What the built-in player does while held; true if something acted.
     bool ActWhileHeld();
+    // A feature the player is in the middle of (the tutorial's steps) asks the built-in
+    // player to stay: while one stays, a new dragon level does not send it to the arena
+    // at once; it still goes after its longest visit.
+    void AddAutoplayStay(sf::Component& owner, std::function<bool()> stays);
+    bool AutoplayStays();
 
     void Update() override;
 
@@ -51,6 +56,7 @@ private:
     };
     std::vector<Action> actions;
     std::vector<Hold> holds;
+    std::vector<Action> stays;
     size_t nextAction = 0;
 };
 

@@ -72,6 +72,10 @@ void TutorialSteps::OnStart() {
         // (their taps on the field or on a hangar button would skip the step), and it
         // does the step itself once the hint shows.
         windows->AddAutoplayHold(*this, [this] { return AutoplayHolds(); }, [this] { return AutoplayStep(); });
+        // A player in the middle of the steps finishes them before trying a new dragon.
+        windows->AddAutoplayStay(*this, [this] {
+            return begun && (CurrentStep() < IdleHint || (idleStepReached && !idleReported));
+        });
     }
     for (int i = 0; i < static_cast<int>(tutorialSteps.size()); ++i) ShowPanels(i, false);
     StartRoutine(Begin());

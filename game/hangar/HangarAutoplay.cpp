@@ -89,7 +89,7 @@ sf::Routine HangarAutoplay::Think() {
         }
         // A new dragon goes straight to the arena, as a player tries it out; else a match
         // every playAfterSeconds keeps the rhythm. One new level a visit at most: no sprees.
-        const bool newLevel = playOnNewLevel && bestLevel() > levelAtStart;
+        const bool newLevel = playOnNewLevel && bestLevel() > levelAtStart && !(windows && windows->AutoplayStays());
         if (newLevel || engine().time().time - start >= playAfterSeconds) {
             if (auto* s = shop.Get(); s && s->buttonStart.Get()) {
                 sf::Log::Info("hangar autoplay: play after {} merges by drag at {:.1f} s", drags, engine().time().time);

@@ -4,7 +4,8 @@
 // when there is nothing to merge or buy and every ten seconds in any case,
 // merges every same-level pair it sees by a real drag through the injected pointer,
 // buys the offered dragon while it can pay and a cell is free, and presses play as soon
-// as a new dragon level is reached (to try it in the arena) or once playAfterSeconds
+// as a new dragon level is reached (to try it in the arena; not while a feature asks it
+// to stay, HangarWindows::AddAutoplayStay) or once playAfterSeconds
 // have passed, so soak runs and demos go on without a person at a player's pace.
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"

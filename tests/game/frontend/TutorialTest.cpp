@@ -9,6 +9,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/foundation/ModalWindow.hpp"
+#include "game/foundation/SceneOrder.hpp"
 #include "game/frontend/TutorialSteps.hpp"
 #include "../hangar/HangarFixture.hpp"
 
@@ -216,6 +217,24 @@ TEST(TutorialSteps, TheBuiltInPlayerFinishesEveryStepWhileOtherFeaturesWantItsTa
     for (const char* step : {"step2_merge", "step3_choose", "step4_button", "step5_buy"})
         EXPECT_NE(lines.find("\"" + std::string(step) + "\":\"done\""), std::string::npos) << step << "\n" << lines;
     EXPECT_EQ(lines.find("\"skip\""), std::string::npos) << lines;
+}
+
+// A new dragon level sends the built-in player to the arena at once, except while the
+// tutorial's steps are under way: it stays and follows them.
+TEST(TutorialSteps, TheBuiltInPlayerStaysForTheStepsWhenANewLevelWouldSendItToTheArena) {
+    HangarGame h({.autoplay = true});
+    h.Save().FirstStart = 0;
+    h.Save().Tutorial.CurrentStep = 1;
+    h.Save().Tutorial.IsFirstInitializeTutorial = false;
+    h.PutDragon(0, 0);
+    h.PutDragon(1, 0);
+    h.game.LoadScene("Merge");
+    ASSERT_TRUE(h.game.StepUntil([&] { return h.Save().Tutorial.CurrentStep == 2; }, 30)) << "the merge step";
+    EXPECT_EQ(h.Save().SkinsData.IndexSkin, 1) << "a new level";
+    // Its windows closed (the new-level card waits out its own hook), it would go at once.
+    auto& scenes = h.game.engine().scenes();
+    EXPECT_FALSE(h.game.StepUntil([&] { return scenes.ActiveBuildIndex() != SceneOrder::Merge; }, 40))
+        << "left the steps for the arena";
 }
 
 }  // namespace
