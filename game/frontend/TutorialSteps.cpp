@@ -8,6 +8,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/foundation/AutoplayTap.hpp"
@@ -167,6 +168,11 @@ void TutorialSteps::OnShowcaseChanged() {
 bool TutorialSteps::Blocked() const { return HangarWindows::CoverUp(engine()) || ModalWindow::AnyOpen(engine()); }
 
 void TutorialSteps::Update() {
+    if (auto* g = overlay.Get()) {
+        const bool hide = ModalWindow::AnyOpen(engine());
+        g->alpha = hide ? 0.0f : 1.0f;
+        g->interactable = g->blocksRaycasts = !hide;
+    }
     if (!begun) return;
     switch (CurrentStep()) {
         case Choose: UpdateChoose(); break;

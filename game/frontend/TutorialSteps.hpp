@@ -25,7 +25,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 
-namespace sf { class Button; class RectTransform; }
+namespace sf { class Button; class CanvasGroup; class RectTransform; }
 
 namespace skyfang {
 
@@ -48,6 +48,9 @@ public:
     sf::Handle<sf::Button> buyButton;           // step 4's target
     sf::Handle<sf::RectTransform> finger;       // step 2's pointer, moved beside the dragon
     sf::Handle<sf::GameObject> showcase;        // where step 2's dragon goes (autoplay)
+    // The layer of the strips over the field: hidden while a window is open, which they
+    // would show through.
+    sf::Handle<sf::CanvasGroup> overlay;
     int changeSkinIndex = 3;
     float currentTime = 0;
 

@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTweens.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -103,6 +104,7 @@ void BuildHangarTutorial(sf::Scene& scene, MergeController& controller, ShopCont
     auto& canvas = sf::CreateCanvas(scene, "TutorialCanvas", TutorialSortingOrder);
     auto& area = ui.Node("TutorialArea", canvas.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
     area.Stretch();
+    tutorial.overlay = area.gameObject().AddComponent<sf::CanvasGroup>();
     auto& at = area.transform();
     tutorial.tutorialSteps.resize(TutorialSteps::StepCount);
     for (int i = 0; i < TutorialSteps::StepCount; ++i) tutorial.tutorialSteps[static_cast<size_t>(i)].NameStep = Steps[i].name;

@@ -23,7 +23,7 @@ struct WindowTest : testing::Test {
         GraphicsConfig cfg;
         cfg.headless = false;
         cfg.width = 320;
-        cfg.height = 200;
+        cfg.height = 240;  // the smallest window the interface is laid out for
         cfg.vsync = false;
         cfg.screenshotDir = dir / "screenshots";
         graphics = std::make_unique<Graphics>(engine, cfg);
@@ -73,7 +73,7 @@ struct WindowTest : testing::Test {
 
 TEST_F(WindowTest, EventsReachInputPauseAndQuit) {
     ASSERT_FALSE(graphics->Headless());
-    EXPECT_EQ(graphics->ScreenSize(), Vec2(320, 200));
+    EXPECT_EQ(graphics->ScreenSize(), Vec2(320, 240));
     Mouse(SDL_MOUSEBUTTONDOWN, 40, 50);
     Mouse(SDL_MOUSEBUTTONUP, 42, 50);
     KeyDown(SDLK_ESCAPE);
@@ -107,7 +107,7 @@ TEST_F(WindowTest, F12SavesTheLastFrameInTheScreenshotFolder) {
     EXPECT_EQ(pngs, 1);
     const Bitmap frame = graphics->CaptureFrame();
     EXPECT_EQ(frame.width, 320);
-    EXPECT_EQ(frame.height, 200);
+    EXPECT_EQ(frame.height, 240);
 }
 
 // Without a controller the pump has nothing to say about the stick: a stick injected

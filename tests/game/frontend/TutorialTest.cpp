@@ -6,11 +6,14 @@
 #include <sstream>
 
 #include "engine/platform/Analytics.hpp"
+#include "engine/render/Graphics.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/foundation/ModalWindow.hpp"
 #include "game/foundation/SceneOrder.hpp"
 #include "game/frontend/TutorialSteps.hpp"
+#include "game/rewards/Tasks.hpp"
 #include "../hangar/HangarFixture.hpp"
 
 namespace skyfang {
@@ -157,6 +160,31 @@ TEST(TutorialSteps, EachStepFinishesByItsOwnWayAndBySkip) {
             EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
             EXPECT_EQ(lines.find(done ? "\"skip\"" : "\"done\""), std::string::npos) << lines;
         }
+}
+
+// A window opened over a step (the tasks) hides the step's strip, which would show
+// through the window's card; closing it brings the strip back.
+TEST(TutorialSteps, AnOpenWindowHidesTheStepsStripUntilItCloses) {
+    HangarGame h;
+    h.Save().Tutorial.CurrentStep = 1;
+    h.Save().Tutorial.IsFirstInitializeTutorial = false;
+    h.Open();
+    auto stripDrawn = [&] {
+        h.game.Step(2);
+        auto* label = h.game.Scene().Find("TutorialMerge")->transform().Find("Strip/Text");
+        const std::string text = label->gameObject().GetComponent<sf::Text>()->text;
+        for (const auto& item : h.game.engine().Get<sf::Graphics>()->LastDrawList().items)
+            if (item.text == text) return true;
+        return false;
+    };
+    EXPECT_TRUE(stripDrawn());
+    auto* tasks = h.game.engine().FindObjectOfType<Tasks>();
+    tasks->openWindow.Get()->Press();
+    EXPECT_FALSE(stripDrawn());
+    tasks->closeWindow.Get()->Press();
+    h.game.StepSeconds(0.5);
+    EXPECT_TRUE(stripDrawn());
+    EXPECT_TRUE(Tutorial(h).PanelsShown(1)) << "the step itself goes on";
 }
 
 TEST(TutorialSteps, APlayerPastLevelThreeGetsTheChoiceOnceACellIsFree) {
