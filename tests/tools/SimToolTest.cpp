@@ -73,6 +73,9 @@ TEST(SimTool, BadCommandLinesAreRefusedWithTheirReason) {
         {"--out /tmp/x --levels 3-1", "--levels"},
         {"--out /tmp/x --jobs many", "--jobs"},
         {"--out /tmp/x --frobnicate", "unknown argument"},
+        {"shot beach strong 0 1 five /tmp/x", "shot takes"},
+        {"shot beach strong 0 1 5,both@soon /tmp/x", "shot takes"},
+        {"shot beach strong 0 1 both@ /tmp/x", "shot takes"},
     };
     for (const auto& c : cases) {
         const Result r = Sim(c.args);

@@ -15,6 +15,9 @@
 #include "game/arena/Leaderboard.hpp"
 #include "game/arena/MatchReport.hpp"
 #include "game/arena/TimerManager.hpp"
+#include "game/arena/ArenaFind.hpp"
+#include "game/arena/bots/Bot.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/core/TextFormat.hpp"
 #include "game/foundation/DataSaver.hpp"
@@ -136,8 +139,32 @@ MatchResult RunMatch(const MatchSpec& match) {
     return r;
 }
 
+namespace {
+
+// A bigger and a smaller dragon both on screen and within NearMarks units of the player.
+bool BothMarksNearPlayer(sf::Engine& engine) {
+    const skyfang::Bot* player = skyfang::FindPlayerDragon(engine);
+    const sf::Graphics* graphics = engine.Get<sf::Graphics>();
+    const sf::Camera* camera = graphics ? graphics->MainCamera() : nullptr;
+    if (!player || player->Eaten() || !camera) return false;
+    const sf::Vec2 screen = camera->PixelSize();
+    const sf::Vec3 at = player->transform().Position();
+    bool bigger = false, smaller = false;
+    for (const skyfang::Bot* b : engine.FindObjectsOfType<skyfang::Bot>()) {
+        const sf::Vec3 p = b->transform().Position();
+        if (b == player || b->Eaten() || (p - at).SqrLength() > NearMarks * NearMarks) continue;
+        const sf::Vec3 s = camera->WorldToScreen(p);
+        if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x > screen.x || s.y > screen.y) continue;
+        bigger = bigger || b->Level() > player->Level();
+        smaller = smaller || b->Level() < player->Level();
+    }
+    return bigger && smaller;
+}
+
+}  // namespace
+
 std::vector<std::string> ShootMatch(const MatchSpec& match, const std::vector<double>& atSeconds,
-                                    const std::filesystem::path& out, std::string& why) {
+                                    const std::filesystem::path& out, std::string& why, double bothMarksFrom) {
     std::vector<std::string> files;
     Game game(match.seed, "fail");
     sf::Engine& engine = *game.engine;
@@ -150,7 +177,7 @@ std::vector<std::string> ShootMatch(const MatchSpec& match, const std::vector<do
     }
     game.Step();
     if (auto* player = engine.FindObjectOfType<skyfang::ArenaAutoplay>(true)) player->SetModel(match.model);
-    auto* clock = engine.FindObjectOfType<skyfang::TimerManager>(true);
+    sf::Handle<skyfang::TimerManager> clock = engine.FindObjectOfType<skyfang::TimerManager>(true);
     auto* graphics = engine.Get<sf::Graphics>();
     if (!clock || !graphics) {
         why = "the arena has no clock or no drawing";
@@ -159,10 +186,23 @@ std::vector<std::string> ShootMatch(const MatchSpec& match, const std::vector<do
     std::vector<double> times = atSeconds;
     std::sort(times.begin(), times.end());
     size_t next = 0;
-    for (int frame = 0; frame < 200 * 60 && next < times.size(); ++frame) {
+    bool bothWanted = bothMarksFrom >= 0;
+    for (int frame = 0; frame < 200 * 60 && (next < times.size() || bothWanted); ++frame) {
         game.Step();
+        // The arena (and its clock) is gone once the match has ended and the game moved on.
+        if (!clock) break;
         const double played = clock->lengthSession - clock->CurrentTime();
-        if (played + 1e-6 < times[next]) continue;
+        if (bothWanted && played + 1e-6 >= bothMarksFrom && clock->CurrentTime() > 0 && BothMarksNearPlayer(engine)) {
+            const auto file = out / sf::Format("{0}_{1}_both_{2}s.png", match.map, skyfang::PlayerModelName(match.model),
+                                               static_cast<int>(played));
+            if (!graphics->SavePng(file)) {
+                why = "cannot write " + file.string();
+                return files;
+            }
+            files.push_back(file.string());
+            bothWanted = false;
+        }
+        if (next >= times.size() || played + 1e-6 < times[next]) continue;
         const auto file = out / sf::Format("{0}_{1}_{2}s.png", match.map, skyfang::PlayerModelName(match.model),
                                            static_cast<int>(times[next]));
         if (!graphics->SavePng(file)) {
@@ -173,6 +213,7 @@ std::vector<std::string> ShootMatch(const MatchSpec& match, const std::vector<do
         ++next;
     }
     if (next < times.size()) why = "the match ended before every screenshot";
+    else if (bothWanted) why = "no frame had a bigger and a smaller dragon near the player";
     return files;
 }
 

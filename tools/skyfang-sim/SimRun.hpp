@@ -39,8 +39,13 @@ MatchResult RunMatch(const MatchSpec& match);
 
 // Screenshots of one match at these seconds of match time (the clock's), as
 // <out>/<map>_<model>_<seconds>s.png; returns the files written, why on a failure.
+// With bothMarksFrom at 0 or more, also the first frame from that second on where a
+// bigger and a smaller dragon both fly on screen within NearMarks units of the player (a danger
+// and a prey mark in one picture), as <out>/<map>_<model>_both_<seconds>s.png.
+constexpr float NearMarks = 16;
 std::vector<std::string> ShootMatch(const MatchSpec& match, const std::vector<double>& atSeconds,
-                                    const std::filesystem::path& out, std::string& why);
+                                    const std::filesystem::path& out, std::string& why,
+                                    double bothMarksFrom = -1);
 
 // The autoplay's hangar play from a fresh save, matches included as the loop plays
 // them, for minutes of game time.

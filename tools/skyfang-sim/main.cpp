@@ -5,7 +5,9 @@
 //               [--levels 0-10] [--models strong,newcomer,idle] [--all-full]
 //               [--hangar-runs R] [--hangar-minutes M]
 //   skyfang-sim colour-blind deuteranopia|protanopia IN.png OUT.png
-//   skyfang-sim shot MAP MODEL ARENA_LEVEL SEED SECONDS,... DIR   screenshots of one match
+//   skyfang-sim shot MAP MODEL ARENA_LEVEL SEED SECONDS,...[,both@S] DIR   screenshots of one
+//               match; both@S: the first frame from second S on with a danger and a prey
+//               dragon near the player
 //
 // Matches run per map x arena level (Coins.Level) x player model. The cells the balance
 // goals speak of get N matches each: newcomer and strong at arena levels 0 to 2, idle at
@@ -66,7 +68,7 @@ int Usage(const std::string& why) {
               << "usage: skyfang-sim --out DIR [--matches N] [--seed S] [--jobs J] [--maps a,b] [--levels 0-10]\n"
               << "                   [--models strong,newcomer,idle] [--all-full] [--hangar-runs R] [--hangar-minutes M]\n"
               << "       skyfang-sim colour-blind deuteranopia|protanopia IN.png OUT.png\n"
-              << "       skyfang-sim shot MAP MODEL ARENA_LEVEL SEED SECONDS,... DIR\n";
+              << "       skyfang-sim shot MAP MODEL ARENA_LEVEL SEED SECONDS,...[,both@S] DIR\n";
     return 2;
 }
 
@@ -277,15 +279,24 @@ int main(int argc, char** argv) {
         long long level = 0, seed = 0;
         PlayerModel model;
         std::vector<double> at;
-        for (const auto& t : argc == 8 ? Split(argv[6]) : std::vector<std::string>{}) at.push_back(std::atof(t.c_str()));
-        if (argc != 8 || !skyfang::ParsePlayerModel(argv[3], model) || !Number(argv[4], 0, 1000, level) ||
-            !Number(argv[5], 0, INT64_MAX, seed) || at.empty())
-            return Usage("shot takes MAP MODEL ARENA_LEVEL SEED SECONDS,... DIR");
+        double both = -1;
+        bool timesOk = argc == 8;
+        for (const auto& t : argc == 8 ? Split(argv[6]) : std::vector<std::string>{}) {
+            // "both@S": the first frame from second S on with a danger and a prey mark near the player.
+            const bool isBoth = t.rfind("both@", 0) == 0;
+            long long s = 0;
+            if (!Number(isBoth ? t.substr(5) : t, 0, 3600, s)) timesOk = false;
+            if (isBoth) both = static_cast<double>(s);
+            else at.push_back(static_cast<double>(s));
+        }
+        if (!timesOk || !skyfang::ParsePlayerModel(argv[3], model) || !Number(argv[4], 0, 1000, level) ||
+            !Number(argv[5], 0, INT64_MAX, seed) || (at.empty() && both < 0))
+            return Usage("shot takes MAP MODEL ARENA_LEVEL SEED SECONDS,...[,both@S] DIR (whole seconds)");
         sf::Log::SetQuiet(true);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         std::filesystem::create_directories(argv[7]);
         std::string why;
-        for (const auto& f : ShootMatch({argv[2], static_cast<int>(level), model, static_cast<uint64_t>(seed)}, at, argv[7], why))
+        for (const auto& f : ShootMatch({argv[2], static_cast<int>(level), model, static_cast<uint64_t>(seed)}, at, argv[7], why, both))
             std::cout << f << "\n";
         if (!why.empty()) {
             std::cerr << "skyfang-sim: " << why << "\n";
