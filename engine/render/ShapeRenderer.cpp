@@ -50,6 +50,20 @@ std::vector<Vec2> ShapeRenderer::Outline(float r) const {
     return out;
 }
 
+float ShapeRenderer::Extent() const {
+    switch (shape) {
+        case Shape::Circle: case Shape::Ring: return std::fabs(radius);
+        case Shape::Capsule: return std::max(std::fabs(radius), std::fabs(length) * 0.5f);
+        case Shape::Rectangle: return 0.5f * std::sqrt(rectSize.x * rectSize.x + rectSize.y * rectSize.y);
+        case Shape::Polygon: {
+            float far = 0;
+            for (Vec2 p : points) far = std::max(far, p.Length());
+            return far;
+        }
+    }
+    return 0;
+}
+
 void ShapeRenderer::OnEnable() {
     // A move in the hierarchy may bring another animator.
     animatorLooked = false;
@@ -143,9 +157,15 @@ void ShapeRenderer::Collect(WorldPass& pass) {
     }
     if (c.a <= 0) return;
     const Vec3 s = t.LossyScale();
+    // Nothing of it can be seen: skip the shape's arithmetic. The ball holds every
+    // outline point (a rotation keeps lengths; 1 % for rounding).
+    {
+        const float stretch = onGround ? std::max(std::fabs(s.x), std::fabs(s.z)) : std::max(std::fabs(s.x), std::fabs(s.y));
+        if (!pass.MayShow(center, stretch * std::fabs(k) * Extent() * 1.01f + 1e-3f)) return;
+    }
     const Quat rot = t.Rotation();
     const Camera& cam = pass.Cam();
-    const Vec3 right = CameraRight(cam), up = CameraUp(cam);
+    const Vec3 right = pass.CameraRight(), up = pass.CameraUp();
     // Local 2D -> world: on the ground through the object's rotation, upright in the
     // plane facing the camera.
     auto toWorld = [&](Vec2 p) {
@@ -183,7 +203,7 @@ void ShapeRenderer::Collect(WorldPass& pass) {
     std::vector<uint32_t> idx;
     float depth = 0;
     if (shape != Shape::Ring) {
-        if (!ProjectConvex(cam, world.data(), nullptr, world.size(), c, verts, idx, depth)) return;
+        if (!ProjectConvex(pass, world.data(), nullptr, world.size(), c, verts, idx, depth)) return;
     } else {
         // A ring is a band of quads, each convex on its own.
         const size_t n = world.size() / 2;
@@ -193,7 +213,7 @@ void ShapeRenderer::Collect(WorldPass& pass) {
             const size_t j = (i + 1) % n;
             const Vec3 quad[4] = {world[i], world[j], world[n + j], world[n + i]};
             float d = 0;
-            if (ProjectConvex(cam, quad, nullptr, 4, c, verts, idx, d)) {
+            if (ProjectConvex(pass, quad, nullptr, 4, c, verts, idx, d)) {
                 sum += d;
                 ++parts;
             }

@@ -42,6 +42,8 @@ public:
 private:
     bool DrawBaked(WorldPass& pass, Vec3 center, Vec3 axisX, Vec3 axisY, Color c, float depth);
     uint64_t ShapeKey(Color c) const;
+    // How far from its centre any outline point lies, in local units before scale.
+    float Extent() const;
 
     Handle<Animator> animator;
     bool animatorLooked = false;

@@ -31,8 +31,8 @@ void SpriteRenderer::Collect(WorldPass& pass) {
     }
     Vec2 at;
     float depth = 0;
-    if (!ProjectPoint(pass.Cam(), center, at, depth)) return;
-    const float px = 1.0f / pass.Cam().WorldPerPixel(depth);
+    if (!pass.Project(center, at, depth)) return;
+    const float px = 1.0f / pass.WorldPerPixel(depth);
     const float w = size.x * std::fabs(scale.x) * k * px, h = size.y * std::fabs(scale.y) * k * px;
     const Rect r{at.x - w * pivot.x, at.y - h * pivot.y, w, h};
     // Off-screen sprites cost nothing to skip and a lot to rasterise.
@@ -55,7 +55,7 @@ void SpriteRenderer::CollectGround(WorldPass& pass, Vec3 center, Vec2 worldSize,
     std::vector<Vertex> v;
     std::vector<uint32_t> idx;
     float depth = 0;
-    if (!ProjectConvex(pass.Cam(), corners.data(), uvs, 4, c, v, idx, depth)) return;
+    if (!ProjectConvex(pass, corners.data(), uvs, 4, c, v, idx, depth)) return;
     pass.Begin(depth, sortingOrder).Triangles(v, idx, sprite);
     pass.End();
 }

@@ -13,10 +13,13 @@ void WorldLayer::Draw(DrawList& list, Vec2 screenSize) {
 }
 
 void WorldLayer::DrawCamera(const Camera& cam, DrawList& list, Vec2 size) {
-    WorldPass pass(cam, size);
-    // Collect never registers or unregisters drawables, so the list is walked as is.
+    pass.Start(cam, size);
+    // Collect never registers or unregisters drawables, so the list is walked as is. A
+    // registered drawable is enabled (it leaves the list when disabled or destroyed);
+    // the check covers a build from inside an activation's hooks. A destroyed one is
+    // flagged before its token dies, so IsActiveAndEnabled covers Destroyed() too.
     for (WorldDrawable* d : graphics.Drawables()) {
-        if (!d->IsActiveAndEnabled() || d->Destroyed() || cam.Culls(d->gameObject().layer)) continue;
+        if (!d->IsActiveAndEnabled() || cam.Culls(d->gameObject().layer)) continue;
         d->Collect(pass);
     }
     pass.AppendSorted(list);

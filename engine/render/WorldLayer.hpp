@@ -2,6 +2,7 @@
 // The world pass (draw order 0): every registered WorldDrawable seen through the
 // main camera, sorted back to front.
 #include "engine/render/DrawLayer.hpp"
+#include "engine/render/WorldPass.hpp"
 
 namespace sf {
 
@@ -19,6 +20,7 @@ public:
 
 private:
     Graphics& graphics;
+    WorldPass pass;  // one pass at a time; its buffers last from frame to frame
 };
 
 }  // namespace sf

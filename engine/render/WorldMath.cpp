@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/WorldPass.hpp"
 
 namespace sf {
 namespace {
@@ -33,12 +34,14 @@ bool ProjectAll(const Camera& cam, const std::vector<Vec3>& world, std::vector<V
     return true;
 }
 
-bool ProjectConvex(const Camera& cam, const Vec3* world, const Vec2* uv, size_t n, Color c, std::vector<Vertex>& verts,
-                   std::vector<uint32_t>& idx, float& depth) {
+namespace {
+
+// Clips against the near plane and projects with toScreen (the camera's or a pass's
+// WorldToScreen, the same arithmetic).
+template <class ToScreen>
+bool ClipAndProject(const Quat& inv, Vec3 eye, float nearZ, ToScreen&& toScreen, const Vec3* world, const Vec2* uv,
+                    size_t n, Color c, std::vector<Vertex>& verts, std::vector<uint32_t>& idx, float& depth) {
     if (n < 3) return false;
-    const Quat inv = cam.transform().Rotation().Inverse();
-    const Vec3 eye = cam.transform().Position();
-    const float nearZ = cam.orthographic ? -cam.farClipPlane : cam.nearClipPlane;
     // Reused between calls: every shape of every frame passes through here.
     thread_local std::vector<ClipPoint> in, out;
     in.resize(n);
@@ -59,7 +62,7 @@ bool ProjectConvex(const Camera& cam, const Vec3* world, const Vec2* uv, size_t 
     const auto base = static_cast<uint32_t>(verts.size());
     float sum = 0;
     for (const ClipPoint& p : out) {
-        const Vec3 s = cam.WorldToScreen(p.w);
+        const Vec3 s = toScreen(p.w);
         verts.push_back({{s.x, s.y}, c, p.uv});
         sum += p.z;
     }
@@ -67,6 +70,24 @@ bool ProjectConvex(const Camera& cam, const Vec3* world, const Vec2* uv, size_t 
         for (uint32_t v : {0u, i, i + 1}) idx.push_back(base + v);
     depth = sum / static_cast<float>(out.size());
     return true;
+}
+
+}  // namespace
+
+bool ProjectConvex(const Camera& cam, const Vec3* world, const Vec2* uv, size_t n, Color c, std::vector<Vertex>& verts,
+                   std::vector<uint32_t>& idx, float& depth) {
+    if (n < 3) return false;
+    const Quat inv = cam.transform().Rotation().Inverse();
+    const Vec3 eye = cam.transform().Position();
+    const float nearZ = cam.orthographic ? -cam.farClipPlane : cam.nearClipPlane;
+    return ClipAndProject(inv, eye, nearZ, [&](Vec3 w) { return cam.WorldToScreen(w); }, world, uv, n, c, verts, idx,
+                          depth);
+}
+
+bool ProjectConvex(const WorldPass& pass, const Vec3* world, const Vec2* uv, size_t n, Color c,
+                   std::vector<Vertex>& verts, std::vector<uint32_t>& idx, float& depth) {
+    return ClipAndProject(pass.Inverse(), pass.Eye(), pass.NearZ(), [&](Vec3 w) { return pass.ToScreen(w); }, world,
+                          uv, n, c, verts, idx, depth);
 }
 
 Vec3 CameraRight(const Camera& cam) { return cam.transform().Right(); }

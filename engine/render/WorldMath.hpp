@@ -8,6 +8,7 @@
 namespace sf {
 
 class Camera;
+class WorldPass;
 
 // A world point on screen; false when it lies behind the camera's near plane.
 bool ProjectPoint(const Camera& cam, Vec3 world, Vec2& screen, float& depth);
@@ -19,6 +20,9 @@ bool ProjectAll(const Camera& cam, const std::vector<Vec3>& world, std::vector<V
 // nothing is left. depth is the mean depth of what remains.
 bool ProjectConvex(const Camera& cam, const Vec3* world, const Vec2* uv, size_t n, Color c, std::vector<Vertex>& verts,
                    std::vector<uint32_t>& idx, float& depth);
+// The same through a pass's camera, read once per pass: the same numbers.
+bool ProjectConvex(const WorldPass& pass, const Vec3* world, const Vec2* uv, size_t n, Color c,
+                   std::vector<Vertex>& verts, std::vector<uint32_t>& idx, float& depth);
 // Camera right and up in the world, for shapes that face the camera.
 Vec3 CameraRight(const Camera& cam);
 Vec3 CameraUp(const Camera& cam);

@@ -9,14 +9,43 @@
 
 namespace sf {
 
-WorldPass::WorldPass(const Camera& c, Vec2 screenSize) : cam(&c), screen(screenSize) {
+void WorldPass::Start(const Camera& c, Vec2 screenSize) {
+    cam = &c;
+    screen = screenSize;
+    scratch.Clear();
+    items.clear();
     eye = c.transform().Position();
     inverse = c.transform().Rotation().Inverse();
+    right = c.transform().Right();
+    up = c.transform().Up();
     const CameraLens lens = c.Lens();
     centre = lens.centre;
     scale = lens.scale;
     nearZ = c.orthographic ? -c.farClipPlane : c.nearClipPlane;
     orthographic = c.orthographic;
+    // Screen x = centre.x + x / z * scale lies in [0, width] for x / z in [left, rightEdge];
+    // screen y = centre.y - y / z * scale in [0, height] for y / z in [bottom, top].
+    left = -centre.x / scale;
+    rightEdge = (screen.x - centre.x) / scale;
+    bottom = (centre.y - screen.y) / scale;
+    top = centre.y / scale;
+    auto k = [](float slope) { return std::sqrt(1 + slope * slope); };
+    leftK = k(left);
+    rightK = k(rightEdge);
+    bottomK = k(bottom);
+    topK = k(top);
+}
+
+bool WorldPass::MayShow(Vec3 c, float radius) const {
+    if (orthographic) return true;
+    const Vec3 p = inverse * (c - eye);
+    if (p.z + radius < nearZ) return false;
+    // Signed distances to the four side planes through the eye (inside positive).
+    if (p.x - left * p.z < -radius * leftK) return false;
+    if (rightEdge * p.z - p.x < -radius * rightK) return false;
+    if (p.y - bottom * p.z < -radius * bottomK) return false;
+    if (top * p.z - p.y < -radius * topK) return false;
+    return true;
 }
 
 Vec3 WorldPass::ToScreen(Vec3 world) const {

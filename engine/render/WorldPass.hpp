@@ -16,14 +16,30 @@ class Camera;
 
 class WorldPass {
 public:
-    WorldPass(const Camera& cam, Vec2 screenSize);
+    WorldPass() = default;
+    WorldPass(const Camera& cam, Vec2 screenSize) { Start(cam, screenSize); }
+    // A new pass through cam; the buffers of the last one are kept (a frame's world
+    // allocates nothing once the lists have grown).
+    void Start(const Camera& cam, Vec2 screenSize);
 
     const Camera& Cam() const { return *cam; }
+    // The camera's right and up in the world (Transform::Right()/Up()), read once.
+    Vec3 CameraRight() const { return right; }
+    Vec3 CameraUp() const { return up; }
+    // False only when no point within radius of centre can be seen: the ball lies
+    // wholly behind the near plane or beyond a side of the screen. A drawable asks it
+    // before working out its shape, with a radius that holds all of it. Orthographic
+    // passes always answer true.
+    bool MayShow(Vec3 centre, float radius) const;
     // Camera::WorldToScreen with the camera's transform and size read once per pass
     // (every drawable projects points, and the camera's own call walks its transform).
     Vec3 ToScreen(Vec3 world) const;
     // ProjectPoint through ToScreen: false behind the near plane.
     bool Project(Vec3 world, Vec2& screen, float& depth) const;
+    // The camera's place, inverse rotation and near plane (z in camera space) as read.
+    Vec3 Eye() const { return eye; }
+    const Quat& Inverse() const { return inverse; }
+    float NearZ() const { return nearZ; }
     float WorldPerPixel(float depth) const { return orthographic ? 1.0f / scale : std::fabs(depth) / scale; }
     Vec2 ScreenSize() const { return screen; }
     DrawList& Begin(float depth, int sortingOrder = 0);
@@ -37,14 +53,19 @@ private:
         int order;
         uint32_t firstVertex, vertexEnd, firstDraw, drawEnd;
     };
-    const Camera* cam;
+    const Camera* cam = nullptr;
     Vec2 screen;
     Vec3 eye;
     Quat inverse;
+    Vec3 right, up;
     Vec2 centre;
     float scale = 1;
     float nearZ = 0;
     bool orthographic = false;
+    // The screen's edges as slopes x/z and y/z in camera space, with 1/cos of each
+    // side plane's angle (a ball's distance to a plane through the eye).
+    float left = 0, rightEdge = 0, bottom = 0, top = 0;
+    float leftK = 1, rightK = 1, bottomK = 1, topK = 1;
     DrawList scratch;
     std::vector<Item> items;
     std::vector<uint32_t> orderBuffer;

@@ -13,10 +13,10 @@ void WorldText::Collect(WorldPass& pass) {
     if (text.empty()) return;
     Vec2 at;
     float depth = 0;
-    if (!ProjectPoint(pass.Cam(), transform().Position() + offset, at, depth)) return;
+    if (!pass.Project(transform().Position() + offset, at, depth)) return;
     TextStyle style;
     style.font = font;
-    style.size = height / pass.Cam().WorldPerPixel(depth);
+    style.size = height / pass.WorldPerPixel(depth);
     style.color = color;
     style.outline = outline;
     style.bold = bold;

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/ShapeRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/WorldPass.hpp"
 #include "engine/render/WorldText.hpp"
 
 namespace {
@@ -93,6 +94,45 @@ TEST_F(WorldDrawingTest, GroundReachingBehindTheCameraStillShowsItsVisiblePart) 
     EXPECT_TRUE(Near(frame.At(160, 175), Green));
     EXPECT_TRUE(Near(frame.At(5, 175), Green));
     EXPECT_GT(CountNear(frame, Red, 0, 0, 320, 180), 0);
+}
+
+// The pass skips a drawable before its shape is worked out only when no part of it
+// can show: balls just outside an edge or the near plane are out, balls reaching
+// across one are in, and shapes whose centre lies off screen still draw what reaches
+// in (also when only the parent's scale makes it reach).
+TEST_F(WorldDrawingTest, OnlyWhatCannotShowIsSkippedBeforeItsShapeIsWorkedOut) {
+    WorldPass pass(*cam, {320, 180});
+    // Ground x of the screen's left and right edges through the point (0, 0, 0).
+    const float perUnit = ScreenOf({1, 0, 0}).x - ScreenOf({0, 0, 0}).x;
+    const float leftX = -ScreenOf({0, 0, 0}).x / perUnit, rightX = (320 - ScreenOf({0, 0, 0}).x) / perUnit;
+    const struct { const char* what; Vec3 centre; float radius; bool shows; } balls[] = {
+        {"on screen", {0, 0, 0}, 0.1f, true},
+        {"past the left edge", {leftX - 2, 0, 0}, 1.0f, false},
+        {"reaching in from the left", {leftX - 2, 0, 0}, 2.5f, true},
+        {"past the right edge", {rightX + 2, 0, 0}, 1.0f, false},
+        {"reaching in from the right", {rightX + 2, 0, 0}, 2.5f, true},
+        {"behind the camera", {0, 10, -20}, 5, false},
+        {"behind the camera, reaching past it", {0, 10, -20}, 12, true},
+        {"far above the top", {0, 60, 40}, 3, false},
+    };
+    for (auto& b : balls) EXPECT_EQ(pass.MayShow(b.centre, b.radius), b.shows) << b.what;
+
+    auto& ring = engine.ActiveScene().CreateObject("ring").AddComponent<ShapeRenderer>();
+    ring.shape = ShapeRenderer::Shape::Ring;
+    ring.radius = 3;
+    ring.innerRadius = 2.6f;
+    ring.color = Red;
+    ring.transform().localPosition = {leftX - 2, 0, 0};
+    auto& big = engine.ActiveScene().CreateObject("big");
+    big.transform().localScale = {3, 3, 3};
+    big.transform().localPosition = {rightX + 2, 0, 0};
+    auto& disc = engine.ActiveScene().CreateObject("disc", &big.transform()).AddComponent<ShapeRenderer>();
+    disc.radius = 1;
+    disc.color = Green;
+    const Bitmap frame = Frame();
+    const int y = static_cast<int>(ScreenOf({0, 0, 0}).y);
+    EXPECT_GT(CountNear(frame, Red, 0, y - 20, 40, y + 20), 0);
+    EXPECT_GT(CountNear(frame, Green, 280, y - 20, 320, y + 20), 0);
 }
 
 TEST_F(WorldDrawingTest, CulledLayersAndDisabledDrawablesAreNotDrawn) {
