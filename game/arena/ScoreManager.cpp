@@ -26,6 +26,7 @@ void ScoreManager::OnStart() {
             sf::Log::Warn("edible group {} has no container under LevelsObjects; it stays empty", g);
             (*Targets)[g].Targets.clear();
             (*Targets)[g].IsBusy.clear();
+            (*Targets)[g].FlagsReset();
             continue;
         }
         BuildGroup(g, *container->transform().GetChild(g), lowMemory);
@@ -42,6 +43,7 @@ void ScoreManager::BuildGroup(size_t group, sf::Transform& container, bool lowMe
     // A fresh list and fresh flags: whatever was appended before is dropped.
     t.Targets.clear();
     t.IsBusy.assign(container.ChildCount(), false);
+    t.FlagsReset();
     const int itemLayer = ArenaLayers::Item(engine());
     const std::string tag = std::to_string(group);
     std::vector<sf::Transform*> children = container.Children();

@@ -73,8 +73,9 @@ sf::GameObject* AggressiveBot::FindTarget() {
     if (!targets || targets->empty()) return nullptr;
     int last = std::min(level, static_cast<int>(targets->size()) - 1);
     for (int g = 0; g <= last; ++g) {
-        const Target& group = (*targets)[static_cast<size_t>(g)];
-        for (size_t i = 0; i < group.Targets.size(); ++i) {
+        Target& group = (*targets)[static_cast<size_t>(g)];
+        // The first free object in list order; those before the cursor are all taken.
+        for (size_t i = group.FirstMaybeFree(); i < group.Targets.size(); ++i) {
             // Objects appended after the flags were made have no flag and are never chosen.
             if (i >= group.IsBusy.size()) break;
             sf::GameObject* obj = group.Targets[i].Get();
