@@ -119,6 +119,7 @@ ReferenceFit Graphics::FitReference(Vec2 reference) const {
 }
 
 int Graphics::LastDrawCalls() const { return painter ? painter->LastDrawCalls() : 0; }
+int Graphics::LastStillCopies() const { return painter ? painter->LastStillCopies() : 0; }
 
 bool Graphics::UseBakes() const { return config.headless || (painter && painter->Atlas()); }
 

@@ -125,6 +125,9 @@ public:
     // Draw calls the painter made for the last frame painted (a window batches runs
     // of atlas pictures and plain colour into one call).
     int LastDrawCalls() const;
+    // Software frames: large plain runs (a ground, a floor) copied from a picture of
+    // themselves in the last frame painted, because they came again unchanged.
+    int LastStillCopies() const;
     // The pixels of the last frame built (painting it first if needed).
     Bitmap CaptureFrame();
     // Writes the last frame as PNG; false (and a log line) when it cannot.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.hpp"
 #include "engine/render/Font.hpp"
@@ -46,9 +47,11 @@ Painter::Painter(SDL_Renderer* r, const FontRegistry& f, bool software) : sdl(r)
 }
 
 Painter::~Painter() {
+    for (Still& st : stills) SDL_DestroyTexture(st.texture);
     if (atlas)
-        Log::Info("painter: atlas of {} pages of {} px, {} pictures, {} uploads, {} pages emptied", atlas->PageCount(),
-                  atlas->Side(), atlas->Count(), atlas->Uploads(), atlas->PagesEmptied());
+        Log::Info("painter: atlas of {} pages of {} px, {} pictures, {} uploads, {} pages emptied, {} refused",
+                  atlas->PageCount(), atlas->Side(), atlas->Count(), atlas->Uploads(), atlas->PagesEmptied(),
+                  atlas->Refused());
     scaled.reset();
     atlas.reset();
     for (auto& [s, t] : sprites) SDL_DestroyTexture(t.texture);
@@ -67,6 +70,7 @@ void Painter::Draw(const DrawList& list, Vec2 size, Color clear) {
     colors.resize(list.vertices.size());
     for (size_t i = 0; i < list.vertices.size(); ++i) colors[i] = ToSdl(list.vertices[i].color);
     drawCalls = 0;
+    stillCopies = 0;
     if (atlas) {
         // Every picture of the frame is placed (and uploaded) before anything is drawn:
         // a page changed under queued drawing makes the renderer finish that drawing first.
@@ -82,6 +86,13 @@ void Painter::Draw(const DrawList& list, Vec2 size, Color clear) {
             case DrawItem::Kind::Triangles:
                 if (clippedOut || AddToBatch(list, item, atlas ? itemSlots[i] : nullptr)) break;
                 FlushBatch();
+                if (const uint32_t still = DrawStill(list, item)) {
+                    DrawItem rest = item;
+                    rest.firstIndex += still;
+                    rest.indexCount -= still;
+                    if (rest.indexCount > 0) DrawTriangles(list, rest);
+                    break;
+                }
                 DrawTriangles(list, item);
                 break;
             case DrawItem::Kind::Text:
@@ -159,6 +170,99 @@ bool Painter::AddToBatch(const DrawList& list, const DrawItem& item, const Textu
     return true;
 }
 
+// A large run of opaque plain triangles that starts an item, seen unchanged in the
+// last frame, is painted once into a picture of the target's size (transparent where
+// it draws nothing) and copied from then on: the same pixels, as opaque triangles
+// replace what lies under them. Returns the indices it drew (0: none).
+uint32_t Painter::DrawStill(const DrawList& list, const DrawItem& item) {
+    if (!scaled || item.sprite || !clips.empty() || item.indexCount < 6 ||
+        item.firstIndex + item.indexCount > list.indices.size())
+        return 0;
+    // The opaque triangles the item starts with (translucent ones drawn after them,
+    // shadows on the ground, are drawn as they are).
+    const uint32_t* idx = list.indices.data() + item.firstIndex;
+    uint32_t count = 0;
+    while (count + 3 <= item.indexCount) {
+        bool opaque = true;
+        for (uint32_t k = 0; k < 3; ++k)
+            opaque = opaque && idx[count + k] < list.vertices.size() && colors[idx[count + k]].a == 255;
+        if (!opaque) break;
+        count += 3;
+    }
+    if (count < 6) return 0;
+    uint32_t lo = idx[0], hi = idx[0];
+    for (uint32_t i = 1; i < count; ++i) {
+        lo = std::min(lo, idx[i]);
+        hi = std::max(hi, idx[i]);
+    }
+    Vec2 a = list.vertices[lo].pos, b = a;
+    for (uint32_t v = lo; v <= hi; ++v) {
+        a = {std::min(a.x, list.vertices[v].pos.x), std::min(a.y, list.vertices[v].pos.y)};
+        b = {std::max(b.x, list.vertices[v].pos.x), std::max(b.y, list.vertices[v].pos.y)};
+    }
+    const int w = static_cast<int>(targetSize.x), h = static_cast<int>(targetSize.y);
+    const float shown = (std::min(b.x, targetSize.x) - std::max(a.x, 0.0f)) * (std::min(b.y, targetSize.y) - std::max(a.y, 0.0f));
+    if (w <= 0 || h <= 0 || !(shown > targetSize.x * targetSize.y / 8)) return 0;
+    uint64_t hash = 0xcbf29ce484222325ull;
+    auto mix = [&hash](uint64_t v) { hash = (hash ^ v) * 0x100000001b3ull; };
+    mix((static_cast<uint64_t>(w) << 32) | static_cast<uint32_t>(h));
+    for (uint32_t v = lo; v <= hi; ++v) {
+        uint64_t xy = 0;
+        std::memcpy(&xy, &list.vertices[v].pos, sizeof xy);
+        const SDL_Color c = colors[v];
+        mix(xy);
+        mix((uint64_t{c.r} << 16) | (uint64_t{c.g} << 8) | c.b);
+    }
+    for (uint32_t i = 0; i < count; ++i) mix(idx[i] - lo);
+    const SDL_Rect all{0, 0, w, h};
+    for (Still& st : stills)
+        if (st.hash == hash && st.w == w && st.h == h) {
+            st.lastUsed = frame;
+            SDL_RenderCopy(sdl, st.texture, nullptr, &all);
+            ++drawCalls;
+            ++stillCopies;
+            return count;
+        }
+    if (std::find(seenLast.begin(), seenLast.end(), hash) == seenLast.end()) {
+        // Seen for the first time: it may be moving. Draw it as it is.
+        seenNow.push_back(hash);
+        return 0;
+    }
+    Still* slot = nullptr;
+    if (stills.size() < MaxStill) {
+        slot = &stills.emplace_back();
+    } else {
+        slot = &*std::min_element(stills.begin(), stills.end(),
+                                  [](const Still& x, const Still& y) { return x.lastUsed < y.lastUsed; });
+    }
+    if (slot->texture && (slot->w != w || slot->h != h)) {
+        SDL_DestroyTexture(slot->texture);
+        slot->texture = nullptr;
+    }
+    if (!slot->texture) slot->texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!slot->texture) {
+        stills.erase(stills.begin() + (slot - stills.data()));
+        return 0;
+    }
+    SDL_SetTextureBlendMode(slot->texture, SDL_BLENDMODE_BLEND);
+    slot->hash = hash;
+    slot->w = w;
+    slot->h = h;
+    slot->lastUsed = frame;
+    SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+    SDL_SetRenderTarget(sdl, slot->texture);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_RenderClear(sdl);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    DrawGeometry(list, item.firstIndex, count, nullptr);
+    SDL_SetRenderTarget(sdl, previous);
+    SDL_RenderCopy(sdl, slot->texture, nullptr, &all);
+    ++drawCalls;
+    ++stillCopies;
+    return count;
+}
+
 void Painter::FlushBatch() {
     if (!batch.indices.empty()) {
         SDL_Texture* tex = batch.page >= 0 ? atlas->PageTexture(batch.page) : nullptr;
@@ -203,6 +307,13 @@ void Painter::Forget(const Sprite* s) {
 
 void Painter::EndFrame() {
     ++frame;
+    seenLast.swap(seenNow);
+    seenNow.clear();
+    std::erase_if(stills, [&](const Still& st) {
+        if (st.lastUsed + 120 >= frame) return false;
+        SDL_DestroyTexture(st.texture);
+        return true;
+    });
     if (scaled) scaled->EndFrame(frame);
     texts.EndFrame(frame);
 }

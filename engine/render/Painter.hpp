@@ -41,6 +41,8 @@ public:
     // and plain colour go out as one call each); null atlas in software frames.
     int LastDrawCalls() const { return drawCalls; }
     const TextureAtlas* Atlas() const { return atlas.get(); }
+    // Software frames: large unchanged runs the last Draw copied from their pictures.
+    int LastStillCopies() const { return stillCopies; }
 
 private:
     struct SpriteTexture { SDL_Texture* texture = nullptr; uint64_t version = 0; };
@@ -50,6 +52,7 @@ private:
     void DrawQuads(const DrawList& list, const DrawItem& item, SDL_Texture* tex);
     bool PlainQuad(const DrawList& list, const uint32_t* quad, bool textured, SDL_Rect& dst, bool& flip) const;
     bool AddToBatch(const DrawList& list, const DrawItem& item, const TextureAtlas::Slot* slot);
+    uint32_t DrawStill(const DrawList& list, const DrawItem& item);
     void FlushBatch();
     void DrawText(const DrawItem& item);
     void PushClip(const Rect& r);
@@ -77,7 +80,20 @@ private:
         std::vector<int> indices;
     } batch;
     std::vector<const TextureAtlas::Slot*> itemSlots;
+    // Software frames: large opaque plain items (the arena's ground, the hangar's floor)
+    // that come again unchanged are drawn from a picture of themselves: SDL's software
+    // renderer copies a screenful several times faster than it fills its triangles.
+    static constexpr size_t MaxStill = 2;
+    struct Still {
+        uint64_t hash = 0;
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+    };
+    std::vector<Still> stills;
+    std::vector<uint64_t> seenLast, seenNow;  // large items of the previous frame and of this one
     int drawCalls = 0;
+    int stillCopies = 0;
     Vec2 targetSize;
     uint64_t frame = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/Sprite.hpp"
 
@@ -22,9 +23,30 @@ void Over(uint8_t* px, Color c) {
     px[3] = static_cast<uint8_t>(std::lround(Clamp01(outA) * 255.0f));
 }
 
+// Over for the two cases that make most of a picture, without arithmetic: a pixel
+// nothing covers yet takes the colour as it is, an opaque colour replaces the pixel
+// (what Over gives for them).
+struct Paint {
+    Color c;
+    uint8_t bytes[4];
+    bool opaque;
+    explicit Paint(Color col) : c(col), opaque(col.a >= 1) {
+        const float v[4] = {col.r, col.g, col.b, col.a};
+        for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(std::lround(Clamp01(v[i]) * 255.0f));
+    }
+    void Put(uint8_t* px) const {
+        if (px[3] == 0 || opaque) {
+            std::memcpy(px, bytes, 4);
+            return;
+        }
+        Over(px, c);
+    }
+};
+
 // Fills a convex polygon: every pixel whose centre lies inside, row by row.
 void Fill(Bitmap& b, const std::vector<Vec2>& pts, Vec2 shift, Color c) {
     if (pts.size() < 3 || c.a <= 0) return;
+    const Paint paint(c);
     float top = 1e30f, bottom = -1e30f;
     for (Vec2 p : pts) {
         top = std::min(top, p.y + shift.y);
@@ -46,7 +68,7 @@ void Fill(Bitmap& b, const std::vector<Vec2>& pts, Vec2 shift, Color c) {
         if (left > right) continue;
         const int x0 = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
         const int x1 = std::min(b.width, static_cast<int>(std::ceil(right - 0.5f)));
-        for (int x = x0; x < x1; ++x) Over(&b.rgba[(static_cast<size_t>(y) * b.width + x) * 4], c);
+        for (int x = x0; x < x1; ++x) paint.Put(&b.rgba[(static_cast<size_t>(y) * b.width + x) * 4]);
     }
 }
 

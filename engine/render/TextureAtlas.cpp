@@ -44,6 +44,7 @@ const TextureAtlas::Slot* TextureAtlas::Place(const void* key, uint64_t version,
         Entry& e = it->second;
         if (e.version != version) {
             if (e.w != w || e.h != h) {
+                Release(e);
                 entries.erase(it);
                 return Place(key, version, w, h, rgba, frame);
             }
@@ -54,41 +55,90 @@ const TextureAtlas::Slot* TextureAtlas::Place(const void* key, uint64_t version,
         return &e.slot;
     }
     Slot slot;
-    if (!Allocate(w, h, frame, slot)) return nullptr;
+    int shelf = 0;
+    if (!Allocate(w, h, frame, slot, shelf)) {
+        ++refused;
+        return nullptr;
+    }
     Upload(slot, w, h, rgba);
     Page& page = pages[static_cast<size_t>(slot.page)];
     page.lastUsed = frame;
     page.keys.push_back(key);
     Entry& e = entries[key];
-    e = {slot, version, w, h};
+    e = {slot, version, w, h, shelf};
     return &e.slot;
 }
 
-void TextureAtlas::Forget(const void* key) { entries.erase(key); }
+void TextureAtlas::Forget(const void* key) {
+    auto it = entries.find(key);
+    if (it == entries.end()) return;
+    Release(it->second);
+    entries.erase(it);
+}
 
-bool TextureAtlas::Allocate(int w, int h, uint64_t frame, Slot& out) {
+// The picture's place (with its gutter) becomes a gap of its shelf; a gap at the
+// shelf's end gives the room back to the shelf.
+void TextureAtlas::Release(const Entry& e) {
+    Page& page = pages[static_cast<size_t>(e.slot.page)];
+    if (e.shelf < 0 || e.shelf >= static_cast<int>(page.shelves.size())) return;
+    Shelf& s = page.shelves[static_cast<size_t>(e.shelf)];
+    const Gap gap{e.slot.rect.x - 1, e.w + 2};
+    if (gap.x + gap.w == s.x) {
+        s.x = gap.x;
+        // Gaps now at the end go back too.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (size_t i = 0; i < s.gaps.size(); ++i)
+                if (s.gaps[i].x + s.gaps[i].w == s.x) {
+                    s.x = s.gaps[i].x;
+                    s.gaps.erase(s.gaps.begin() + static_cast<std::ptrdiff_t>(i));
+                    merged = true;
+                    break;
+                }
+        }
+        return;
+    }
+    s.gaps.push_back(gap);
+}
+
+bool TextureAtlas::Allocate(int w, int h, uint64_t frame, Slot& out, int& shelf) {
     for (int p = 0; p < PageCount(); ++p)
-        if (AllocateIn(p, w, h, out)) return true;
-    if (PageCount() < MaxPages && NewPage()) return AllocateIn(PageCount() - 1, w, h, out);
+        if (AllocateIn(p, w, h, out, shelf)) return true;
+    if (PageCount() < MaxPages && NewPage()) return AllocateIn(PageCount() - 1, w, h, out, shelf);
     // Every page is full: empty the one used longest ago, unless this frame still draws from it.
     int oldest = -1;
     for (int p = 0; p < PageCount(); ++p)
         if (pages[p].lastUsed < frame && (oldest < 0 || pages[p].lastUsed < pages[oldest].lastUsed)) oldest = p;
     if (oldest < 0) return false;
     Empty(oldest);
-    return AllocateIn(oldest, w, h, out);
+    return AllocateIn(oldest, w, h, out, shelf);
 }
 
 // Shelves: a picture goes on the lowest shelf it fits that wastes little height,
 // else on a new shelf below the others.
-bool TextureAtlas::AllocateIn(int index, int w, int h, Slot& out) {
+bool TextureAtlas::AllocateIn(int index, int w, int h, Slot& out, int& shelf) {
     Page& page = pages[static_cast<size_t>(index)];
     const int needW = w + 2, needH = h + 2;
+    auto fits = [&](const Shelf& s) { return s.h >= needH && s.h <= needH + std::max(ShelfStep, needH / 4); };
+    // A gap first: it is room that would otherwise wait for the page to be emptied.
+    for (size_t si = 0; si < page.shelves.size(); ++si) {
+        Shelf& s = page.shelves[si];
+        if (!fits(s)) continue;
+        for (size_t g = 0; g < s.gaps.size(); ++g) {
+            Gap& gap = s.gaps[g];
+            if (gap.w < needW) continue;
+            out.page = index;
+            out.rect = {gap.x + 1, s.y + 1, w, h};
+            shelf = static_cast<int>(si);
+            gap.x += needW;
+            gap.w -= needW;
+            if (gap.w == 0) s.gaps.erase(s.gaps.begin() + static_cast<std::ptrdiff_t>(g));
+            return true;
+        }
+    }
     Shelf* best = nullptr;
     for (Shelf& s : page.shelves)
-        if (s.h >= needH && s.h <= needH + std::max(ShelfStep, needH / 4) && s.x + needW <= side &&
-            (!best || s.h < best->h))
-            best = &s;
+        if (fits(s) && s.x + needW <= side && (!best || s.h < best->h)) best = &s;
     if (!best) {
         const int shelfH = RoundUp(needH, ShelfStep);
         if (page.bottom + shelfH > side || needW > side) return false;
@@ -98,6 +148,7 @@ bool TextureAtlas::AllocateIn(int index, int w, int h, Slot& out) {
     }
     out.page = index;
     out.rect = {best->x + 1, best->y + 1, w, h};
+    shelf = static_cast<int>(best - page.shelves.data());
     best->x += needW;
     return true;
 }

@@ -61,9 +61,13 @@ public:
     size_t Count() const { return entries.size(); }
     uint64_t Uploads() const { return uploads; }
     uint64_t PagesEmptied() const { return emptied; }
+    uint64_t Refused() const { return refused; }
 
 private:
-    struct Shelf { int y = 0, h = 0, x = 0; };
+    struct Gap { int x = 0, w = 0; };
+    // A row of pictures of about one height; a forgotten picture leaves a gap that a
+    // later one of that height class and no wider takes.
+    struct Shelf { int y = 0, h = 0, x = 0; std::vector<Gap> gaps; };
     struct Page {
         SDL_Texture* texture = nullptr;
         std::vector<Shelf> shelves;
@@ -71,10 +75,11 @@ private:
         uint64_t lastUsed = 0;
         std::vector<const void*> keys;
     };
-    struct Entry { Slot slot; uint64_t version = 0; int w = 0, h = 0; };
+    struct Entry { Slot slot; uint64_t version = 0; int w = 0, h = 0; int shelf = 0; };
 
-    bool Allocate(int w, int h, uint64_t frame, Slot& out);
-    bool AllocateIn(int page, int w, int h, Slot& out);
+    bool Allocate(int w, int h, uint64_t frame, Slot& out, int& shelf);
+    bool AllocateIn(int page, int w, int h, Slot& out, int& shelf);
+    void Release(const Entry& e);
     bool NewPage();
     void Empty(int page);
     void Upload(const Slot& slot, int w, int h, const uint8_t* rgba);
@@ -86,6 +91,7 @@ private:
     std::vector<uint32_t> staging;
     uint64_t uploads = 0;
     uint64_t emptied = 0;
+    uint64_t refused = 0;
 };
 
 }  // namespace sf

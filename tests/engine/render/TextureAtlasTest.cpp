@@ -171,6 +171,29 @@ TEST_F(AtlasPages, PicturesNeverOverlapAndFullPagesAreEmptiedOnlyWhenNoLongerDra
     EXPECT_EQ(atlas.Uploads(), uploads + 1);
 }
 
+TEST_F(AtlasPages, AForgottenPicturesRoomGoesToTheNextPictureOfItsSizeBeforeAnyPageIsEmptied) {
+    TextureAtlas atlas(renderer, 256);
+    std::vector<std::pair<const Sprite*, TextureAtlas::Slot>> placed;
+    for (int i = 0; i < 120; ++i) {
+        const Sprite* s = Make(40, 40);
+        placed.emplace_back(s, *atlas.Place(s, 1));
+    }
+    // In the middle of a shelf and at the end of one.
+    for (size_t i : {size_t{7}, size_t{35}}) {
+        atlas.Forget(placed[i].first);
+        const auto* again = atlas.Place(Make(38, 40), 2);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->page, placed[i].second.page);
+        EXPECT_EQ(again->rect.x, placed[i].second.rect.x);
+        EXPECT_EQ(again->rect.y, placed[i].second.rect.y);
+    }
+    EXPECT_EQ(atlas.PagesEmptied(), 0u);
+    // A picture of another height class does not take the gaps left (2 pixels wide).
+    atlas.Forget(placed[50].first);
+    EXPECT_NE(atlas.Place(Make(40, 32), 2), nullptr);
+    EXPECT_EQ(atlas.PagesEmptied(), 1u);
+}
+
 TEST_F(AtlasPages, ChangedPixelsStayInPlaceUnlessTheSizeChangesAndSmallRenderersGetNoAtlas) {
     TextureAtlas atlas(renderer, 256);
     auto* s = const_cast<Sprite*>(Make(20, 20));
@@ -187,6 +210,59 @@ TEST_F(AtlasPages, ChangedPixelsStayInPlaceUnlessTheSizeChangesAndSmallRenderers
     // Pages below 256 pixels would hold too little to batch.
     EXPECT_FALSE(TextureAtlas(renderer, 128).Enabled());
     EXPECT_EQ(TextureAtlas(renderer, 128).Place(s, 1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A ground of opaque tiles, a translucent shadow in the same run and a picture over
+// it: software frames copy the tiles from a picture of them once they come again
+// unchanged, and must show the pixels the triangles show.
+struct GroundLayer : sf::DrawLayer {
+    float shift = 0;
+    int DrawOrder() const override { return 100; }
+    void Draw(sf::DrawList& list, sf::Vec2 screen) override {
+        for (int i = 0; i < 12; ++i)
+            for (int j = 0; j < 8; ++j) {
+                const float x = static_cast<float>(i) * 28 + shift, y = static_cast<float>(j) * 26;
+                const sf::Color c = (i + j) % 2 ? sf::Color(0.8f, 0.7f, 0.4f) : sf::Color(0.3f, 0.6f, 0.9f);
+                list.Polygon({{x, y + 3}, {x + 29.5f, y}, {x + 27, y + 26.7f}, {x + 1, y + 27}}, c);
+            }
+        list.Polygon({{100, 80}, {180, 70}, {170, 150}, {90, 140}}, sf::Color(0, 0, 0, 0.3f));
+        list.Circle({250, 60}, 40, sf::Color(0.9f, 0.2f, 0.2f));
+        list.Line({0, 190}, {screen.x, 180}, 3, sf::Color::White());
+    }
+};
+
+struct StillFrames : sftest::RenderFixture {
+    GroundLayer layer;
+    StillFrames() : RenderFixture(320, 200) { graphics->AddLayer(&layer); }
+    ~StillFrames() override { graphics->RemoveLayer(&layer); }
+    sf::Bitmap Painted() {
+        engine.Step(1.0f / 60);
+        graphics->RenderFrame();
+        return graphics->CaptureFrame();
+    }
+};
+
+TEST_F(StillFrames, AnUnchangedGroundIsCopiedFromItsPictureWithThePixelsOfItsTriangles) {
+    const sf::Bitmap first = Painted();
+    EXPECT_EQ(graphics->LastStillCopies(), 0);
+    const sf::Bitmap made = Painted();
+    EXPECT_EQ(graphics->LastStillCopies(), 1);
+    const sf::Bitmap copied = Painted();
+    EXPECT_EQ(graphics->LastStillCopies(), 1);
+    EXPECT_EQ(Differing(first, made, 0.5f / 255), 0);
+    EXPECT_EQ(Differing(first, copied, 0.5f / 255), 0);
+    // A ground that moves is drawn as it is, then kept again once it rests.
+    layer.shift = 5;
+    const sf::Bitmap moved = Painted();
+    EXPECT_EQ(graphics->LastStillCopies(), 0);
+    EXPECT_GT(Differing(first, moved, 0.5f / 255), 1000);
+    EXPECT_EQ(Differing(moved, Painted(), 0.5f / 255), 0);
+    EXPECT_EQ(Differing(moved, Painted(), 0.5f / 255), 0);
+    EXPECT_EQ(graphics->LastStillCopies(), 1);
 }
 
 }  // namespace
