@@ -71,6 +71,7 @@ void Painter::Draw(const DrawList& list, Vec2 size, Color clear) {
     for (size_t i = 0; i < list.vertices.size(); ++i) colors[i] = ToSdl(list.vertices[i].color);
     drawCalls = 0;
     stillCopies = 0;
+    newLinesLeft = NewLinesPerFrame;
     if (atlas) {
         // Every picture of the frame is placed (and uploaded) before anything is drawn:
         // a page changed under queued drawing makes the renderer finish that drawing first.
@@ -423,13 +424,26 @@ void Painter::DrawText(const DrawItem& item) {
     look.fill = ToSdl(item.style.color);
     look.edge = ToSdl(item.style.outline);
     for (size_t i = 0; i < layout.lines.size(); ++i) {
-        const TextCache::Line* t = texts.Get(layout.lines[i].text, look, frame);
+        const std::string& text = layout.lines[i].text;
+        const TextCache::Line* t = nullptr;
+        float k = scale;
+        // A few new lines a frame: rendering a large outlined line takes milliseconds, and
+        // a camera zoom moves every label to a new size at once. Past them, a line kept at
+        // another size stands in, scaled, until its turn comes.
+        if (newLinesLeft <= 0 && !texts.Has(text, look)) {
+            t = texts.StandIn(text, look, frame);
+            if (t && t->pixelSize > 0) k = scale * static_cast<float>(look.pixelSize) / static_cast<float>(t->pixelSize);
+        }
+        if (!t) {
+            if (!texts.Has(text, look)) --newLinesLeft;
+            t = texts.Get(text, look, frame);
+        }
         if (!t) continue;
         const Vec2 at = LineOrigin(item.rect, layout, i, item.style.align, scale);
         SDL_Rect dst{static_cast<int>(at.x), static_cast<int>(at.y), t->w, t->h};
-        if (scale != 1.0f) {
-            dst.w = static_cast<int>(std::lround(static_cast<float>(t->w) * scale));
-            dst.h = static_cast<int>(std::lround(static_cast<float>(t->h) * scale));
+        if (k != 1.0f) {
+            dst.w = static_cast<int>(std::lround(static_cast<float>(t->w) * k));
+            dst.h = static_cast<int>(std::lround(static_cast<float>(t->h) * k));
         }
         SDL_RenderCopy(sdl, t->texture, nullptr, &dst);
         ++drawCalls;

@@ -94,6 +94,8 @@ private:
     std::vector<uint64_t> seenLast, seenNow;  // large items of the previous frame and of this one
     int drawCalls = 0;
     int stillCopies = 0;
+    static constexpr int NewLinesPerFrame = 4;
+    int newLinesLeft = NewLinesPerFrame;
     Vec2 targetSize;
     uint64_t frame = 0;
 };

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,19 @@
 
 namespace sf {
 namespace {
+
+// Everything of the key but the size (and the outline's width, which follows it).
+std::string FamilyOf(const std::string& text, const TextCache::Look& l) {
+    auto packed = [](SDL_Color c) {
+        return (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | uint32_t{c.a};
+    };
+    std::string key;
+    key.reserve(text.size() + 40);
+    key.append(std::to_string(reinterpret_cast<uintptr_t>(l.font))).append(l.bold ? "b" : "r");
+    key.append(l.outline > 0 ? "o:" : ":").append(std::to_string(packed(l.fill))).append(":");
+    key.append(std::to_string(packed(l.edge))).append(":");
+    return key.append(text);
+}
 
 std::string KeyOf(const std::string& text, const TextCache::Look& l) {
     auto packed = [](SDL_Color c) {
@@ -91,9 +105,40 @@ const TextCache::Line* TextCache::Get(const std::string& text, const Look& look,
     SDL_FreeSurface(surf);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    line.pixelSize = look.pixelSize;
+    line.family = FamilyOf(text, look);
     pixels += int64_t{line.w} * line.h;
     if (lines.size() >= MaxLines || pixels > MaxPixels) Trim(frame);
-    return &(lines[std::move(key)] = line);
+    auto [it, added] = lines.try_emplace(std::move(key), std::move(line));
+    families[it->second.family].push_back(&it->first);
+    return &it->second;
+}
+
+bool TextCache::Has(const std::string& text, const Look& look) const {
+    return look.font && !text.empty() && lines.count(KeyOf(text, look)) > 0;
+}
+
+const TextCache::Line* TextCache::StandIn(const std::string& text, const Look& look, uint64_t frame) {
+    if (!look.font || text.empty()) return nullptr;
+    auto fam = families.find(FamilyOf(text, look));
+    if (fam == families.end()) return nullptr;
+    Line* best = nullptr;
+    for (const std::string* key : fam->second) {
+        Line& l = lines.at(*key);
+        if (!best || std::abs(l.pixelSize - look.pixelSize) < std::abs(best->pixelSize - look.pixelSize)) best = &l;
+    }
+    if (best) best->lastUsed = frame;
+    return best;
+}
+
+void TextCache::Erase(std::unordered_map<std::string, Line>::iterator it) {
+    if (auto fam = families.find(it->second.family); fam != families.end()) {
+        std::erase(fam->second, &it->first);
+        if (fam->second.empty()) families.erase(fam);
+    }
+    pixels -= int64_t{it->second.w} * it->second.h;
+    SDL_DestroyTexture(it->second.texture);
+    lines.erase(it);
 }
 
 // Drops the lines used longest ago (never one of this frame's) until the cache is
@@ -115,21 +160,15 @@ void TextCache::Trim(uint64_t frame) {
         --count;
         drop.push_back(*key);
     }
-    for (const std::string& k : drop) {
-        auto it = lines.find(k);
-        pixels -= int64_t{it->second.w} * it->second.h;
-        SDL_DestroyTexture(it->second.texture);
-        lines.erase(it);
-    }
+    for (const std::string& k : drop) Erase(lines.find(k));
 }
 
 void TextCache::EndFrame(uint64_t frame) {
     if (frame % 60 != 0) return;
     for (auto it = lines.begin(); it != lines.end();) {
         if (it->second.lastUsed + 120 < frame) {
-            pixels -= int64_t{it->second.w} * it->second.h;
-            SDL_DestroyTexture(it->second.texture);
-            it = lines.erase(it);
+            auto gone = it++;
+            Erase(gone);
         } else {
             ++it;
         }

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace sf {
 
@@ -22,6 +23,8 @@ public:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
+        int pixelSize = 0;
+        std::string family;  // the key without the size (see StandIn)
     };
     struct Look {
         const Font* font = nullptr;
@@ -40,8 +43,14 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // The line drawn with look; null when SDL_ttf cannot render it.
+    // The line drawn with look (rendered now when it is not kept); null when SDL_ttf
+    // cannot render it.
     const Line* Get(const std::string& text, const Look& look, uint64_t frame);
+    bool Has(const std::string& text, const Look& look) const;
+    // A kept line of the same text and look at the nearest other size (a label whose
+    // size moves to the next step can show it scaled for a frame or two instead of
+    // rendering at once); null when there is none.
+    const Line* StandIn(const std::string& text, const Look& look, uint64_t frame);
     void EndFrame(uint64_t frame);
     size_t Count() const { return lines.size(); }
     int64_t Pixels() const { return pixels; }
@@ -49,8 +58,11 @@ public:
 private:
     SDL_Surface* Render(const std::string& text, const Look& look) const;
     void Trim(uint64_t frame);
+    void Erase(std::unordered_map<std::string, Line>::iterator it);
     SDL_Renderer* sdl;
     std::unordered_map<std::string, Line> lines;
+    // Keys of the kept lines by family (stable: they live in lines).
+    std::unordered_map<std::string, std::vector<const std::string*>> families;
     int64_t pixels = 0;
 };
 

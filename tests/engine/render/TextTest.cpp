@@ -201,3 +201,54 @@ TEST(GraphicsAssets, AppExitsTwoAtStartUpOnAMissingFont) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ten outlined labels in a column of boxes 12 px high, all at one size.
+struct LabelsLayer : sf::DrawLayer {
+    float size = 10;
+    int DrawOrder() const override { return 100; }
+    void Draw(sf::DrawList& list, sf::Vec2) override {
+        sf::TextStyle style;
+        style.size = size;
+        style.align = sf::TextAlign::UpperLeft;
+        style.outline = sf::Color::Black();
+        for (int i = 0; i < 10; ++i)
+            list.Text({0, static_cast<float>(i) * 12, 200, 12}, "Label " + std::to_string(i), style);
+    }
+};
+
+struct LabelsTest : sftest::RenderFixture {
+    LabelsLayer layer;
+    LabelsTest() : RenderFixture(200, 120) { graphics->AddLayer(&layer); }
+    ~LabelsTest() override { graphics->RemoveLayer(&layer); }
+    // Pixels of box i that differ between a and b.
+    static int BoxDiff(const sf::Bitmap& a, const sf::Bitmap& b, int i) {
+        int n = 0;
+        for (int y = i * 12; y < i * 12 + 12; ++y)
+            for (int x = 0; x < a.width; ++x)
+                if (!sftest::Near(a.At(x, y), b.At(x, y), 0.05f)) ++n;
+        return n;
+    }
+};
+
+TEST_F(LabelsTest, LabelsMovingToANewSizeTogetherAreRenderedAFewAFrameWithTheOldSizeStandingIn) {
+    (void)Frame();
+    layer.size = 11;
+    const sf::Bitmap moved = Frame();
+    const sf::Bitmap second = Frame();
+    const sf::Bitmap settled = Frame();
+    EXPECT_EQ(BoxDiff(settled, Frame(), 0), 0);
+    for (int i = 0; i < 10; ++i) {
+        // Every label shows from the first frame at its new size, white on black.
+        int lit = 0;
+        for (int y = i * 12; y < i * 12 + 12; ++y)
+            for (int x = 0; x < moved.width; ++x) lit += moved.At(x, y).r > 0.5f;
+        EXPECT_GT(lit, 10) << i;
+        // Four are rendered at once; the others show their old lines, scaled.
+        EXPECT_EQ(BoxDiff(moved, settled, i) > 0, i >= 4) << i;
+        EXPECT_EQ(BoxDiff(second, settled, i) > 0, i >= 8) << i;
+    }
+}
+
+}  // namespace
