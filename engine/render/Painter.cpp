@@ -308,6 +308,7 @@ void Painter::Forget(const Sprite* s) {
 
 void Painter::EndFrame() {
     ++frame;
+    if (atlas) atlas->EndFrame(frame);
     seenLast.swap(seenNow);
     seenNow.clear();
     std::erase_if(stills, [&](const Still& st) {
@@ -416,30 +417,42 @@ void Painter::DrawText(const DrawItem& item) {
     TextCache::Look look;
     look.font = item.style.font ? item.style.font : fonts.Default();
     if (!look.font) return;
-    const float scale = item.style.scale > 0 ? item.style.scale : 1.0f;
-    const TextLayout layout = LayoutText(*look.font, item.text, item.style, item.style.wrap ? item.rect.w / scale : 0);
+    TextStyle style = item.style;
+    float scale = style.scale > 0 ? style.scale : 1.0f;
+    // Lines are rendered at most MaxLinePixels tall and scaled beyond: a label right
+    // in front of the camera would otherwise be rendered larger than the screen, tens
+    // of milliseconds a line, crowding every other line out of the cache.
+    if (style.size > MaxLinePixels) {
+        scale *= style.size / MaxLinePixels;
+        style.size = MaxLinePixels;
+    }
+    const TextLayout layout = LayoutText(*look.font, item.text, style, style.wrap ? item.rect.w / scale : 0);
     look.pixelSize = layout.pixelSize;
-    look.bold = item.style.bold;
+    look.bold = style.bold;
     look.outline = layout.outline;
-    look.fill = ToSdl(item.style.color);
-    look.edge = ToSdl(item.style.outline);
+    look.fill = ToSdl(style.color);
+    look.edge = ToSdl(style.outline);
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const std::string& text = layout.lines[i].text;
         const TextCache::Line* t = nullptr;
         float k = scale;
-        // A few new lines a frame: rendering a large outlined line takes milliseconds, and
-        // a camera zoom moves every label to a new size at once. Past them, a line kept at
-        // another size stands in, scaled, until its turn comes.
-        if (newLinesLeft <= 0 && !texts.Has(text, look)) {
-            t = texts.StandIn(text, look, frame);
-            if (t && t->pixelSize > 0) k = scale * static_cast<float>(look.pixelSize) / static_cast<float>(t->pixelSize);
+        // One line a frame that has another size kept: rendering a large outlined line
+        // takes milliseconds, and a camera zoom moves every label to a new size at once.
+        // The others show the kept line, scaled, until their turn comes. A line with
+        // nothing to stand in for it is rendered at once.
+        if (!texts.Has(text, look)) {
+            if (const TextCache::Line* other = texts.StandIn(text, look, frame)) {
+                if (newLinesLeft > 0) {
+                    --newLinesLeft;
+                } else if (other->pixelSize > 0) {
+                    t = other;
+                    k = scale * static_cast<float>(look.pixelSize) / static_cast<float>(other->pixelSize);
+                }
+            }
         }
-        if (!t) {
-            if (!texts.Has(text, look)) --newLinesLeft;
-            t = texts.Get(text, look, frame);
-        }
+        if (!t) t = texts.Get(text, look, frame);
         if (!t) continue;
-        const Vec2 at = LineOrigin(item.rect, layout, i, item.style.align, scale);
+        const Vec2 at = LineOrigin(item.rect, layout, i, style.align, scale);
         SDL_Rect dst{static_cast<int>(at.x), static_cast<int>(at.y), t->w, t->h};
         if (k != 1.0f) {
             dst.w = static_cast<int>(std::lround(static_cast<float>(t->w) * k));

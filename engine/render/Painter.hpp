@@ -94,7 +94,8 @@ private:
     std::vector<uint64_t> seenLast, seenNow;  // large items of the previous frame and of this one
     int drawCalls = 0;
     int stillCopies = 0;
-    static constexpr int NewLinesPerFrame = 4;
+    static constexpr float MaxLinePixels = 160;
+    static constexpr int NewLinesPerFrame = 1;  // of lines another size can stand in for
     int newLinesLeft = NewLinesPerFrame;
     Vec2 targetSize;
     uint64_t frame = 0;

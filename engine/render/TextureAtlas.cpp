@@ -52,6 +52,7 @@ const TextureAtlas::Slot* TextureAtlas::Place(const void* key, uint64_t version,
             e.version = version;
         }
         pages[static_cast<size_t>(e.slot.page)].lastUsed = frame;
+        e.lastUsed = frame;
         return &e.slot;
     }
     Slot slot;
@@ -64,8 +65,9 @@ const TextureAtlas::Slot* TextureAtlas::Place(const void* key, uint64_t version,
     Page& page = pages[static_cast<size_t>(slot.page)];
     page.lastUsed = frame;
     page.keys.push_back(key);
+    ++page.live;
     Entry& e = entries[key];
-    e = {slot, version, w, h, shelf};
+    e = {slot, version, w, h, shelf, frame};
     return &e.slot;
 }
 
@@ -80,6 +82,7 @@ void TextureAtlas::Forget(const void* key) {
 // shelf's end gives the room back to the shelf.
 void TextureAtlas::Release(const Entry& e) {
     Page& page = pages[static_cast<size_t>(e.slot.page)];
+    --page.live;
     if (e.shelf < 0 || e.shelf >= static_cast<int>(page.shelves.size())) return;
     Shelf& s = page.shelves[static_cast<size_t>(e.shelf)];
     const Gap gap{e.slot.rect.x - 1, e.w + 2};
@@ -102,8 +105,12 @@ void TextureAtlas::Release(const Entry& e) {
 }
 
 bool TextureAtlas::Allocate(int w, int h, uint64_t frame, Slot& out, int& shelf) {
-    for (int p = 0; p < PageCount(); ++p)
-        if (AllocateIn(p, w, h, out, shelf)) return true;
+    // The page drawn from last first: a frame's pictures on one page go out in one call.
+    int order[MaxPages];
+    for (int p = 0; p < PageCount(); ++p) order[p] = p;
+    std::stable_sort(order, order + PageCount(), [&](int a, int b) { return pages[a].lastUsed > pages[b].lastUsed; });
+    for (int i = 0; i < PageCount(); ++i)
+        if (AllocateIn(order[i], w, h, out, shelf)) return true;
     if (PageCount() < MaxPages && NewPage()) return AllocateIn(PageCount() - 1, w, h, out, shelf);
     // Every page is full: empty the one used longest ago, unless this frame still draws from it.
     int oldest = -1;
@@ -111,6 +118,7 @@ bool TextureAtlas::Allocate(int w, int h, uint64_t frame, Slot& out, int& shelf)
         if (pages[p].lastUsed < frame && (oldest < 0 || pages[p].lastUsed < pages[oldest].lastUsed)) oldest = p;
     if (oldest < 0) return false;
     Empty(oldest);
+    ++emptied;
     return AllocateIn(oldest, w, h, out, shelf);
 }
 
@@ -167,14 +175,28 @@ bool TextureAtlas::NewPage() {
     return true;
 }
 
+void TextureAtlas::EndFrame(uint64_t frame) {
+    if (frame % StaleFrames != 0) return;
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (it->second.lastUsed + StaleFrames < frame) {
+            Release(it->second);
+            it = entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (int p = 0; p < PageCount(); ++p)
+        if (pages[p].live <= 0 && !pages[p].shelves.empty()) Empty(p);
+}
+
 void TextureAtlas::Empty(int index) {
     Page& page = pages[static_cast<size_t>(index)];
     for (const void* key : page.keys)
         if (auto it = entries.find(key); it != entries.end() && it->second.slot.page == index) entries.erase(it);
     page.keys.clear();
+    page.live = 0;
     page.shelves.clear();
     page.bottom = WhiteSide;
-    ++emptied;
 }
 
 // The picture with a gutter of its own edge pixels, converted to the page's ARGB.

@@ -58,6 +58,12 @@ public:
     // uv of the white block's centre (the same on every page).
     Vec2 WhiteUv() const { return {WhiteSide * 0.5f / static_cast<float>(side), WhiteSide * 0.5f / static_cast<float>(side)}; }
     void Forget(const void* key);
+    // Every StaleFrames frames: pictures not drawn for StaleFrames give their room back
+    // (the next picture of their size takes it), and a page left with none starts
+    // over, so the pictures a frame draws gather on few pages instead of spreading
+    // over pages full of ones no longer drawn.
+    static constexpr uint64_t StaleFrames = 60;
+    void EndFrame(uint64_t frame);
     size_t Count() const { return entries.size(); }
     uint64_t Uploads() const { return uploads; }
     uint64_t PagesEmptied() const { return emptied; }
@@ -73,9 +79,10 @@ private:
         std::vector<Shelf> shelves;
         int bottom = 0;  // first row below the last shelf
         uint64_t lastUsed = 0;
+        int live = 0;  // pictures on the page
         std::vector<const void*> keys;
     };
-    struct Entry { Slot slot; uint64_t version = 0; int w = 0, h = 0; int shelf = 0; };
+    struct Entry { Slot slot; uint64_t version = 0; int w = 0, h = 0; int shelf = 0; uint64_t lastUsed = 0; };
 
     bool Allocate(int w, int h, uint64_t frame, Slot& out, int& shelf);
     bool AllocateIn(int page, int w, int h, Slot& out, int& shelf);

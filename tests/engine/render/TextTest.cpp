@@ -232,22 +232,25 @@ struct LabelsTest : sftest::RenderFixture {
     }
 };
 
-TEST_F(LabelsTest, LabelsMovingToANewSizeTogetherAreRenderedAFewAFrameWithTheOldSizeStandingIn) {
-    (void)Frame();
+TEST_F(LabelsTest, LabelsMovingToANewSizeTogetherAreRenderedOneAFrameWithTheOldSizeStandingIn) {
+    // All ten are rendered at once the first time: nothing could stand in.
+    const sf::Bitmap first = Frame();
     layer.size = 11;
     const sf::Bitmap moved = Frame();
     const sf::Bitmap second = Frame();
+    for (int i = 0; i < 7; ++i) (void)Frame();
     const sf::Bitmap settled = Frame();
-    EXPECT_EQ(BoxDiff(settled, Frame(), 0), 0);
+    EXPECT_EQ(BoxDiff(settled, Frame(), 9), 0);
+    EXPECT_GT(BoxDiff(first, settled, 9), 0);
     for (int i = 0; i < 10; ++i) {
         // Every label shows from the first frame at its new size, white on black.
         int lit = 0;
         for (int y = i * 12; y < i * 12 + 12; ++y)
             for (int x = 0; x < moved.width; ++x) lit += moved.At(x, y).r > 0.5f;
         EXPECT_GT(lit, 10) << i;
-        // Four are rendered at once; the others show their old lines, scaled.
-        EXPECT_EQ(BoxDiff(moved, settled, i) > 0, i >= 4) << i;
-        EXPECT_EQ(BoxDiff(second, settled, i) > 0, i >= 8) << i;
+        // One is rendered a frame; the others show their old lines, scaled.
+        EXPECT_EQ(BoxDiff(moved, settled, i) > 0, i >= 1) << i;
+        EXPECT_EQ(BoxDiff(second, settled, i) > 0, i >= 2) << i;
     }
 }
 
