@@ -67,6 +67,8 @@ void Painter::Draw(const DrawList& list, Vec2 size, Color clear) {
         SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
         SDL_RenderClear(sdl);
     }
+    cleared = clear.a > 0 ? ToSdl(clear) : SDL_Color{0, 0, 0, 0};
+    drawnAny = false;
     colors.resize(list.vertices.size());
     for (size_t i = 0; i < list.vertices.size(); ++i) colors[i] = ToSdl(list.vertices[i].color);
     drawCalls = 0;
@@ -111,6 +113,7 @@ void Painter::Draw(const DrawList& list, Vec2 size, Color clear) {
                 break;
         }
         clippedOut = !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0);
+        drawnAny = drawnAny || item.kind == DrawItem::Kind::Triangles || item.kind == DrawItem::Kind::Text;
     }
     FlushBatch();
     SDL_RenderSetClipRect(sdl, nullptr);
@@ -204,9 +207,13 @@ uint32_t Painter::DrawStill(const DrawList& list, const DrawItem& item) {
     const int w = static_cast<int>(targetSize.x), h = static_cast<int>(targetSize.y);
     const float shown = (std::min(b.x, targetSize.x) - std::max(a.x, 0.0f)) * (std::min(b.y, targetSize.y) - std::max(a.y, 0.0f));
     if (w <= 0 || h <= 0 || !(shown > targetSize.x * targetSize.y / 8)) return 0;
+    // First on the cleared frame: the picture holds the clear colour too and is copied
+    // without blending.
+    const bool first = !drawnAny && cleared.a > 0;
     uint64_t hash = 0xcbf29ce484222325ull;
     auto mix = [&hash](uint64_t v) { hash = (hash ^ v) * 0x100000001b3ull; };
     mix((static_cast<uint64_t>(w) << 32) | static_cast<uint32_t>(h));
+    mix(first ? (uint64_t{1} << 32) | (uint64_t{cleared.r} << 16) | (uint64_t{cleared.g} << 8) | cleared.b : 0);
     for (uint32_t v = lo; v <= hi; ++v) {
         uint64_t xy = 0;
         std::memcpy(&xy, &list.vertices[v].pos, sizeof xy);
@@ -245,14 +252,17 @@ uint32_t Painter::DrawStill(const DrawList& list, const DrawItem& item) {
         stills.erase(stills.begin() + (slot - stills.data()));
         return 0;
     }
-    SDL_SetTextureBlendMode(slot->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(slot->texture, first ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     slot->hash = hash;
     slot->w = w;
     slot->h = h;
     slot->lastUsed = frame;
     SDL_Texture* previous = SDL_GetRenderTarget(sdl);
     SDL_SetRenderTarget(sdl, slot->texture);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+    if (first)
+        SDL_SetRenderDrawColor(sdl, cleared.r, cleared.g, cleared.b, 255);
+    else
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
     SDL_RenderClear(sdl);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);

@@ -91,7 +91,9 @@ private:
         uint64_t lastUsed = 0;
     };
     std::vector<Still> stills;
-    std::vector<uint64_t> seenLast, seenNow;  // large items of the previous frame and of this one
+    std::vector<uint64_t> seenLast, seenNow;
+    SDL_Color cleared{0, 0, 0, 0};  // the colour Draw cleared with (alpha 0: none)
+    bool drawnAny = false;          // an item of this Draw has been drawn  // large items of the previous frame and of this one
     int drawCalls = 0;
     int stillCopies = 0;
     static constexpr float MaxLinePixels = 160;
