@@ -11,6 +11,7 @@
 #include "app/Runtime.hpp"
 #include "app/SceneTable.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/render/Graphics.hpp"
 #include "engine/core/FileIO.hpp"
 #include "engine/core/Log.hpp"
 
@@ -208,8 +209,10 @@ int Run(const Options& o, bool processEnds) {
             if (!failing.empty()) status = std::max(status, 1);
         }
         // Everything is written by now; only the closing of rooms is left.
-        if (processEnds)
+        if (processEnds) {
             if (auto* audio = engine.Get<sf::Audio>()) audio->EndWithProcess();
+            if (auto* graphics = engine.Get<sf::Graphics>()) graphics->EndWithProcess();
+        }
     }
     if (o.frameStats) {
         const std::string report = stats.Report();

@@ -61,15 +61,18 @@ Audio::~Audio() {
     if (open && endWithProcess) {
         // Halting took the mixer's lock, so no clip is being mixed now. Holding every
         // open device's lock parks its thread before its next buffer: until the process
-        // ends nothing of the mixer or the backend runs, and the clips can stay.
+        // ends nothing of the mixer or the backend runs. (SDL's locks nest, so freeing
+        // the clips below still takes it.)
         for (SDL_AudioDeviceID id = 1; id <= 16; ++id)
             if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) SDL_LockAudioDevice(id);
-        Log::Debug("sound: the device is left to the process's end");
-        return;
     }
     for (auto& [name, clip] : clips)
         if (clip && clip->chunk) Mix_FreeChunk(clip->chunk);
     clips.clear();
+    if (open && endWithProcess) {
+        Log::Debug("sound: the device is left to the process's end");
+        return;
+    }
     if (open) {
         Mix_CloseAudio();
         Mix_Quit();

@@ -63,9 +63,22 @@ Graphics::Graphics(Engine& e, GraphicsConfig cfg) : engine(e), config(std::move(
     engine.services().Add<Graphics>(this);
 }
 
+namespace {
+// What EndWithProcess leaves for the operating system to take down.
+struct LeftToTheEnd {
+    Painter* painter = nullptr;
+    Renderer* renderer = nullptr;
+} leftToTheEnd;
+}  // namespace
+
 Graphics::~Graphics() {
     engine.services().Remove<Graphics>(this);
     bakes.onEvict = nullptr;
+    if (endWithProcess) {
+        // Kept reachable to the end, so leak checkers see them as left on purpose.
+        leftToTheEnd.painter = painter.release();
+        leftToTheEnd.renderer = renderer.release();
+    }
     painter.reset();
     renderer.reset();
     // Faces close while SDL_ttf is still up.

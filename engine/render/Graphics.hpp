@@ -85,6 +85,10 @@ class Graphics : public Subsystem {
 public:
     explicit Graphics(Engine& engine, GraphicsConfig config = {});
     ~Graphics() override;
+    // The process ends right after this room is destroyed (the app's last act): the
+    // destructor then leaves the window, its renderer and the painter's textures to the
+    // operating system instead of tearing them down (GL context, X connection).
+    void EndWithProcess() { endWithProcess = true; }
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
 
@@ -192,6 +196,7 @@ private:
     bool painted = false;
     bool frameDue = false;  // headless: this frame is still to be built
     bool fullscreen = false;
+    bool endWithProcess = false;
 };
 
 }  // namespace sf
