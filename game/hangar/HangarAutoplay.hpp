@@ -19,7 +19,7 @@ class ShopController;
 
 class HangarAutoplay : public sf::Component {
 public:
-    float playAfterSeconds = 180;  // most game seconds in the hangar (after the loading cover) before play
+    float playAfterSeconds = 240;  // most game seconds in the hangar (after the loading cover) before play
     bool playOnNewLevel = true;    // a new dragon level takes the new dragon to the arena at once
     float thinkInterval = 0.3f;   // seconds between two decisions
     int dragFrames = 8;           // frames a drag takes from press to release

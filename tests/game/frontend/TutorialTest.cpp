@@ -235,7 +235,7 @@ TEST(TutorialSteps, TheBuiltInPlayerFinishesEveryStepWhileOtherFeaturesWantItsTa
     h.PutDragon(0, 0);
     h.PutDragon(1, 0);
     h.game.LoadScene("Merge");
-    // The built-in player stays up to three minutes a visit: the idle hint of step 5 shows
+    // The built-in player stays up to four minutes a visit: the idle hint of step 5 shows
     // once it has nothing left to buy or merge.
     ASSERT_TRUE(h.game.StepUntil([&] {
         return h.Save().Tutorial.CurrentStep == 4 && Analytics(h).find("step5_buy") != std::string::npos;
