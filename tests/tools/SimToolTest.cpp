@@ -47,7 +47,7 @@ TEST(SimTool, OneSeedGivesOneTableOnAnyNumberOfWorkers) {
     ASSERT_EQ(three.status, 0) << three.out;
     EXPECT_EQ(Read(dir / "one" / "summary.json"), Read(dir / "three" / "summary.json"));
     EXPECT_EQ(Read(dir / "one" / "table.txt"), Read(dir / "three" / "table.txt"));
-    for (const char* png : {"win_rate.png", "scores.png", "hangar_levels.png", "hangar_coins.png"})
+    for (const char* png : {"win_rate.png", "scores.png", "hangar_levels.png", "hangar_coins.png", "hangar_gaps.png"})
         EXPECT_TRUE(std::filesystem::file_size(dir / "one" / png) > 1000) << png;
 
     const auto j = nlohmann::json::parse(Read(dir / "one" / "summary.json"));

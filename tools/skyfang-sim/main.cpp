@@ -14,7 +14,8 @@
 // level 0; every other cell gets N/10 (at least 2), unless --all-full. The hangar runs
 // are the autoplay's play from a fresh save (matches included), one seed each.
 // Prints a table, writes DIR/summary.json, DIR/details.json, DIR/table.txt and the
-// charts DIR/win_rate.png, DIR/scores.png, DIR/hangar_levels.png, DIR/hangar_coins.png.
+// charts DIR/win_rate.png, DIR/scores.png, DIR/hangar_levels.png, DIR/hangar_coins.png,
+// DIR/hangar_gaps.png (minutes each level took, against twice the level before).
 // One seed gives one table, for any number of jobs.
 // Exit status: 0 done, 1 some runs failed (said on stderr), 2 bad command line.
 #include <unistd.h>
@@ -434,8 +435,9 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < toLevel.size(); ++i) {
         const double gap = i ? toLevel[i].second - toLevel[i - 1].second : 0;
         const double before = i > 1 ? toLevel[i - 1].second - toLevel[i - 2].second : 0;
-        table << sf::Format("  {0,2}: {1,6} min  (+{2} min{3})\n", toLevel[i].first, Minutes(toLevel[i].second),
-                            Minutes(gap), before > 0 && gap > 2 * before ? ", more than twice the one before" : "");
+        const std::string ratio = before > 0 ? sf::Format(", x{0:0.00}", gap / before) : std::string();
+        table << sf::Format("  {0,2}: {1,6} min  (+{2} min{3}{4})\n", toLevel[i].first, Minutes(toLevel[i].second),
+                            Minutes(gap), ratio, before > 0 && gap > 2 * before ? ", more than twice the one before" : "");
     }
     if (!hangars.empty()) {
         const auto& last = hangars.front().samples.back();
@@ -551,8 +553,40 @@ int main(int argc, char** argv) {
         k.yStep = mag * (most / mag > 5 ? 1.0f : most / mag > 2 ? 0.5f : 0.25f);
         k.yMax = k.yStep * std::ceil(most / k.yStep);
         charts.push_back(k);
+
+        // How long each level took: the pace should grow smoothly, never past twice the level before.
+        Chart g;
+        g.title = "Hangar: minutes each dragon level took (autoplay, fresh save)";
+        g.xLabel = "dragon level";
+        g.yLabel = "minutes since the level before";
+        g.xMin = 2; g.xMax = std::max(5.0f, static_cast<float>(toLevel.size())); g.xStep = 1; g.yMin = 0;
+        float longest = 1;
+        for (size_t r = 0; r < hangars.size(); ++r) {
+            ChartSeries s{"run " + std::to_string(r + 1), sf::Color::Rgba8(150, 150, 160), {}, false};
+            const auto& t = hangars[r].secondsToLevel;
+            for (size_t k = 1; k < t.size(); ++k) {
+                s.points.push_back({static_cast<float>(k + 1), static_cast<float>((t[k] - t[k - 1]) / 60)});
+                longest = std::max(longest, static_cast<float>((t[k] - t[k - 1]) / 60));
+            }
+            g.series.push_back(s);
+        }
+        ChartSeries medGap{"median", sf::Color::Rgba8(0, 114, 178), {}, true};
+        ChartSeries twice{"twice the level before (median)", sf::Color::Rgba8(213, 94, 0), {}, false};
+        for (size_t i = 1; i < toLevel.size(); ++i) {
+            const double gap = toLevel[i].second - toLevel[i - 1].second;
+            medGap.points.push_back({static_cast<float>(toLevel[i].first), static_cast<float>(gap / 60)});
+            if (i > 1) {
+                const double before = toLevel[i - 1].second - toLevel[i - 2].second;
+                twice.points.push_back({static_cast<float>(toLevel[i].first), static_cast<float>(2 * before / 60)});
+            }
+        }
+        g.series.push_back(medGap);
+        g.series.push_back(twice);
+        g.yStep = std::max(0.5f, std::ceil(longest / 10 * 2) / 2);
+        g.yMax = g.yStep * std::ceil(longest / g.yStep);
+        charts.push_back(g);
     }
-    const char* names[] = {"win_rate.png", "scores.png", "hangar_levels.png", "hangar_coins.png"};
+    const char* names[] = {"win_rate.png", "scores.png", "hangar_levels.png", "hangar_coins.png", "hangar_gaps.png"};
     for (size_t i = 0; i < charts.size(); ++i) {
         std::string why;
         if (!WriteChart(charts[i], a.out / names[i], why)) {
