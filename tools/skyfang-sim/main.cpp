@@ -571,13 +571,14 @@ int main(int argc, char** argv) {
             g.series.push_back(s);
         }
         ChartSeries medGap{"median", sf::Color::Rgba8(0, 114, 178), {}, true};
-        ChartSeries twice{"twice the level before (median)", sf::Color::Rgba8(213, 94, 0), {}, false};
+        ChartSeries twice{"2 x the level before", sf::Color::Rgba8(213, 94, 0), {}, false};
         for (size_t i = 1; i < toLevel.size(); ++i) {
             const double gap = toLevel[i].second - toLevel[i - 1].second;
             medGap.points.push_back({static_cast<float>(toLevel[i].first), static_cast<float>(gap / 60)});
             if (i > 1) {
                 const double before = toLevel[i - 1].second - toLevel[i - 2].second;
                 twice.points.push_back({static_cast<float>(toLevel[i].first), static_cast<float>(2 * before / 60)});
+                longest = std::max(longest, static_cast<float>(2 * before / 60));
             }
         }
         g.series.push_back(medGap);
