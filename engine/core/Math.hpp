@@ -76,8 +76,16 @@ struct Quat {
     // A rotation whose forward (+Z) looks along dir, keeping +Y up.
     static Quat LookRotation(Vec3 dir, Vec3 up = {0, 1, 0});
     static Quat Slerp(Quat a, Quat b, float t);
-    Quat operator*(Quat o) const;
-    Vec3 operator*(Vec3 v) const;
+    // Inline: every projection and transform walk turns points with these.
+    Quat operator*(Quat o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vec3 operator*(Vec3 v) const {
+        const Vec3 u{x, y, z};
+        const Vec3 t = Vec3::Cross(u, v) * 2.0f;
+        return v + t * w + Vec3::Cross(u, t);
+    }
     Quat Inverse() const { return {-x, -y, -z, w}; }
     Quat Normalized() const;
     Vec3 EulerAngles() const;
