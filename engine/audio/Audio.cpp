@@ -109,7 +109,12 @@ void Audio::StartOpening() {
         }
     }
     const bool onDummy = dummyWanted || !error.empty();
-    opener = std::thread([this, onDummy, error] { OpenDevice(onDummy, error); });
+    opener = std::thread([this, onDummy, error] {
+        OpenDevice(onDummy, error);
+        // SDL keeps its error text in per-thread storage that it frees only for its own
+        // threads: a failed open on this one would leave it behind.
+        SDL_TLSCleanup();
+    });
 }
 
 // On the opener thread: touches only SDL's sound and this room's device fields, and
