@@ -73,8 +73,14 @@ sf::Routine HangarAutoplay::Think() {
         return saver ? saver->Saver.SkinsData.IndexSkin : 0;
     };
     const int levelAtStart = bestLevel();
+    int lastLevel = levelAtStart;
+    double lastLevelAt = -1e9;
     for (;;) {
         co_await sf::Wait(thinkInterval);
+        if (bestLevel() > lastLevel) {
+            lastLevel = bestLevel();
+            lastLevelAt = engine().time().time;
+        }
         // The no-connection notice covers part of the field: closed as a player would.
         if (auto* ads = engine().FindObjectOfType<Ads>(true); ads && ads->CloseNoticeByTap()) continue;
         // A window takes every press: close or use it as a player would.
@@ -89,7 +95,8 @@ sf::Routine HangarAutoplay::Think() {
         }
         // A new dragon goes straight to the arena, as a player tries it out; else a match
         // every playAfterSeconds keeps the rhythm. One new level a visit at most: no sprees.
-        const bool newLevel = playOnNewLevel && bestLevel() > levelAtStart && !(windows && windows->AutoplayStays());
+        const bool stays = windows && windows->AutoplayStays();
+        const bool newLevel = playOnNewLevel && bestLevel() > levelAtStart && !stays;
         if (newLevel || engine().time().time - start >= playAfterSeconds) {
             if (auto* s = shop.Get(); s && s->buttonStart.Get()) {
                 sf::Log::Info("hangar autoplay: play after {} merges by drag at {:.1f} s", drags, engine().time().time);
@@ -111,7 +118,8 @@ sf::Routine HangarAutoplay::Think() {
             co_await StartRoutine(DragOnto(a, b));
             continue;
         }
-        if (CanBuy()) {
+        const bool lookingAtNewLevel = stays && engine().time().time - lastLevelAt < stayLevelPause;
+        if (!lookingAtNewLevel && CanBuy()) {
             if (auto* button = shop.Get()->buyButton.Get()) AutoplayTap::Tap(engine(), *button);
             continue;
         }

@@ -3,7 +3,8 @@
 // (each ModalWindow says how), tries the features' idle actions every few seconds
 // when there is nothing to merge or buy and every ten seconds in any case,
 // merges every same-level pair it sees by a real drag through the injected pointer,
-// buys the offered dragon while it can pay and a cell is free, and presses play as soon
+// buys the offered dragon while it can pay and a cell is free (while a feature asks it
+// to stay, only stayLevelPause after the last new level), and presses play as soon
 // as a new dragon level is reached (to try it in the arena; not while a feature asks it
 // to stay, HangarWindows::AddAutoplayStay) or once playAfterSeconds
 // have passed, so soak runs and demos go on without a person at a player's pace.
@@ -25,6 +26,10 @@ public:
     int dragFrames = 8;           // frames a drag takes from press to release
     float actionInterval = 4;     // seconds between two idle actions (speed-up, chest ...)
     float busyActionInterval = 10;  // the same while there is still something to merge or buy
+    // While a feature asks it to stay (the tutorial walking a newcomer through its first
+    // visit), it buys nothing for this long after each new level: a newcomer looks at the
+    // new dragon and the hints before buying on, so the first levels do not come in a rush.
+    float stayLevelPause = 75;
     int Drags() const { return drags; }
 
     void OnStart() override;

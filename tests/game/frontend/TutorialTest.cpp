@@ -13,6 +13,8 @@
 #include "game/foundation/ModalWindow.hpp"
 #include "game/foundation/SceneOrder.hpp"
 #include "game/frontend/TutorialSteps.hpp"
+#include "game/hangar/HangarAutoplay.hpp"
+#include "game/hangar/ShopController.hpp"
 #include "game/rewards/Tasks.hpp"
 #include "../hangar/HangarFixture.hpp"
 
@@ -263,6 +265,27 @@ TEST(TutorialSteps, TheBuiltInPlayerStaysForTheStepsWhenANewLevelWouldSendItToTh
     auto& scenes = h.game.engine().scenes();
     EXPECT_FALSE(h.game.StepUntil([&] { return scenes.ActiveBuildIndex() != SceneOrder::Merge; }, 40))
         << "left the steps for the arena";
+}
+
+TEST(TutorialSteps, TheBuiltInPlayerBuysNothingForAWhileAfterANewLevelOfTheSteps) {
+    // The steps' first levels would otherwise come seconds apart and the first one after
+    // a match several times slower.
+    HangarGame h({.autoplay = true});
+    h.Save().FirstStart = 0;
+    h.Save().Tutorial.CurrentStep = 1;
+    h.Save().Tutorial.IsFirstInitializeTutorial = false;
+    h.Save().CoinsData.TotalCoins = 5000;
+    h.PutDragon(0, 0);
+    h.PutDragon(1, 0);
+    h.game.LoadScene("Merge");
+    auto& engine = h.game.engine();
+    int taps = 0;  // the offer's BUY only: the mini shop's own window sells at its own pace
+    auto* buy = engine.FindObjectOfType<ShopController>()->buyButton.Get();
+    ASSERT_NE(buy, nullptr);
+    auto counted = buy->onClick.Subscribe([&] { ++taps; });
+    ASSERT_TRUE(h.game.StepUntil([&] { return h.Save().SkinsData.IndexSkin == 1; }, 30)) << "the merge";
+    const float pause = engine.FindObjectOfType<HangarAutoplay>()->stayLevelPause;
+    EXPECT_FALSE(h.game.StepUntil([&] { return taps > 0; }, pause - 2)) << "bought right after the new level";
 }
 
 }  // namespace
