@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <cstring>
 
 #include "engine/core/Transform.hpp"
 #include "engine/render/Camera.hpp"
@@ -77,15 +77,40 @@ void WorldPass::End() {
     items.back().drawEnd = static_cast<uint32_t>(scratch.items.size());
 }
 
+namespace {
+
+// One 64-bit key per item, ordered as the items must be drawn: sortingOrder
+// ascending in the high half, depth descending in the low half (float bits mapped so
+// unsigned order is float order; -0 counts as 0, as the float comparison has it).
+uint64_t SortKey(int order, float depth) {
+    const uint32_t high = static_cast<uint32_t>(order) ^ 0x80000000u;
+    uint32_t bits = 0;
+    const float d = depth + 0.0f;
+    std::memcpy(&bits, &d, sizeof bits);
+    const uint32_t ascending = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+    return (uint64_t{high} << 32) | uint64_t{~ascending};
+}
+
+}  // namespace
+
 void WorldPass::AppendSorted(DrawList& out) {
-    orderBuffer.resize(items.size());
-    std::iota(orderBuffer.begin(), orderBuffer.end(), 0u);
-    std::stable_sort(orderBuffer.begin(), orderBuffer.end(), [&](uint32_t a, uint32_t b) {
-        if (items[a].order != items[b].order) return items[a].order < items[b].order;
-        return items[a].depth > items[b].depth;
-    });
-    for (uint32_t idx : orderBuffer) {
-        const Item& it = items[idx];
+    // Keys with the collection index as the tie-break give the stable order without a
+    // merge sort's buffer; a frame already in order is not sorted at all.
+    keyBuffer.resize(items.size());
+    bool inOrder = true;
+    for (uint32_t i = 0; i < items.size(); ++i) {
+        keyBuffer[i] = {SortKey(items[i].order, items[i].depth), i};
+        if (i > 0 && keyBuffer[i].key < keyBuffer[i - 1].key) inOrder = false;
+    }
+    if (!inOrder)
+        std::sort(keyBuffer.begin(), keyBuffer.end(), [](const Keyed& a, const Keyed& b) {
+            return a.key != b.key ? a.key < b.key : a.index < b.index;
+        });
+    out.vertices.reserve(out.vertices.size() + scratch.vertices.size());
+    out.indices.reserve(out.indices.size() + scratch.indices.size());
+    out.items.reserve(out.items.size() + scratch.items.size());
+    for (const Keyed& keyed : keyBuffer) {
+        const Item& it = items[keyed.index];
         const uint32_t base = static_cast<uint32_t>(out.vertices.size());
         out.vertices.insert(out.vertices.end(), scratch.vertices.begin() + it.firstVertex,
                             scratch.vertices.begin() + it.vertexEnd);

@@ -68,7 +68,11 @@ private:
     float leftK = 1, rightK = 1, bottomK = 1, topK = 1;
     DrawList scratch;
     std::vector<Item> items;
-    std::vector<uint32_t> orderBuffer;
+    struct Keyed {
+        uint64_t key;
+        uint32_t index;
+    };
+    std::vector<Keyed> keyBuffer;
 };
 
 }  // namespace sf
