@@ -84,6 +84,21 @@ const ShapeBakes::Baked* ShapeBakes::Find(uint64_t key) {
     return &it->second.baked;
 }
 
+const ShapeBakes::Baked* ShapeBakes::Find(uint64_t key, Hint& hint) {
+    if (hint.entry && hint.bakes == this && hint.key == key && hint.generation == generation) {
+        hint.entry->lastUsed = frame;
+        return &hint.entry->baked;
+    }
+    auto it = entries.find(key);
+    if (it == entries.end()) {
+        hint.entry = nullptr;
+        return nullptr;
+    }
+    it->second.lastUsed = frame;
+    hint = {this, key, generation, &it->second};
+    return &it->second.baked;
+}
+
 const ShapeBakes::Baked* ShapeBakes::Bake(uint64_t key, const std::vector<Polygon>& polygons) {
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (const auto& p : polygons)
@@ -138,6 +153,7 @@ void ShapeBakes::EndFrame() {
             if (onEvict) onEvict(s);
         }
         entries.erase(it);
+        ++generation;
     }
 }
 

@@ -25,6 +25,8 @@ namespace sf {
 class Sprite;
 
 class ShapeBakes {
+    struct Entry;
+
 public:
     static constexpr int64_t MaxPixels = 6 * 1024 * 1024;
     static constexpr int MaxSide = 512;
@@ -47,6 +49,16 @@ public:
     // The picture under key, marked used this frame; null when there is none. A key
     // Bake refused comes back with a null sprite: draw the polygons, do not bake again.
     const Baked* Find(uint64_t key);
+    // Where a drawable's last Find landed: the same key asked again finds its entry
+    // without hashing while nothing has left the cache since.
+    struct Hint {
+        const ShapeBakes* bakes = nullptr;
+        uint64_t key = 0;
+        uint64_t generation = 0;
+        Entry* entry = nullptr;
+    };
+    // Find, remembering the entry in hint (kept by the drawable from frame to frame).
+    const Baked* Find(uint64_t key, Hint& hint);
     // Paints the polygons into a new picture under key; null when it would be larger
     // than MaxSide on a side or empty (draw the polygons instead; Find remembers).
     const Baked* Bake(uint64_t key, const std::vector<Polygon>& polygons);
@@ -68,6 +80,7 @@ private:
     int64_t pixels = 0;
     uint64_t frame = 0;
     uint64_t bakes = 0;
+    uint64_t generation = 0;  // counts evictions: a hint of an older one may point at a freed entry
 };
 
 // Mixes a value into a running 64-bit key (for ShapeBakes keys).

@@ -106,7 +106,7 @@ bool ShapeRenderer::DrawBaked(WorldPass& pass, Vec3 center, Vec3 axisX, Vec3 axi
         q[i] = Vec2{static_cast<float>(qx), static_cast<float>(qy)} * (unit / 64.0f);
     }
     ShapeBakes& bakes = g->Bakes();
-    const ShapeBakes::Baked* baked = bakes.Find(key);
+    const ShapeBakes::Baked* baked = bakes.Find(key, bakeHint);
     if (baked && !baked->sprite) return false;  // refused before: too large on screen
     if (!baked) {
         auto map = [&](Vec2 p) { return q[0] * p.x + q[1] * p.y; };

@@ -13,6 +13,7 @@
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/render/ShapeBakes.hpp"
 #include "engine/render/WorldDrawable.hpp"
 
 namespace sf {
@@ -48,6 +49,7 @@ private:
     Handle<Animator> animator;
     bool animatorLooked = false;
     bool hadAnimator = false;
+    ShapeBakes::Hint bakeHint;
 };
 
 }  // namespace sf

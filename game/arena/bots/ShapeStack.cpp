@@ -123,7 +123,7 @@ bool ShapeStack::DrawBaked(sf::WorldPass& pass, sf::ShapeBakes& bakes, sf::Vec2 
         key = sf::MixKey(sf::MixKey(key, static_cast<uint32_t>(qx)), static_cast<uint32_t>(qy));
         q[i] = sf::Vec2{static_cast<float>(qx), static_cast<float>(qy)} * (unit / 64.0f);
     }
-    const sf::ShapeBakes::Baked* baked = bakes.Find(key);
+    const sf::ShapeBakes::Baked* baked = bakes.Find(key, bakeHint);
     if (baked && !baked->sprite) return false;  // refused before: too large on screen
     if (!baked) {
         std::vector<sf::ShapeBakes::Polygon> polygons;

@@ -19,9 +19,10 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/ShapeBakes.hpp"
 #include "engine/render/WorldDrawable.hpp"
 
-namespace sf { class Animator; class ShapeBakes; }
+namespace sf { class Animator; }
 
 namespace skyfang {
 
@@ -66,6 +67,7 @@ private:
     mutable uint64_t lookKey = 0;
     mutable bool wings = false;
     mutable size_t lookParts = static_cast<size_t>(-1);
+    sf::ShapeBakes::Hint bakeHint;
 };
 
 }  // namespace skyfang
