@@ -18,7 +18,14 @@ void WorldLayer::DrawCamera(const Camera& cam, DrawList& list, Vec2 size) {
     // registered drawable is enabled (it leaves the list when disabled or destroyed);
     // the check covers a build from inside an activation's hooks. A destroyed one is
     // flagged before its token dies, so IsActiveAndEnabled covers Destroyed() too.
-    for (WorldDrawable* d : graphics.Drawables()) {
+    // Most of the time goes to waiting for scattered drawables and their objects, so
+    // each is fetched a few drawables ahead of its turn.
+    const std::vector<WorldDrawable*>& all = graphics.Drawables();
+    constexpr size_t Ahead = 8;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i + 2 * Ahead < all.size()) __builtin_prefetch(all[i + 2 * Ahead]);
+        if (i + Ahead < all.size()) __builtin_prefetch(&all[i + Ahead]->gameObject());
+        WorldDrawable* d = all[i];
         if (!d->IsActiveAndEnabled() || cam.Culls(d->gameObject().layer)) continue;
         d->Collect(pass);
     }
