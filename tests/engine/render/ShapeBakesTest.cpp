@@ -101,4 +101,24 @@ TEST_F(ShapeBakesTest, TheCacheStaysWithinItsBudgetAndRefusesHugePictures) {
     EXPECT_EQ(bakes.Find(100), nullptr);  // the oldest went first
 }
 
+TEST_F(ShapeBakesTest, AHintFindsItsPictureUntilSomethingLeavesTheCache) {
+    ShapeBakes& bakes = graphics->Bakes();
+    ShapeBakes::Hint hint;
+    EXPECT_EQ(bakes.Find(1000, hint), nullptr);
+    const ShapeBakes::Baked* made = bakes.Bake(1000, Look(1));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(bakes.Find(1000, hint), made);
+    EXPECT_EQ(bakes.Find(1000, hint), made);  // through the hint
+    EXPECT_EQ(bakes.Find(1001, hint), nullptr);  // another key is looked up
+    EXPECT_EQ(bakes.Find(1000, hint), made);
+    // Fill the cache past its budget so that picture is evicted: the hint must not
+    // hand back the freed entry.
+    bakes.EndFrame();
+    bakes.EndFrame();
+    for (uint64_t k = 2000; k < 2000 + 400; ++k) ASSERT_NE(bakes.Bake(k, Look(4)), nullptr);
+    bakes.EndFrame();
+    EXPECT_EQ(bakes.Find(1000), nullptr);
+    EXPECT_EQ(bakes.Find(1000, hint), nullptr);
+}
+
 }  // namespace

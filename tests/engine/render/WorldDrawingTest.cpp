@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <numeric>
+
 #include <gtest/gtest.h>
 
 #include "RenderFixture.hpp"
@@ -100,6 +103,32 @@ TEST_F(WorldDrawingTest, GroundReachingBehindTheCameraStillShowsItsVisiblePart) 
 // can show: balls just outside an edge or the near plane are out, balls reaching
 // across one are in, and shapes whose centre lies off screen still draw what reaches
 // in (also when only the parent's scale makes it reach).
+TEST_F(WorldDrawingTest, ItemsGoOutBySortingOrderThenFarthestFirstAndTiesKeepTheirOrder) {
+    // Each item is a quad whose left edge is its number in the expected output.
+    const struct { float depth; int order; int expected; } items[] = {
+        {5, 0, 3},   {5, 0, 4},  {-0.0f, 0, 5}, {0.0f, 0, 6}, {-3, 0, 8},  {20, 0, 2},
+        {1, -2, 0},  {9, 3, 9},  {1, 3, 10},    {-7, -2, 1},  {-1, 0, 7},
+    };
+    std::vector<size_t> feed(std::size(items));
+    std::iota(feed.begin(), feed.end(), size_t{0});
+    WorldPass world;
+    for (int round = 0; round < 2; ++round) {
+        // The second round feeds them already in order, into the first round's buffers.
+        if (round == 1)
+            std::sort(feed.begin(), feed.end(), [&](size_t a, size_t b) { return items[a].expected < items[b].expected; });
+        world.Start(*cam, {320, 180});
+        for (size_t f : feed) {
+            world.Begin(items[f].depth, items[f].order).Quad({static_cast<float>(items[f].expected), 0, 0.5f, 1}, Red);
+            world.End();
+        }
+        DrawList out;
+        world.AppendSorted(out);
+        ASSERT_EQ(out.vertices.size(), std::size(items) * 4);
+        for (size_t i = 0; i < std::size(items); ++i)
+            EXPECT_FLOAT_EQ(out.vertices[i * 4].pos.x, static_cast<float>(i)) << "round " << round << ", item " << i;
+    }
+}
+
 TEST_F(WorldDrawingTest, OnlyWhatCannotShowIsSkippedBeforeItsShapeIsWorkedOut) {
     WorldPass pass(*cam, {320, 180});
     // Ground x of the screen's left and right edges through the point (0, 0, 0).
