@@ -12,6 +12,7 @@
 // The cache holds at most MaxPixels pixels beyond what the last two frames used; the
 // pictures used longest ago go first, and onEvict lets the backend drop their
 // textures. Owned by Graphics (Graphics::Bakes()).
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -81,6 +82,33 @@ private:
     uint64_t frame = 0;
     uint64_t bakes = 0;
     uint64_t generation = 0;  // counts evictions: a hint of an older one may point at a freed entry
+};
+
+// std::lround for the quantised parts of a key, without the library call (a few of
+// them per baked drawable per frame); the same result for every float.
+inline int RoundKey(float x) {
+    if (!(std::fabs(x) < 8388608.0f)) return static_cast<int>(std::lround(x));
+    const int t = static_cast<int>(x);
+    const float frac = x - static_cast<float>(t);  // exact below 2^23
+    return frac >= 0.5f ? t + 1 : frac <= -0.5f ? t - 1 : t;
+}
+
+// A picture's size step (1/24 of an octave) and its unit, exp2(step / 24), kept by a
+// drawable: while its size stays well inside the last step's range, neither log2 nor
+// exp2 is worked out again.
+struct SizeStep {
+    int step = 0;
+    float unit = 1;
+    void Of(float size) {
+        if (size > low && size < high) return;
+        step = RoundKey(24.0f * std::log2(size));
+        unit = std::exp2(static_cast<float>(step) / 24.0f);
+        low = std::exp2((static_cast<float>(step) - 0.499f) / 24.0f);
+        high = std::exp2((static_cast<float>(step) + 0.499f) / 24.0f);
+    }
+
+private:
+    float low = 1, high = 0;  // sizes that surely round to step
 };
 
 // Mixes a value into a running 64-bit key (for ShapeBakes keys).

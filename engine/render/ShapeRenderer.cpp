@@ -95,13 +95,13 @@ bool ShapeRenderer::DrawBaked(WorldPass& pass, Vec3 center, Vec3 axisX, Vec3 axi
     const Vec2 at{at3.x, at3.y};
     const Vec2 axes[2] = {Vec2{px.x, px.y} - at, Vec2{py.x, py.y} - at};
     const float size = std::max({axes[0].Length(), axes[1].Length(), 1e-3f});
-    const int sizeStep = static_cast<int>(std::lround(24.0f * std::log2(size)));
-    const float unit = std::exp2(static_cast<float>(sizeStep) / 24.0f);
-    uint64_t key = MixKey(ShapeKey(c), static_cast<uint32_t>(sizeStep));
+    sizeStep.Of(size);
+    const float unit = sizeStep.unit;
+    uint64_t key = MixKey(ShapeKey(c), static_cast<uint32_t>(sizeStep.step));
     Vec2 q[2];
     for (int i = 0; i < 2; ++i) {
-        const auto qx = static_cast<int>(std::lround(axes[i].x / unit * 64.0f));
-        const auto qy = static_cast<int>(std::lround(axes[i].y / unit * 64.0f));
+        const auto qx = RoundKey(axes[i].x / unit * 64.0f);
+        const auto qy = RoundKey(axes[i].y / unit * 64.0f);
         key = MixKey(MixKey(key, static_cast<uint32_t>(qx)), static_cast<uint32_t>(qy));
         q[i] = Vec2{static_cast<float>(qx), static_cast<float>(qy)} * (unit / 64.0f);
     }

@@ -50,6 +50,7 @@ private:
     bool animatorLooked = false;
     bool hadAnimator = false;
     ShapeBakes::Hint bakeHint;
+    SizeStep sizeStep;
 };
 
 }  // namespace sf

@@ -113,13 +113,13 @@ bool ShapeStack::HasWings() const {
 // nearby depths and places on screen share one picture.
 bool ShapeStack::DrawBaked(sf::WorldPass& pass, sf::ShapeBakes& bakes, sf::Vec2 at, const sf::Vec2 axes[3], float depth) {
     const float size = std::max({axes[0].Length(), axes[1].Length(), axes[2].Length(), 1e-3f});
-    const int sizeStep = static_cast<int>(std::lround(24.0f * std::log2(size)));
-    const float unit = std::exp2(static_cast<float>(sizeStep) / 24.0f);
-    uint64_t key = sf::MixKey(LookKey(), static_cast<uint64_t>(static_cast<uint32_t>(sizeStep)));
+    sizeStep.Of(size);
+    const float unit = sizeStep.unit;
+    uint64_t key = sf::MixKey(LookKey(), static_cast<uint64_t>(static_cast<uint32_t>(sizeStep.step)));
     sf::Vec2 q[3];
     for (int i = 0; i < 3; ++i) {
-        const auto qx = static_cast<int>(std::lround(axes[i].x / unit * 64.0f));
-        const auto qy = static_cast<int>(std::lround(axes[i].y / unit * 64.0f));
+        const auto qx = sf::RoundKey(axes[i].x / unit * 64.0f);
+        const auto qy = sf::RoundKey(axes[i].y / unit * 64.0f);
         key = sf::MixKey(sf::MixKey(key, static_cast<uint32_t>(qx)), static_cast<uint32_t>(qy));
         q[i] = sf::Vec2{static_cast<float>(qx), static_cast<float>(qy)} * (unit / 64.0f);
     }

@@ -68,6 +68,7 @@ private:
     mutable bool wings = false;
     mutable size_t lookParts = static_cast<size_t>(-1);
     sf::ShapeBakes::Hint bakeHint;
+    sf::SizeStep sizeStep;
 };
 
 }  // namespace skyfang

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "RenderFixture.hpp"
@@ -119,6 +122,29 @@ TEST_F(ShapeBakesTest, AHintFindsItsPictureUntilSomethingLeavesTheCache) {
     bakes.EndFrame();
     EXPECT_EQ(bakes.Find(1000), nullptr);
     EXPECT_EQ(bakes.Find(1000, hint), nullptr);
+}
+
+TEST(BakeKeys, RoundingAndSizeStepsMatchTheLibraryAtEveryBoundary) {
+    const float values[] = {0.0f, -0.0f, 0.5f, -0.5f, 0.49999997f, -0.49999997f, 1.5f, 2.5f, -2.5f,
+                            63.5f, -63.49999f, 8388607.5f, -8388607.5f, 8388608.0f, 3e9f};
+    for (float v : values) EXPECT_EQ(RoundKey(v), static_cast<int>(std::lround(v))) << v;
+    // Sizes swept up and down across many steps and their exact boundaries: the
+    // remembered step never disagrees with working it out afresh.
+    SizeStep kept;
+    std::vector<float> sizes;
+    for (float s = 0.01f; s < 3000; s *= 1.0037f) sizes.push_back(s);
+    for (int step = -100; step < 280; ++step) {
+        const float edge = std::exp2((static_cast<float>(step) + 0.5f) / 24.0f);
+        for (float s : {std::nextafter(edge, 0.0f), edge, std::nextafter(edge, 1e9f)}) sizes.push_back(s);
+    }
+    const size_t n = sizes.size();
+    for (size_t i = n; i-- > 0;) sizes.push_back(sizes[i]);
+    for (float s : sizes) {
+        kept.Of(s);
+        const int fresh = static_cast<int>(std::lround(24.0f * std::log2(s)));
+        ASSERT_EQ(kept.step, fresh) << s;
+        ASSERT_EQ(kept.unit, std::exp2(static_cast<float>(fresh) / 24.0f)) << s;
+    }
 }
 
 }  // namespace
