@@ -89,6 +89,38 @@ struct TriggerCount : sf::Component {
     void OnTriggerExit(sf::Collider&) override { ++*calls; }
 };
 
+// The scenery both adapter worlds stand on: a grid of trigger boxes.
+void AddBoxes(sf::Scene& scene, bool markStatic) {
+    for (int i = 0; i < Columns * Rows; ++i) {
+        auto& obj = scene.CreateObject("box");
+        obj.transform().localPosition = {BoxAt(i).x, 0, BoxAt(i).y};
+        auto& c = obj.AddComponent<sf::BoxCollider>();
+        c.size = {0.5f, 1, 0.5f};
+        c.isTrigger = true;
+        c.isStatic = markStatic;
+    }
+}
+
+// Mover i of the adapter worlds: a ball with a body, counting its trigger calls.
+sf::GameObject& AddMover(sf::Scene& scene, int i, int* calls, std::vector<sf::Rigidbody*>& movers) {
+    auto& obj = scene.CreateObject("mover");
+    obj.transform().localPosition = {MoverStart(i).x, 0, MoverStart(i).y};
+    obj.AddComponent<sf::SphereCollider>().radius = 0.5f;
+    auto& rb = obj.AddComponent<sf::Rigidbody>();
+    rb.SetVelocity({MoverVelocity(i).x, 0, MoverVelocity(i).y});
+    obj.AddComponent<TriggerCount>(calls);
+    movers.push_back(&rb);
+    return obj;
+}
+
+void BounceMovers(const std::vector<sf::Rigidbody*>& movers) {
+    for (sf::Rigidbody* rb : movers) {
+        const sf::Vec3 p = rb->transform().Position(), v = rb->Velocity();
+        const b2Vec2 bounced = Bounce({p.x, p.z}, {v.x, v.z});
+        rb->SetVelocity({bounced.x, v.y, bounced.y});
+    }
+}
+
 // markStatic: the boxes are marked isStatic, as a map builder does for scenery;
 // otherwise they take the default path and are watched a slice per step.
 void AdapterWorld(benchmark::State& state, bool markStatic) {
@@ -98,33 +130,14 @@ void AdapterWorld(benchmark::State& state, bool markStatic) {
     sf::Scene& scene = engine.ActiveScene();
     int calls = 0;
     engine.BeginConstruction();
-    for (int i = 0; i < Columns * Rows; ++i) {
-        auto& obj = scene.CreateObject("box");
-        obj.transform().localPosition = {BoxAt(i).x, 0, BoxAt(i).y};
-        auto& c = obj.AddComponent<sf::BoxCollider>();
-        c.size = {0.5f, 1, 0.5f};
-        c.isTrigger = true;
-        c.isStatic = markStatic;
-    }
+    AddBoxes(scene, markStatic);
     std::vector<sf::Rigidbody*> movers;
-    for (int i = 0; i < Movers; ++i) {
-        auto& obj = scene.CreateObject("mover");
-        obj.transform().localPosition = {MoverStart(i).x, 0, MoverStart(i).y};
-        obj.AddComponent<sf::SphereCollider>().radius = 0.5f;
-        auto& rb = obj.AddComponent<sf::Rigidbody>();
-        rb.SetVelocity({MoverVelocity(i).x, 0, MoverVelocity(i).y});
-        obj.AddComponent<TriggerCount>(&calls);
-        movers.push_back(&rb);
-    }
+    for (int i = 0; i < Movers; ++i) AddMover(scene, i, &calls, movers);
     engine.EndConstruction();
     // Past the steps in which new static colliders are checked every step.
     for (int i = 0; i < 20; ++i) physics.FixedStep(engine, Step);
     for (auto _ : state) {
-        for (sf::Rigidbody* rb : movers) {
-            const sf::Vec3 p = rb->transform().Position(), v = rb->Velocity();
-            const b2Vec2 bounced = Bounce({p.x, p.z}, {v.x, v.z});
-            rb->SetVelocity({bounced.x, v.y, bounced.y});
-        }
+        BounceMovers(movers);
         physics.FixedStep(engine, Step);
     }
     state.counters["calls"] = benchmark::Counter(calls, benchmark::Counter::kAvgIterations);
@@ -217,23 +230,10 @@ void BM_PhysicsStepAdapterFollowers(benchmark::State& state) {
     sf::Scene& scene = engine.ActiveScene();
     int calls = 0;
     engine.BeginConstruction();
-    for (int i = 0; i < Columns * Rows; ++i) {
-        auto& obj = scene.CreateObject("box");
-        obj.transform().localPosition = {BoxAt(i).x, 0, BoxAt(i).y};
-        auto& c = obj.AddComponent<sf::BoxCollider>();
-        c.size = {0.5f, 1, 0.5f};
-        c.isTrigger = true;
-        c.isStatic = true;
-    }
+    AddBoxes(scene, true);
     std::vector<sf::Rigidbody*> movers;
     for (int i = 0; i < Movers; ++i) {
-        auto& obj = scene.CreateObject("mover");
-        obj.transform().localPosition = {MoverStart(i).x, 0, MoverStart(i).y};
-        obj.AddComponent<sf::SphereCollider>().radius = 0.5f;
-        auto& rb = obj.AddComponent<sf::Rigidbody>();
-        rb.SetVelocity({MoverVelocity(i).x, 0, MoverVelocity(i).y});
-        obj.AddComponent<TriggerCount>(&calls);
-        movers.push_back(&rb);
+        auto& obj = AddMover(scene, i, &calls, movers);
         for (int k = 0; k < ChildrenEach; ++k) {
             auto& child = scene.CreateObject("sensor", &obj.transform());
             child.transform().localPosition = {ChildOffset(k).x, 0, ChildOffset(k).y};
@@ -258,11 +258,7 @@ void BM_PhysicsStepAdapterFollowers(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         ++step;
-        for (sf::Rigidbody* rb : movers) {
-            const sf::Vec3 p = rb->transform().Position(), v = rb->Velocity();
-            const b2Vec2 bounced = Bounce({p.x, p.z}, {v.x, v.z});
-            rb->SetVelocity({bounced.x, v.y, bounced.y});
-        }
+        BounceMovers(movers);
         for (int i = 0; i < Cars; ++i) {
             const b2Vec2 at = CarAt(i, step);
             cars[static_cast<size_t>(i)]->localPosition = {at.x, 0, at.y};
