@@ -11,6 +11,8 @@
 #include "game/foundation/CellsSettings.hpp"
 #include "game/foundation/HangarWindows.hpp"
 #include "game/hangar/CellsController.hpp"
+#include "game/hangar/FieldCursor.hpp"
+#include "game/hangar/Trash.hpp"
 #include "game/hangar/HangarAutoplay.hpp"
 #include "game/hangar/Merge.hpp"
 #include "game/hangar/MergeController.hpp"
@@ -124,6 +126,14 @@ void AddMusic(sf::Scene& scene) {
     audio.UnlockSoundsClips = {"Win"};
 }
 
+// The field by keys and gamepad, over the cells, the trash and the showcase.
+void BuildFieldCursor(sf::Scene& scene, CellsController& cells, sf::GameObject* showcase) {
+    auto& cursor = scene.CreateObject("FieldCursor").AddComponent<FieldCursor>();
+    cursor.cells = cells;
+    cursor.showcase = showcase;
+    cursor.trash = scene.engine().FindObjectOfType<Trash>(true);
+}
+
 }  // namespace
 
 void BuildMergeScene(sf::Scene& scene) {
@@ -143,6 +153,7 @@ void BuildMergeScene(sf::Scene& scene) {
     // The window queue first among the interface: windows offer themselves from their set-up on.
     scene.CreateObject("HangarWindows").AddComponent<HangarWindows>();
     BuildMergeUi(scene, controller, shop);
+    BuildFieldCursor(scene, cells, controller.model.Get());
     BuildRetentionUi(scene, controller, shop);
     BuildHangarFrontend(scene);
     BuildEconomyUi(scene, controller);
