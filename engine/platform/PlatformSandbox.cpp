@@ -47,7 +47,7 @@ struct SandboxAutoplay : Component {
     }
 };
 
-constexpr std::array<const char*, 7> Effects{"Coin", "Merge", "Eat", "Click", "Buy", "Win", "Lose"};
+constexpr std::array<const char*, 7> Effects{"Coin", "Merge1", "Bite2", "Click", "Buy", "StingerWin", "StingerLose"};
 
 AudioSource& AddSource(Scene& scene, const char* name, AudioMixerGroup* group) {
     auto& src = scene.CreateObject(name).AddComponent<AudioSource>();
@@ -91,11 +91,12 @@ void AddPlatformSandbox(Scene& scene) {
     AudioMixerGroup* sfxGroup = groups.size() > 2 ? groups[2] : nullptr;
 
     auto& music = AddSource(scene, "SandboxMusic", musicGroup);
-    music.clip = "Music";
+    music.clip = "MusicHangar";
     music.loop = true;
+    music.stream = true;
     music.playOnAwake = true;
     auto& effects = AddSource(scene, "SandboxEffects", sfxGroup);
-    effects.clip = "Win";
+    effects.clip = "StingerWin";
     effects.playOnAwake = true;
 
     Canvas& canvas = CreateCanvas(scene, "PlatformSandbox", 10);
