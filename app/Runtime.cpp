@@ -23,6 +23,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/i18n/Localization.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "game/autoplay/AutoplaySwitch.hpp"
 #include "game/foundation/ConfigAssets.hpp"
 #include "game/foundation/ContentSprites.hpp"
 #include "game/foundation/DataManager.hpp"
@@ -132,6 +133,7 @@ void AddDrawingAndInput(sf::Engine& engine, const Options& o, std::vector<std::u
 }  // namespace
 
 Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
+    AutoplaySwitch::Set(engine, options.autoplay);
     // Each room adds its subsystem here, in frame order.
     AddDrawingAndInput(engine, options, rooms, exitStatus);
     rooms.push_back(std::make_unique<sf::PhysicsWorld>(engine));

@@ -4,6 +4,7 @@
 #include "engine/platform/Device.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/autoplay/AutoplaySwitch.hpp"
 #include "game/foundation/DataManager.hpp"
 #include "game/foundation/Loader.hpp"
 #include "game/foundation/SceneOrder.hpp"
@@ -24,8 +25,8 @@ protected:
         TearDownEngine();
         sf::EngineConfig cfg;
         cfg.dataDir = dir.Path();
-        cfg.autoplay = autoplay;
         engine = std::make_unique<sf::Engine>(cfg);
+        AutoplaySwitch::Set(*engine, autoplay);
         engine->prefs() = sf::Prefs(dir / "prefs.json");
         engine->prefs().Load();
         tweens = std::make_unique<sf::Tweens>(*engine);

@@ -19,7 +19,7 @@
 #include "game/foundation/SaveSettings.hpp"
 #include "game/foundation/SceneOrder.hpp"
 #include "game/foundation/SkinsController.hpp"
-#include "game/hangar/HangarAutoplay.hpp"
+#include "game/autoplay/HangarAutoplay.hpp"
 #include "game/hangar/PayoutInterval.hpp"
 #include "HangarFixture.hpp"
 
