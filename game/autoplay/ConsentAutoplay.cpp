@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Routine.hpp"
-#include "game/foundation/UserInfo.hpp"
+#include "game/frontend/UserInfo.hpp"
 
 namespace skyfang {
 

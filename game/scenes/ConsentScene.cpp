@@ -8,9 +8,9 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
+#include "game/frontend/UserInfo.hpp"
 #include "game/autoplay/AutoplaySwitch.hpp"
 #include "game/autoplay/ConsentAutoplay.hpp"
-#include "game/foundation/UserInfo.hpp"
 #include "game/scenes/ConsentSceneLogo.hpp"
 
 namespace skyfang {
