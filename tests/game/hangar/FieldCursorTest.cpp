@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/FocusNavigator.hpp"
-#include "game/foundation/Cell.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/save/Cell.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/hangar/FieldCursor.hpp"
 #include "game/hangar/PayoutInterval.hpp"
 #include "HangarFixture.hpp"
