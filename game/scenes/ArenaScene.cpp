@@ -78,7 +78,7 @@ void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& fi
     BuildArenaResults(scene, manager, population.player ? &population.player->transform() : nullptr);
     BuildArenaFrontend(scene, manager);
     scene.CreateObject("MatchReport").AddComponent<MatchReport>();
-    scene.CreateObject("ArenaMarks").AddComponent<ArenaMarks>();
+    scene.CreateObject("ArenaMarks").AddComponent<ArenaMarks>().groundColors = {map.ground.color, map.ground.accent};
     if (engine.Config().autoplay) {
         auto& autoplay = scene.CreateObject("ArenaAutoplay").AddComponent<ArenaAutoplay>();
         autoplay.groundHalfSize = map.ground.size / 2;
