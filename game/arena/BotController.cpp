@@ -13,7 +13,7 @@
 #include "game/arena/GameManager.hpp"
 #include "game/arena/bots/AggressiveBot.hpp"
 #include "game/arena/bots/Player.hpp"
-#include "game/foundation/SkinsController.hpp"
+#include "game/config/SkinsTable.hpp"
 
 namespace skyfang {
 namespace {
@@ -58,7 +58,7 @@ std::vector<std::string> BotController::MakeSkinOrder(const std::vector<std::str
 }
 
 sf::Color BotController::ColorOf(const std::string& skin) const {
-    const auto& cfg = engine().resources().Load<SkinsController>(SkinsController::Resource);
+    const auto& cfg = engine().resources().Load<SkinsTable>(SkinsTable::Resource);
     size_t j = 0;
     for (size_t i = 0; i < cfg.DragonTextures.size(); ++i)
         if (!cfg.DragonTextures[i].empty() && skin.find(cfg.DragonTextures[i]) != std::string::npos) {
@@ -69,7 +69,7 @@ sf::Color BotController::ColorOf(const std::string& skin) const {
 }
 
 std::vector<std::string> BotController::BotSkins() const {
-    const auto& cfg = engine().resources().Load<SkinsController>(SkinsController::Resource);
+    const auto& cfg = engine().resources().Load<SkinsTable>(SkinsTable::Resource);
     const auto* player = dynamic_cast<const Player*>(FindPlayerDragon(engine()));
     if (!player) return cfg.Skins;
     std::vector<std::string> apart, notOwn;
