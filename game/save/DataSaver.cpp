@@ -5,6 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "game/save/SaveClamps.hpp"
 #include "game/save/SaveJson.hpp"
+#include "game/save/PrefsClamps.hpp"
 #include "game/save/SaveMigration.hpp"
 #include "game/save/TaskClaims.hpp"
 #include "game/config/SaveSettings.hpp"
@@ -80,6 +81,7 @@ void DataSaver::OnCreate() {
     for (auto& line : SaveClamps::Apply(Saver, skins, resources.Load<StarSettings>(StarSettings::Resource)))
         sf::Log::Warn("save: {}", line);
     ReconcileTaskClaims();
+    for (auto& line : PrefsClamps::Apply(engine().prefs())) sf::Log::Warn("prefs: {}", line);
     Cached() = this;
     engine().AddSubsystem(&afterHooks);
     hooked = true;
