@@ -4,9 +4,9 @@
 // (BM_SoftwareFrameArena4000). Each iteration builds the frame's draw list and
 // paints it at 1280 x 720; the scene is stepped first to a moment of play and not
 // during the timing, so the figure is the drawing of a still camera alone.
-// The ...Moving twins step the running match between frames (untimed) so the camera
-// follows the flying player, and time the painting of each new frame: mean, and p99
-// as a counter. BM_DrawListArena4000 times the draw-list build of each new frame of the
+// The ...Moving twins step the running match each frame so the camera follows the
+// flying player, and time the step and the painting of each new frame: mean, and
+// p99 as a counter. BM_DrawListArena4000 times the draw-list build of each new frame of the
 // big running arena, without painting. The arena benches prove the match ran
 // (MatchProbe); the still ones over the two seconds of play before their frames.
 #include <algorithm>
@@ -49,14 +49,16 @@ void PaintEachIteration(benchmark::State& state, ArenaRun& run, bool arena = tru
     if (const char* png = std::getenv("SKYFANG_BENCH_PNG")) g.SavePng(png);
 }
 
-// The match steps one frame, untimed; the frame's painting is timed by hand.
+// Each timed frame is the match's step (its drawing hooks: the bakes' end of frame
+// and the textures it lets go) and the painting of the new frame, as a window pays
+// them; the pixel comparisons are left out of the timing.
 void PaintMovingFrames(benchmark::State& state, ArenaRun& run) {
     sf::Graphics& g = GraphicsOf(run);
     MatchProbe probe(run.engine());
     std::vector<double> ms;
     for (auto _ : state) {
-        run.engine().Step(1.0f / 60.0f);
         const auto t0 = std::chrono::steady_clock::now();
+        run.engine().Step(1.0f / 60.0f);
         g.RenderFrame();
         benchmark::ClobberMemory();
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
