@@ -8,8 +8,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "game/arena/GameManager.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/GameSettings.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/config/GameSettings.hpp"
 
 namespace skyfang {
 namespace {

@@ -15,11 +15,11 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/AudioManager.hpp"
-#include "game/foundation/CellsSettings.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/config/CellsSettings.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/foundation/GlobalFunctions.hpp"
-#include "game/foundation/SCname.hpp"
-#include "game/foundation/SkinsController.hpp"
+#include "game/config/DragonNameTable.hpp"
+#include "game/config/SkinsTable.hpp"
 #include "game/hangar/CellsController.hpp"
 #include "game/hangar/Merge.hpp"
 #include "game/hangar/ShopController.hpp"
@@ -50,7 +50,7 @@ void MoveMarker(const sf::Handle<sf::ParticleSystem>& h, sf::Vec3 at) {
 
 void MergeController::OnStart() {
     auto& res = engine().resources();
-    scName = &res.Load<SCname>(SCname::Resource);
+    scName = &res.Load<DragonNameTable>(DragonNameTable::Resource);
     auto* saver = DataSaver::Instance(engine());
     if (!saver) {
         sf::Log::Error("hangar: no save store, the hangar stays empty");
@@ -63,7 +63,7 @@ void MergeController::OnStart() {
     if (auto* s = shop.Get()) s->BuySkin.Add(this, &MergeController::BuySkin);
     localizeName = LocalizeOf(name.Get());
     localizeDescription = LocalizeOf(description.Get());
-    skinsController = &res.Load<SkinsController>(SkinsController::Resource);
+    skinsController = &res.Load<SkinsTable>(SkinsTable::Resource);
     cellsSettings = &res.Load<CellsSettings>(CellsSettings::Resource);
     RestoreDragons();
     UpdModel(dataSaver->SkinsData.IndexSkin);

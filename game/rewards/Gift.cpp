@@ -5,8 +5,8 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/tween/TransformTweens.hpp"
 #include "engine/tween/Tween.hpp"
-#include "game/foundation/Cell.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/save/Cell.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/rewards/GiftController.hpp"
 
 namespace skyfang {

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
-#include "game/foundation/UserInfo.hpp"
+#include "game/frontend/UserInfo.hpp"
 #include "game/scenes/ConsentSceneLogo.hpp"
 
 namespace skyfang {

@@ -25,7 +25,7 @@
 #include "game/frontend/DevPanel.hpp"
 #include "game/frontend/LanguagePanel.hpp"
 #include "game/frontend/SettingsBar.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/frontend/SettingsPanel.hpp"
 #include "game/scenes/HangarUiKit.hpp"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/AutoplayTap.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/rewards/RateUs.hpp"
 #include "game/scenes/RetentionUi.hpp"
 

@@ -5,7 +5,7 @@
 #include "engine/platform/Device.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/foundation/AutoplayTap.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/services/AnalyticsEvents.hpp"
 #include "game/services/Constants.hpp"
 #include "game/services/KVSDKManager.hpp"

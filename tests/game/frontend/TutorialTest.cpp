@@ -10,7 +10,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/foundation/SceneOrder.hpp"
 #include "game/frontend/TutorialSteps.hpp"
 #include "game/hangar/HangarAutoplay.hpp"
