@@ -27,6 +27,7 @@
 #include "game/windows/ContentSprites.hpp"
 #include "game/scenes/DataManager.hpp"
 #include "game/windows/Loader.hpp"
+#include "game/autoplay/AutoplaySwitch.hpp"
 #include "game/scenes/ArenaTemplates.hpp"
 #include "game/scenes/AssetChecks.hpp"
 #include "game/services/Ads.hpp"
@@ -132,6 +133,7 @@ void AddDrawingAndInput(sf::Engine& engine, const Options& o, std::vector<std::u
 }  // namespace
 
 Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
+    AutoplaySwitch::Set(engine, options.autoplay);
     // Each room adds its subsystem here, in frame order.
     AddDrawingAndInput(engine, options, rooms, exitStatus);
     rooms.push_back(std::make_unique<sf::PhysicsWorld>(engine));

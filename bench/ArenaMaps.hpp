@@ -58,7 +58,6 @@ public:
         o.deviceMemoryMb = 8000;
         sf::EngineConfig cfg;
         cfg.headless = true;
-        cfg.autoplay = true;
         cfg.dataDir = dir;
         game = std::make_unique<sf::Engine>(cfg);
         skyfang::RegisterScenes(*game);

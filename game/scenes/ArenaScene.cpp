@@ -3,7 +3,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
-#include "game/arena/ArenaAutoplay.hpp"
+#include "game/autoplay/ArenaAutoplay.hpp"
+#include "game/autoplay/AutoplaySwitch.hpp"
 #include "game/arena/ArenaMarks.hpp"
 #include "game/arena/ArenaPopulation.hpp"
 #include "game/arena/CameraRig.hpp"
@@ -15,6 +16,7 @@
 #include "game/arena/TimerManager.hpp"
 #include "game/arena/ZoneMover.hpp"
 #include "game/arena/bots/Player.hpp"
+#include "game/services/Ads.hpp"
 #include "game/scenes/ArenaBoosters.hpp"
 #include "game/scenes/ArenaResultsUi.hpp"
 #include "game/scenes/ArenaUi.hpp"
@@ -79,9 +81,10 @@ void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& fi
     BuildArenaFrontend(scene, manager);
     scene.CreateObject("MatchReport").AddComponent<MatchReport>();
     scene.CreateObject("ArenaMarks").AddComponent<ArenaMarks>();
-    if (engine.Config().autoplay) {
+    if (AutoplaySwitch::On(engine)) {
         auto& autoplay = scene.CreateObject("ArenaAutoplay").AddComponent<ArenaAutoplay>();
         autoplay.groundHalfSize = map.ground.size / 2;
+        autoplay.ads = engine.FindObjectOfType<Ads>(true);
     }
     sf::Log::Info("arena '{}' built: {} edible objects, {} obstacles", mapName, map.ObjectCount(), map.obstacles.size());
 }
