@@ -64,7 +64,8 @@ void AddRooms(sf::Engine& engine, const Options& o, std::vector<std::unique_ptr<
     rooms.push_back(std::move(bridge));
     sf::AudioConfig sound;
     sound.unheard = o.headless;  // a headless run is never listened to
-    sound.preload = {"Music"};   // the hangar's and the arena's music start with their first frame
+    // Nothing is preloaded: the music streams (only its header is read when it starts)
+    // and each cue is a few kilobytes read on first use.
     rooms.push_back(std::make_unique<sf::Audio>(engine, sound));
     rooms.push_back(std::move(sdk));
     rooms.push_back(std::make_unique<sf::Toast>(engine));

@@ -122,9 +122,10 @@ sf::ParticleSystem& BuildPanelEffect(sf::Scene& scene) {
 
 void AddMusic(sf::Scene& scene) {
     auto& audio = scene.CreateObject("AudioManager").AddComponent<AudioManager>();
-    audio.MusicClip = "Music";
-    audio.MergeSoundsClips = {"Merge"};
-    audio.UnlockSoundsClips = {"Win"};
+    audio.MusicClip = "MusicHangar";
+    audio.MergeSoundsClips = {"Merge1", "Merge2", "Merge3", "Merge4", "Merge5", "Merge6"};
+    audio.UnlockSoundsClips = {"StingerLevel"};
+    audio.RankSoundsClips = {"StingerRank"};
 }
 
 }  // namespace
