@@ -19,8 +19,8 @@ std::string BeyondTheLevel(const std::string& text) {
 }
 
 TEST(DragonTerms, EveryRussianAndChineseNameAndDescriptionIsItsOwn) {
-    const char* root = std::getenv("SKYFANG_ASSETS");
-    ASSERT_TRUE(root && *root);
+    const char* env = std::getenv("SKYFANG_ASSETS");
+    const std::string root = env && *env ? env : SKYFANG_SOURCE_ASSETS;
     const auto table = sf::TermTable::LoadFile(std::filesystem::path(root) / "Localization" / "Terms.csv");
     const int en = table.LanguageIndex("en");
     int checked = 0;
