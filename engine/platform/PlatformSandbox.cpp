@@ -21,7 +21,7 @@
 namespace sf {
 namespace {
 
-constexpr std::array<const char*, 7> Effects{"Coin", "Merge", "Eat", "Click", "Buy", "Win", "Lose"};
+constexpr std::array<const char*, 7> Effects{"Coin", "Merge1", "Bite2", "Click", "Buy", "StingerWin", "StingerLose"};
 
 AudioSource& AddSource(Scene& scene, const char* name, AudioMixerGroup* group) {
     auto& src = scene.CreateObject(name).AddComponent<AudioSource>();
@@ -65,11 +65,12 @@ PlatformSandboxButtons AddPlatformSandbox(Scene& scene) {
     AudioMixerGroup* sfxGroup = groups.size() > 2 ? groups[2] : nullptr;
 
     auto& music = AddSource(scene, "SandboxMusic", musicGroup);
-    music.clip = "Music";
+    music.clip = "MusicHangar";
     music.loop = true;
+    music.stream = true;
     music.playOnAwake = true;
     auto& effects = AddSource(scene, "SandboxEffects", sfxGroup);
-    effects.clip = "Win";
+    effects.clip = "StingerWin";
     effects.playOnAwake = true;
 
     Canvas& canvas = CreateCanvas(scene, "PlatformSandbox", 10);

@@ -17,9 +17,11 @@
 #include "game/hangar/BookOfDragons.hpp"
 #include "game/hangar/CellsController.hpp"
 #include "game/hangar/EvolutionController.hpp"
+#include "game/hangar/FieldCursor.hpp"
 #include "game/hangar/MiniShop.hpp"
 #include "game/hangar/OfflineEarningsController.hpp"
 #include "game/hangar/SpeedUpController.hpp"
+#include "game/hangar/Trash.hpp"
 #include "game/rewards/ChestController.hpp"
 #include "game/rewards/DiamondController.hpp"
 #include "game/rewards/GiftController.hpp"
@@ -157,9 +159,18 @@ HangarFeatures HangarFeaturesOf(sf::Scene& scene, MergeController& controller, S
 
 void AddMusic(sf::Scene& scene) {
     auto& audio = scene.CreateObject("AudioManager").AddComponent<AudioManager>();
-    audio.MusicClip = "Music";
-    audio.MergeSoundsClips = {"Merge"};
-    audio.UnlockSoundsClips = {"Win"};
+    audio.MusicClip = "MusicHangar";
+    audio.MergeSoundsClips = {"Merge1", "Merge2", "Merge3", "Merge4", "Merge5", "Merge6"};
+    audio.UnlockSoundsClips = {"StingerLevel"};
+    audio.RankSoundsClips = {"StingerRank"};
+}
+
+// The field by keys and gamepad, over the cells, the trash and the showcase.
+void BuildFieldCursor(sf::Scene& scene, CellsController& cells, sf::GameObject* showcase) {
+    auto& cursor = scene.CreateObject("FieldCursor").AddComponent<FieldCursor>();
+    cursor.cells = cells;
+    cursor.showcase = showcase;
+    cursor.trash = scene.engine().FindObjectOfType<Trash>(true);
 }
 
 }  // namespace
@@ -181,6 +192,7 @@ void BuildMergeScene(sf::Scene& scene) {
     // The window queue first among the interface: windows offer themselves from their set-up on.
     scene.CreateObject("HangarWindows").AddComponent<HangarWindows>();
     BuildMergeUi(scene, controller, shop);
+    BuildFieldCursor(scene, cells, controller.model.Get());
     BuildRetentionUi(scene, controller, shop);
     BuildHangarFrontend(scene);
     BuildEconomyUi(scene, controller);
