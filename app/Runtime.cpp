@@ -29,6 +29,7 @@
 #include "game/windows/Loader.hpp"
 #include "game/scenes/ArenaTemplates.hpp"
 #include "game/scenes/AssetChecks.hpp"
+#include "game/replay/ReplaySession.hpp"
 #include "game/services/Ads.hpp"
 #include "game/scenes/MergeTemplates.hpp"
 #include "game/scenes/PersistentTemplates.hpp"
@@ -131,7 +132,7 @@ void AddDrawingAndInput(sf::Engine& engine, const Options& o, std::vector<std::u
 
 }  // namespace
 
-Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
+Runtime::Runtime(sf::Engine& e, const Options& o, const Replay* playback) : engine(e), options(o) {
     // Each room adds its subsystem here, in frame order.
     AddDrawingAndInput(engine, options, rooms, exitStatus);
     rooms.push_back(std::make_unique<sf::PhysicsWorld>(engine));
@@ -141,6 +142,13 @@ Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
     rooms.push_back(std::make_unique<sf::EventSystem>(engine));
     rooms.push_back(std::make_unique<sf::Localization>(engine));
     platform::AddRooms(engine, options, rooms);
+    // After Input: its BeginFrame reads the events Input applied.
+    if (playback)
+        rooms.push_back(std::make_unique<ReplaySession>(engine, *playback));
+    else
+        rooms.push_back(std::make_unique<ReplaySession>(
+            engine, ReplayRunFacts{options.dataDir, options.seed, options.headless, options.autoplay,
+                                   options.deviceMemoryMb, options.network, options.ads}));
     for (auto& r : rooms) engine.AddSubsystem(r.get());
     // The game's configuration: a bad asset stops start-up here.
     ConfigAssets::LoadAll(engine.resources());

@@ -11,6 +11,7 @@
 #include "game/arena/Leaderboard.hpp"
 #include "game/arena/MapData.hpp"
 #include "game/arena/MatchReport.hpp"
+#include "game/replay/ReplaySession.hpp"
 #include "game/arena/SplashEffect.hpp"
 #include "game/arena/TimerManager.hpp"
 #include "game/arena/ZoneMover.hpp"
@@ -77,7 +78,8 @@ void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& fi
     BuildArenaBoosters(scene, mapName, population.player.Get());
     BuildArenaResults(scene, manager, population.player ? &population.player->transform() : nullptr);
     BuildArenaFrontend(scene, manager);
-    scene.CreateObject("MatchReport").AddComponent<MatchReport>();
+    auto& report = scene.CreateObject("MatchReport").AddComponent<MatchReport>();
+    if (auto* replays = scene.engine().services().Get<ReplaySession>()) replays->Watch(report);
     scene.CreateObject("ArenaMarks").AddComponent<ArenaMarks>();
     if (engine.Config().autoplay) {
         auto& autoplay = scene.CreateObject("ArenaAutoplay").AddComponent<ArenaAutoplay>();
