@@ -93,9 +93,11 @@ public:
         if (v < INT32_MIN || v > INT32_MAX) throw Damaged(fmt::format("a number before byte {} is out of range", at));
         return static_cast<int>(v);
     }
-    uint64_t Count(uint64_t max, const char* what) {
+    // A count of items each at least minBytes long: never more than the bytes left hold.
+    uint64_t Count(uint64_t max, const char* what, uint64_t minBytes = 1) {
         const uint64_t n = Var();
-        if (n > max || n > bytes.size() - at) throw Damaged(fmt::format("its {} count ({}) is impossible", what, n));
+        if (n > max || n > (bytes.size() - at) / minBytes)
+            throw Damaged(fmt::format("its {} count ({}) is impossible", what, n));
         return n;
     }
     uint32_t U32() {
@@ -330,7 +332,7 @@ ReplayDecodeResult DecodeReplay(std::string_view bytes, std::string_view gameVer
         rp.save = r.Text();
         rp.prefs = r.Text();
         rp.devSwitches = r.Text();
-        rp.frames.resize(r.Count(MaxFrames, "frame"));
+        rp.frames.resize(r.Count(MaxFrames, "frame", 6));
         for (auto& f : rp.frames) {
             f.dt = r.F32();
             f.appPauses = r.Bits();
