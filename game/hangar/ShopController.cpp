@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/AudioManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/TextFormat.hpp"
 #include "engine/ui/Button.hpp"
@@ -106,6 +107,7 @@ void ShopController::Buy(int index) {
     LastCell = cell;
     const int cost = CostOf(level);
     if (coins->TotalCoins < static_cast<float>(cost)) {
+        if (auto* audio = AudioManager::Instance(engine())) audio->PlayCue("NoMoney");
         NoMoney.Raise(cost);
         Purchased.Raise(index, true, nullptr);
         return;
@@ -121,6 +123,7 @@ void ShopController::Buy(int index) {
     NewPrice();
     UpdSkinsController();
     UpdCostText();
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlayCue("Buy");
     Purchased.Raise(index, true, cell->CurrentModel.Get());
 }
 

@@ -120,13 +120,13 @@ sf::Routine WinLosePanel::ResultSequence() {
         if (data->IsFirstGameStart) coins = WinReward(*coinsController, skinData->IndexSkin);
         else WireMainMenu();
         SendEvent("lose");
-        if (audio) audio->PlaySound(audio->KillSoundsClips);
+        if (audio) audio->PlayStinger(audio->KillSoundsClips);
     } else {
         coins = WinReward(*coinsController, skinData->IndexSkin);
         SendEvent("win");
         coinsData->Level = sf::SaturatingAdd(coinsData->Level, 1);
         if (auto* ps = psConfetti.Get()) ps->Play();
-        if (audio) audio->PlaySound(audio->WinSoundsClips);
+        if (audio) audio->PlayStinger(audio->WinSoundsClips);
     }
     if (auto* t = coinsText.Get()) CoinsText::Show(*t, static_cast<float>(coins), "+ ");
     if (auto* ps = psSmile.Get()) ps->Play();
