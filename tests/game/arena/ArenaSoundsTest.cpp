@@ -118,10 +118,10 @@ TEST_F(ArenaSoundsTest, TheMusicDucksUnderAStinger) {
     audio->PlayStinger(audio->WinSoundsClips);
     Run(0.5);
     EXPECT_TRUE(audio->Ducked());
-    EXPECT_NEAR(audio->MusicSource()->volume, audio->duckLevel, 1e-3);
+    EXPECT_NEAR(audio->MusicSource()->volume, audio->duckLevel * audio->musicLevel, 1e-3);
     Run(6);
     EXPECT_FALSE(audio->Ducked());
-    EXPECT_NEAR(audio->MusicSource()->volume, 1.0f, 1e-3);
+    EXPECT_NEAR(audio->MusicSource()->volume, audio->musicLevel, 1e-3);
 }
 
 TEST_F(ArenaSoundsTest, SurvivalHasItsOwnTheme) {
@@ -129,6 +129,17 @@ TEST_F(ArenaSoundsTest, SurvivalHasItsOwnTheme) {
     auto* audio = AudioManager::Instance(*engine);
     ASSERT_TRUE(audio && audio->MusicSource());
     EXPECT_EQ(audio->MusicSource()->clip, "MusicSurvival");
+}
+
+// A real match played by the built-in player: its eating is heard as bites.
+TEST_F(ArenaSoundsTest, AnAutoplayedMatchIsHeardBiting) {
+    Start("beach", 3, true);
+    sounds = Find<ArenaSounds>();
+    ASSERT_TRUE(sounds);
+    Run(30);
+    int bites = 0;
+    for (const auto& clip : sounds->Played()) bites += clip.rfind("Bite", 0) == 0;
+    EXPECT_GT(bites, 5);
 }
 
 }  // namespace
