@@ -81,7 +81,7 @@ void AudioManager::PlaySound(const std::vector<std::string>& audioClips) {
 }
 
 void AudioManager::PlayStinger(const std::vector<std::string>& audioClips) {
-    if (audioClips.empty()) return;
+    if (audioClips.empty() || gamePaused) return;
     const int index = engine().random().Range(0, static_cast<int>(audioClips.size()));
     const std::string& clip = audioClips[static_cast<size_t>(index)];
     PlayCue(clip);
