@@ -8,12 +8,15 @@
 #include <thread>
 
 #include "app/FrameStats.hpp"
+#include "app/ReplayRun.hpp"
 #include "app/Runtime.hpp"
 #include "app/SceneTable.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/render/Graphics.hpp"
+#include "engine/core/DataFolderLock.hpp"
 #include "engine/core/FileIO.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/platform/ErrorBox.hpp"
 
 namespace skyfang {
 namespace {
@@ -118,6 +121,24 @@ int Loop(sf::Engine& engine, Runtime& runtime, const Options& o, long& frames, F
     return 0;
 }
 
+bool LockDataFolder(sf::DataFolderLock& lock, const Options& o) {
+    std::string why;
+    long holder = 0;
+    switch (lock.Acquire(o.dataDir, why, &holder)) {
+        case sf::DataFolderLock::Result::Locked: return true;
+        case sf::DataFolderLock::Result::Failed:
+            std::cerr << "skyfang: cannot lock the data folder " << o.dataDir << ": " << why << "\n";
+            return false;
+        case sf::DataFolderLock::Result::HeldByOther: break;
+    }
+    std::string text = "Sky Fang Clash is already running on the data folder " + o.dataDir.string();
+    if (holder > 0) text += " (process " + std::to_string(holder) + ")";
+    text += ". Close that game first, or start this one with another --data-dir.";
+    std::cerr << "skyfang: " << text << "\n";
+    if (!o.headless) sf::ShowErrorBox("Sky Fang Clash", text);
+    return false;
+}
+
 }  // namespace
 
 sf::EngineConfig MakeEngineConfig(const Options& o) {
@@ -129,8 +150,15 @@ sf::EngineConfig MakeEngineConfig(const Options& o) {
 }
 
 void InstallTerminateHandler() {
-    std::signal(SIGTERM, OnTerminate);
-    std::signal(SIGINT, OnTerminate);
+    // A logout sends SIGHUP (often after SIGTERM), a terminal's quit key SIGQUIT: each
+    // ends in the player's quit. A closed output pipe (skyfang | head -1) is no reason
+    // to stop: the write that hit it fails and the game goes on.
+    struct sigaction sa {};
+    sa.sa_handler = OnTerminate;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaction(sig, &sa, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 int Main(int argc, char** argv) {
@@ -146,6 +174,13 @@ int Run(const Options& o, bool processEnds) {
     // flag on its first frame), not kill the game unsaved. Main installs it first;
     // callers of Run (tests) get it here.
     InstallTerminateHandler();
+    if (!o.replay.empty()) return RunReplay(o, processEnds);
+    return RunGame(o, processEnds, nullptr);
+}
+
+bool TerminateRequested() { return g_terminate != 0; }
+
+int RunGame(const Options& o, bool processEnds, const Replay* playback) {
     if (!SceneExists(o.scene)) {
         std::cerr << "skyfang: --scene: no scene named or numbered '" << o.scene << "'\n";
         return 2;
@@ -155,6 +190,10 @@ int Run(const Options& o, bool processEnds) {
         std::cerr << "skyfang: cannot use the data folder " << o.dataDir << ": " << why << "\n";
         return 2;
     }
+    // One game per data folder, held until the process ends; a second start touches
+    // nothing (not even the log), so the running game's files stay its own.
+    sf::DataFolderLock lock;
+    if (!LockDataFolder(lock, o)) return 2;
     try {
         sf::Log::Open(o.dataDir / "skyfang.log");
     } catch (const std::exception& e) {
@@ -162,6 +201,8 @@ int Run(const Options& o, bool processEnds) {
         return 2;
     }
     sf::Log::Info("Sky Fang Clash starting; data folder {}", o.dataDir.string());
+    if (const int stale = sf::RemoveStaleTemporaryFiles(o.dataDir))
+        sf::Log::Info("removed {} temporary file{} an earlier run left mid-write", stale, stale == 1 ? "" : "s");
 
     long frames = 0;
     int status = 0;
@@ -174,7 +215,8 @@ int Run(const Options& o, bool processEnds) {
         RegisterScenes(engine);
         bool started = true;
         try {
-            session.runtime = std::make_unique<Runtime>(engine, o);
+            if (playback) PrepareReplaySave(engine, *playback, o.dataDir);
+            session.runtime = std::make_unique<Runtime>(engine, o, playback);
             engine.scenes().LoadScene(StartScene(engine.scenes(), o.scene)->buildIndex);
             // The first frame builds the first scene at its end.
             engine.Step(0);
@@ -186,7 +228,8 @@ int Run(const Options& o, bool processEnds) {
         }
         if (started) {
             try {
-                status = Loop(engine, *session.runtime, o, frames, o.frameStats ? &stats : nullptr);
+                status = playback ? ReplayLoop(engine, *playback, o, frames)
+                                  : Loop(engine, *session.runtime, o, frames, o.frameStats ? &stats : nullptr);
             } catch (const std::exception& e) {
                 std::cerr << "skyfang: " << e.what() << "\n";
                 sf::Log::Error("stopped: {}", e.what());
