@@ -132,6 +132,12 @@ class Sight:
         face = img[370:440, 960:1250]
         self.won = int(near(face, (255, 214, 64), 12).sum())
         self.lost = int(near(face, (120, 170, 255), 12).sum())
+        # The banner over the field at the end: "You were eaten!" is wider than
+        # "Time is up!" (about 340 against 230 pixels of gold letters).
+        band = i[250:310, 300:980]
+        gold = (band[:, :, 0] > 230) & (band[:, :, 1] > 180) & (band[:, :, 1] < 230) & (band[:, :, 2] < 120)
+        columns = np.nonzero(gold.any(axis=0))[0]
+        self.banner_width = int(columns.max() - columns.min()) if gold.sum() > 1500 else 0
         # A small grey picture for telling whether the view moves.
         self.thumb = img[120:640:8, 200:1080:8].mean(axis=2)
 
@@ -294,6 +300,7 @@ def play_match(args, display, data_dir, scene, seed, shots_dir):
                 keys.release()
                 result["result"] = "won" if sight.won > sight.lost else "lost"
                 result["seconds"] = round(now, 1)
+                result["eaten"] = result["result"] == "lost" and sight.banner_width > 290
                 if shots_dir:
                     save_png(os.path.join(shots_dir, f"{shot:03d}-{now:05.1f}s-result.png"), img)
                 break
@@ -368,8 +375,7 @@ def main():
             shutil.rmtree(shots, ignore_errors=True)
             os.makedirs(shots)
             r = play_match(args, display, data_dir, maps[i % len(maps)], args.seed + i, shots)
-            # Eaten: the match ended before its clock (about 60 s after the 3.5 s countdown).
-            r["eaten"] = r["result"] == "lost" and r["seconds"] < 60
+            r.setdefault("eaten", False)
             results.append(r)
             print(f"match {i + 1}: {r['scene']:<6} {r['result']:<5} after {r['seconds']:5.1f} s"
                   f"{' (eaten)' if r['eaten'] else ''}  {r.get('frames', 0)} frames", flush=True)
