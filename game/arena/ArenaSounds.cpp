@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+
+#include <fmt/format.h>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
@@ -57,6 +60,16 @@ void ArenaSounds::Cue(const std::string& clip, float volume) {
 
 void ArenaSounds::StateChanged(GameState state) {
     if (auto* a = audio.Get()) a->SetGamePaused(state == GameState::Settings);
+    if (IsOver(state)) LogCues();
+}
+
+// One line per match: what the player heard, by clip.
+void ArenaSounds::LogCues() const {
+    std::map<std::string, int> counts;
+    for (const auto& clip : played) ++counts[clip];
+    std::string text;
+    for (const auto& [clip, n] : counts) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", n, clip);
+    sf::Log::Info("sound: the match's cues: {}", text.empty() ? "none" : text);
 }
 
 void ArenaSounds::Update() {

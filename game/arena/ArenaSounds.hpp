@@ -59,6 +59,7 @@ private:
     void StateChanged(GameState state);
     void WatchBoosters();
     void WatchClock();
+    void LogCues() const;
 
     std::vector<std::string> played;
     double lastHunted = -1e9;
