@@ -18,21 +18,15 @@
 
 namespace skyfang {
 
-const std::string& ArenaSounds::BiteFor(int group, int groups) const {
+const std::string& ArenaSounds::BiteFor(int group) const {
     static const std::string none;
     if (biteClips.empty()) return none;
-    const int n = static_cast<int>(biteClips.size());
-    const int index = groups > 0 ? std::clamp(group * n / groups, 0, n - 1) : 0;
-    return biteClips[static_cast<size_t>(index)];
+    return biteClips[static_cast<size_t>(std::clamp(group, 0, static_cast<int>(biteClips.size()) - 1))];
 }
 
 void ArenaSounds::OnStart() {
     if (auto* p = player.Get()) {
-        p->OnEat().Subscribe(*this, [this](sf::Transform& eaten) {
-            Player* who = player.Get();
-            const int groups = who && who->Targets() ? static_cast<int>(who->Targets()->size()) : 0;
-            Cue(BiteFor(Bot::GroupOfTag(eaten.gameObject().tag), groups));
-        });
+        p->OnEat().Subscribe(*this, [this](sf::Transform& eaten) { Cue(BiteFor(Bot::GroupOfTag(eaten.gameObject().tag))); });
         p->OnGrow().Subscribe(*this, [this] { Cue(levelUpClip); });
         p->OnHunted.Subscribe(*this, [this] { Hunted(); });
     }
