@@ -12,6 +12,7 @@ PACKAGES=(
   libfontconfig-dev fontconfig
   fonts-wqy-microhei fonts-dejavu-core
   xvfb xauth sox xdg-utils desktop-file-utils appstream man-db
+  xdotool x11-apps python3-numpy
 )
 
 missing=()
