@@ -1,5 +1,5 @@
 #pragma once
-// The analytics SDK stand-in: events with a name and a map of int or string values
+// The analytics SDK stand-in: events with a name and a map of int, number or string values
 // are buffered and appended, one JSON line each,
 //   {"time":1766480000123,"event":"level_start","params":{"level_number":3,"level_name":"beach"}}
 // to <data folder>/analytics.jsonl on SendEventsImmediately(), when the app is paused
@@ -22,7 +22,7 @@ namespace sf {
 
 class Engine;
 
-using AnalyticsValue = std::variant<int, std::string>;
+using AnalyticsValue = std::variant<int, double, std::string>;  // a double is written as a JSON number
 using AnalyticsParams = std::map<std::string, AnalyticsValue>;
 
 class Analytics : public Subsystem {

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/save/DataSaver.hpp"
-#include "game/save/DiamondWallet.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/windows/HangarWindows.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/config/DragonNameTable.hpp"
@@ -181,9 +181,10 @@ bool MiniShop::AutoplayBuy() {
             item->adBttn.Get()->Press();
             return true;
         }
+    auto* wallet = Wallet::Of(engine());
     for (auto& h : items)
-        if (auto* item = h.Get(); item && !item->IsLocked() && item->DiamondOffered() &&
-                                  DiamondWallet::CanSpend(engine(), item->diamondPrice)) {
+        if (auto* item = h.Get(); item && !item->IsLocked() && item->DiamondOffered() && wallet &&
+                                  wallet->Diamonds().CanSpend(item->diamondPrice)) {
             item->diamondBttn.Get()->Press();
             return true;
         }
@@ -193,7 +194,7 @@ bool MiniShop::AutoplayBuy() {
         auto* item = items[i].Get();
         if (!item || item->IsLocked() || i >= saver->Saver.SkinsData.NewCost.size()) continue;
         const int cost = saver->Saver.SkinsData.NewCost[i];
-        if (saver->Saver.CoinsData.TotalCoins >= static_cast<float>(cost) && (!cheapest || cost < best)) {
+        if (saver->Saver.CoinsData.TotalCoins() >= static_cast<float>(cost) && (!cheapest || cost < best)) {
             cheapest = item;
             best = cost;
         }

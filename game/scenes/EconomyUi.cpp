@@ -14,7 +14,7 @@
 #include "engine/ui/UiFactory.hpp"
 #include "game/foundation/AutoplayTap.hpp"
 #include "game/save/DataSaver.hpp"
-#include "game/save/DiamondWallet.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/windows/HangarWindows.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/hangar/MergeController.hpp"
@@ -190,8 +190,9 @@ void BuildSpeedUp(HangarUi& ui, sf::Transform& main, SpeedUpController& sc) {
     sf::Button* diamondButton = &diamonds;
     // The built-in player pays every other speed-up with diamonds while it has them.
     AutoplayOnce(offer.window, [watchButton, diamondButton, controller, &engine] {
-        const bool withDiamonds = controller->UsesLeft() % 2 == 0 &&
-                                  DiamondWallet::CanSpend(engine, controller->diamondPrice);
+        auto* wallet = Wallet::Of(engine);
+        const bool withDiamonds =
+            controller->UsesLeft() % 2 == 0 && wallet && wallet->Diamonds().CanSpend(controller->diamondPrice);
         Press(withDiamonds ? diamondButton : watchButton);
     });
 }

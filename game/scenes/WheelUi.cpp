@@ -17,7 +17,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/foundation/AutoplayTap.hpp"
 #include "game/save/DataSaver.hpp"
-#include "game/save/DiamondWallet.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/windows/HangarWindows.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/rewards/GiftController.hpp"
@@ -161,8 +161,12 @@ void BuildWheelUi(RetentionUi& r) {
         auto* saver = DataSaver::Instance(engine);
         return !play->freeFailed && saver && saver->Saver.Spin.CountReward > 0;
     };
-    auto canSpin = [s, &engine, freeLeft] { return freeLeft() || DiamondWallet::CanSpend(engine, s->priceDiamond); };
-    m.window.autoplay = [s, w, freeLeft, play, &engine] {
+    auto canPay = [s, &engine] {
+        auto* wallet = Wallet::Of(engine);
+        return wallet && wallet->Diamonds().CanSpend(s->priceDiamond);
+    };
+    auto canSpin = [freeLeft, canPay] { return freeLeft() || canPay(); };
+    m.window.autoplay = [s, w, freeLeft, canPay, play, &engine] {
         if (s->Spinning()) return;
         if (s->RewardPending() && !play->freeFailed) {
             if (++play->waited < 30) return;
@@ -172,7 +176,7 @@ void BuildWheelUi(RetentionUi& r) {
         play->waited = 0;
         if (freeLeft()) {
             if (auto* b = s->rewardButton.Get()) AutoplayTap::Tap(engine, *b);
-        } else if (DiamondWallet::CanSpend(engine, s->priceDiamond)) {
+        } else if (canPay()) {
             if (auto* b = s->diamondButton.Get()) AutoplayTap::Tap(engine, *b);
         } else {
             w->Close();
