@@ -25,7 +25,6 @@ void RunArenaFrames(benchmark::State& state, size_t objects, int bots, bool draw
     o.autoplay = true;
     sf::EngineConfig cfg;
     cfg.headless = true;
-    cfg.autoplay = true;
     sf::Engine engine(cfg);
     skyfang::RegisterScenes(engine);
     skyfang::Runtime runtime(engine, o);

@@ -39,7 +39,6 @@ struct SceneRun {
         o.deviceMemoryMb = 8000;
         sf::EngineConfig cfg;
         cfg.headless = true;
-        cfg.autoplay = true;
         cfg.dataDir = dir;
         engine = std::make_unique<sf::Engine>(cfg);
         skyfang::RegisterScenes(*engine);

@@ -45,7 +45,6 @@ struct EngineConfig {
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 0.1f;
     bool headless = true;
-    bool autoplay = false;             // the built-in player drives whatever scene is up
 };
 
 class Engine {

@@ -11,7 +11,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/foundation/AutoplayTap.hpp"
+#include "game/autoplay/AutoplayTap.hpp"
 #include "game/save/DataSaver.hpp"
 #include "game/save/Wallet.hpp"
 #include "game/windows/HangarWindows.hpp"

@@ -18,7 +18,6 @@ void UserInfo::OnStart() {
     }
     GlobalFunctions::PanelIsEnable(UserPanel.Get(), true);
     GlobalFunctions::PanelIsEnable(LogoPanel.Get(), false);
-    if (engine().Config().autoplay) StartRoutine(AutoAccept());
 }
 
 void UserInfo::OpenUrl() {
@@ -41,11 +40,6 @@ void UserInfo::Quit() { sf::Quit(engine()); }
 sf::Routine UserInfo::LoadAfterLogo(std::string scene) {
     co_await sf::Wait(1.0f);
     engine().scenes().LoadSceneAsync(scene);
-}
-
-sf::Routine UserInfo::AutoAccept() {
-    co_await sf::Wait(autoplayDelay);
-    if (UserPanel && UserPanel->ActiveSelf()) UserAccect();
 }
 
 }  // namespace skyfang

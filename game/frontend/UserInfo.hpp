@@ -2,7 +2,7 @@
 // The consent scene's controller. The privacy consent shows once per installation
 // (the preference "FirstPlay" turns 1 on acceptance); after it the scene shows the
 // logo and, a second later, loads "MergeLogo" the first time and "Merge" on every
-// later start. With --autoplay the built-in player accepts after autoplayDelay.
+// later start.
 #include <string>
 
 #include "engine/core/Component.hpp"
@@ -16,7 +16,6 @@ public:
 
     sf::Handle<sf::GameObject> UserPanel;  // the consent panel: privacy link, accept, quit
     sf::Handle<sf::GameObject> LogoPanel;  // shown while the next scene loads
-    float autoplayDelay = 1.0f;
 
     void OpenUrl();     // the privacy policy in the system browser
     void UserAccect();  // accepts the consent (the name is the button binding's)
@@ -26,7 +25,6 @@ public:
 
 private:
     sf::Routine LoadAfterLogo(std::string scene);
-    sf::Routine AutoAccept();
 };
 
 }  // namespace skyfang

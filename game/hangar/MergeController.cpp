@@ -194,7 +194,7 @@ void MergeController::Merge(int index, Cell* cell) {
     if (n >= count) n %= count;
     taskData->MergeAchievement = sf::SaturatingAdd(taskData->MergeAchievement, 1);
     taskData->MergeDaily = sf::SaturatingAdd(taskData->MergeDaily, 1);
-    if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->MergeSoundsClips);
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlayByLevel(audio->MergeSoundsClips, n, count);
     SkinData& skins = dataSaver->SkinsData;
     if (skins.IndexSkin >= n) return;
     const int m = ModelForLevel(n);
@@ -208,7 +208,7 @@ void MergeController::Merge(int index, Cell* cell) {
     if (auto* panel = unlockedPanel.Get()) panel->SetActive(true);
     if (auto* main = mainCanvas.Get()) main->SetActive(false);
     Play(psUnlockedPanel, true);
-    if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->UnlockSoundsClips);
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlayStinger(audio->UnlockSoundsClips);
     const auto& rows = cellsSettings->NumberOfCells;
     if (rows.empty()) return;
     const auto& r = index < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(index)] : rows.back();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/AudioManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/TextFormat.hpp"
 #include "engine/ui/Button.hpp"
@@ -107,6 +108,7 @@ void ShopController::Buy(int index) {
     LastCell = cell;
     const int cost = CostOf(level);
     if (!wallet || !wallet->Coins().CanSpend(cost)) {
+        if (auto* audio = AudioManager::Instance(engine())) audio->PlayCue("NoMoney");
         NoMoney.Raise(cost);
         Purchased.Raise(index, true, nullptr);
         return;
@@ -122,6 +124,7 @@ void ShopController::Buy(int index) {
     NewPrice();
     UpdSkinsController();
     UpdCostText();
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlayCue("Buy");
     Purchased.Raise(index, true, cell->CurrentModel.Get());
 }
 

@@ -1,6 +1,7 @@
 #include "game/results/RankController.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/AudioManager.hpp"
 #include "engine/core/TextFormat.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Graphics.hpp"
@@ -29,6 +30,7 @@ void RankController::SetStar() {
 
 void RankController::RankUp() {
     ++rankUps;
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlayStinger(audio->RankSoundsClips);
     SetStar();
     auto* img = imgConfetti.Get();
     if (img) img->color = sf::Color::White();

@@ -138,7 +138,7 @@ void WinLosePanel::PlayConfetti() {
 
 void WinLosePanel::PlayResultSound(bool won) {
     if (auto* audio = AudioManager::Instance(engine()))
-        audio->PlaySound(won ? audio->WinSoundsClips : audio->KillSoundsClips);
+        audio->PlayStinger(won ? audio->WinSoundsClips : audio->KillSoundsClips);
 }
 
 void WinLosePanel::Pay() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/AudioManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/ui/Button.hpp"
@@ -146,6 +147,7 @@ void GiftController::ReceivedReward(bool) {
     for (int i = 0; i < (giftSettings ? giftSettings->GiftCount : 5); ++i) CreateGift(false);
     isReward = false;
     if (auto* saver = DataSaver::Instance(engine())) saver->Saver.TaskData.GetEggsAchievement += 1;
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlayCue("Reward");
     GameTools::AndroidToast(engine(), "获得奖励！");
 }
 

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/AudioManager.hpp"
 #include "engine/i18n/Localize.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
@@ -96,6 +97,7 @@ void RewardController::ReceivedReward(bool) {
     Hide();
     if (reward) reward->CountReward = std::max(reward->CountReward - 1, 0);
     UpdateLabel();
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlayCue("Reward");
     GameTools::AndroidToast(engine(), "获得奖励！");
 }
 

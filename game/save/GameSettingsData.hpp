@@ -9,6 +9,8 @@ namespace skyfang {
 struct GameSettingsData : SaveData {
     bool Music = true;
     bool Sounds = true;
+    int MusicVolume = 100;   // percent, applied while Music is on
+    int SoundsVolume = 100;  // percent, applied while Sounds is on
     bool Haptic = true;
     int LevelCount = 0;        // arena matches started from the hangar
     int LevelCountBeach = 0;   // kept in the file, unused
@@ -22,6 +24,8 @@ struct GameSettingsData : SaveData {
     void Visit(V&& v) {
         v("Music", Music);
         v("Sounds", Sounds);
+        v("MusicVolume", MusicVolume);
+        v("SoundsVolume", SoundsVolume);
         v("Haptic", Haptic);
         v("LevelCount", LevelCount);
         v("LevelCountBeach", LevelCountBeach);

@@ -11,7 +11,8 @@
 #include "engine/ui/Text.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/results/NoThanksButton.hpp"
-#include "game/results/ResultsAutoplay.hpp"
+#include "game/autoplay/ResultsAutoplay.hpp"
+#include "game/autoplay/AutoplaySwitch.hpp"
 #include "game/results/StarController.hpp"
 #include "game/results/WinLosePanel.hpp"
 #include "game/scenes/ArenaSprites.hpp"
@@ -241,7 +242,12 @@ void BuildArenaResults(sf::Scene& scene, GameManager& manager, sf::Transform* co
 
     auto& stars = scene.CreateObject("StarController").AddComponent<StarController>();
     BuildStarPanel(ui, canvas, stars, win, lose, offer);
-    if (scene.engine().Config().autoplay) scene.CreateObject("ResultsAutoplay").AddComponent<ResultsAutoplay>();
+    if (AutoplaySwitch::On(scene.engine())) {
+        auto& autoplay = scene.CreateObject("ResultsAutoplay").AddComponent<ResultsAutoplay>();
+        autoplay.manager = manager;
+        autoplay.stars = stars;
+        autoplay.panels = {win, lose};
+    }
 }
 
 }  // namespace skyfang

@@ -9,6 +9,8 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
 #include "game/frontend/UserInfo.hpp"
+#include "game/autoplay/AutoplaySwitch.hpp"
+#include "game/autoplay/ConsentAutoplay.hpp"
 #include "game/scenes/ConsentSceneLogo.hpp"
 
 namespace skyfang {
@@ -56,6 +58,7 @@ void BuildConsentScene(sf::Scene& scene) {
     UserInfo& info = scene.CreateObject("UserInfo").AddComponent<UserInfo>();
     info.LogoPanel = &BuildLogoPanel(canvas.transform());
     info.UserPanel = &BuildUserPanel(canvas.transform(), info);
+    if (AutoplaySwitch::On(scene.engine())) scene.CreateObject("ConsentAutoplay").AddComponent<ConsentAutoplay>().info = info;
 }
 
 }  // namespace skyfang

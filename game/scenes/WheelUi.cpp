@@ -15,7 +15,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/AutoplayTap.hpp"
+#include "game/autoplay/AutoplayTap.hpp"
 #include "game/save/DataSaver.hpp"
 #include "game/save/Wallet.hpp"
 #include "game/windows/HangarWindows.hpp"

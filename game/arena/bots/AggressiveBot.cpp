@@ -101,6 +101,7 @@ void AggressiveBot::SetTargetPlayer() {
     Player* p = player.Get();
     if (p && p->Level() < level && engine().random().Value() <= chance) {
         target = &p->gameObject();
+        p->OnHunted.Raise();
         return;
     }
     StartRoutine(ResetTargetPlayer());

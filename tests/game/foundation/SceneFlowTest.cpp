@@ -6,6 +6,7 @@
 #include "engine/ui/Image.hpp"
 #include "game/scenes/DataManager.hpp"
 #include "game/windows/Loader.hpp"
+#include "game/autoplay/AutoplaySwitch.hpp"
 #include "game/foundation/SceneOrder.hpp"
 #include "game/config/SceneSettings.hpp"
 #include "game/frontend/UserInfo.hpp"
@@ -24,8 +25,8 @@ protected:
         TearDownEngine();
         sf::EngineConfig cfg;
         cfg.dataDir = dir.Path();
-        cfg.autoplay = autoplay;
         engine = std::make_unique<sf::Engine>(cfg);
+        AutoplaySwitch::Set(*engine, autoplay);
         engine->prefs() = sf::Prefs(dir / "prefs.json");
         engine->prefs().Load();
         tweens = std::make_unique<sf::Tweens>(*engine);

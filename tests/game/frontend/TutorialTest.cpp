@@ -13,7 +13,7 @@
 #include "game/windows/ModalWindow.hpp"
 #include "game/foundation/SceneOrder.hpp"
 #include "game/frontend/TutorialSteps.hpp"
-#include "game/hangar/HangarAutoplay.hpp"
+#include "game/autoplay/HangarAutoplay.hpp"
 #include "game/hangar/ShopController.hpp"
 #include "game/rewards/Tasks.hpp"
 #include "../hangar/HangarFixture.hpp"

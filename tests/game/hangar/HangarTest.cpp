@@ -19,7 +19,7 @@
 #include "game/config/SaveSettings.hpp"
 #include "game/foundation/SceneOrder.hpp"
 #include "game/config/SkinsTable.hpp"
-#include "game/hangar/HangarAutoplay.hpp"
+#include "game/autoplay/HangarAutoplay.hpp"
 #include "game/hangar/PayoutInterval.hpp"
 #include "HangarFixture.hpp"
 #include "support/Balances.hpp"

@@ -3,7 +3,7 @@
 
 #include "game/hangar/BookOfDragons.hpp"
 #include "game/config/SkinsTable.hpp"
-#include "game/hangar/HangarAutoplay.hpp"
+#include "game/autoplay/HangarAutoplay.hpp"
 #include "game/hangar/MiniShop.hpp"
 #include "game/rewards/ChestController.hpp"
 #include "HangarFixture.hpp"

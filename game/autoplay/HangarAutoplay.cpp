@@ -1,4 +1,4 @@
-#include "game/hangar/HangarAutoplay.hpp"
+#include "game/autoplay/HangarAutoplay.hpp"
 
 #include <map>
 
@@ -8,11 +8,12 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/ui/Button.hpp"
-#include "game/foundation/AutoplayTap.hpp"
+#include "game/autoplay/AutoplayTap.hpp"
 #include "game/save/DataSaver.hpp"
 #include "game/windows/HangarWindows.hpp"
 #include "game/windows/Loader.hpp"
 #include "game/windows/ModalWindow.hpp"
+#include "game/autoplay/NoticeTap.hpp"
 #include "game/hangar/Merge.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/ShopController.hpp"
@@ -33,9 +34,7 @@ bool ScreenOf(sf::Engine& engine, sf::Vec3 world, sf::Vec2& out) {
 }  // namespace
 
 void HangarAutoplay::OnStart() {
-    controller = engine().FindObjectOfType<MergeController>();
-    shop = engine().FindObjectOfType<ShopController>();
-    if (auto* loader = engine().FindObjectOfType<Loader>(true)) loaded = loader->Loaded.Subscribe([this] { coverGone = true; });
+    if (auto* l = loader.Get()) loaded = l->Loaded.Subscribe([this] { coverGone = true; });
     else coverGone = true;
     StartRoutine(Think());
 }
@@ -82,13 +81,13 @@ sf::Routine HangarAutoplay::Think() {
             lastLevelAt = engine().time().time;
         }
         // The no-connection notice covers part of the field: closed as a player would.
-        if (auto* ads = engine().FindObjectOfType<Ads>(true); ads && ads->CloseNoticeByTap()) continue;
+        if (auto* a = ads.Get(); a && TapNoticeClose(*a)) continue;
         // A window takes every press: close or use it as a player would.
         if (auto* top = ModalWindow::Top(engine())) {
             top->Autoplay();
             continue;
         }
-        auto* windows = HangarWindows::Of(engine());
+        HangarWindows* windows = this->windows.Get();
         if (windows && windows->AutoplayHeld()) {
             windows->ActWhileHeld();  // what the holding feature wants done instead
             continue;

@@ -14,6 +14,9 @@
 
 namespace skyfang {
 
+class Ads;
+class HangarWindows;
+class Loader;
 class Merge;
 class MergeController;
 class ShopController;
@@ -32,6 +35,13 @@ public:
     float stayLevelPause = 75;
     int Drags() const { return drags; }
 
+    // Wired by the hangar's builder; the loading cover and the ad service may be missing.
+    sf::Handle<MergeController> controller;
+    sf::Handle<ShopController> shop;
+    sf::Handle<HangarWindows> windows;
+    sf::Handle<Loader> loader;
+    sf::Handle<Ads> ads;
+
     void OnStart() override;
 
 private:
@@ -40,8 +50,6 @@ private:
     bool FindPair(sf::Handle<Merge>& a, sf::Handle<Merge>& b) const;
     bool CanBuy() const;
 
-    sf::Handle<MergeController> controller;
-    sf::Handle<ShopController> shop;
     int drags = 0;
     sf::Subscription loaded;
     bool coverGone = false;

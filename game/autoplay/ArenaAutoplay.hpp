@@ -22,6 +22,7 @@
 
 namespace skyfang {
 
+class Ads;
 class Bot;
 class ScoreManager;
 class GameManager;
@@ -50,6 +51,7 @@ public:
     float fleeWeight = 2.5f;
     float boundaryMargin = 4;  // starts turning back this far from the ground's edge
     sf::Vec2 groundHalfSize{50, 50};
+    sf::Handle<Ads> ads;  // wired by the arena's builder; the no-connection notice lives on it
 
     // What the player sees when it decides: edible points and other dragons.
     struct Dragon {

@@ -1,10 +1,10 @@
-#include "game/results/ResultsAutoplay.hpp"
+#include "game/autoplay/ResultsAutoplay.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/platform/PublisherSdk.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/arena/GameManager.hpp"
-#include "game/foundation/AutoplayTap.hpp"
+#include "game/autoplay/AutoplayTap.hpp"
 #include "game/results/StarController.hpp"
 #include "game/results/WinLosePanel.hpp"
 
@@ -25,16 +25,14 @@ void ResultsAutoplay::Press(const sf::Handle<sf::Button>& b) {
     if (auto* button = b.Get(); button && AutoplayTap::Tap(engine(), *button)) lastTap = now;
 }
 
-void ResultsAutoplay::OnStart() { stars = engine().FindObjectOfType<StarController>(true); }
-
 // True once the same screen has been up for seconds.
 bool ResultsAutoplay::Ready(float seconds) { return shownFor >= seconds; }
 
 WinLosePanel* ResultsAutoplay::CurrentPanel() const {
-    auto* manager = Panel::Manager();
-    if (!manager) return nullptr;
-    for (auto* p : engine().FindObjectsOfType<WinLosePanel>(true))
-        if (p->gameState == manager->State()) return p;
+    auto* m = manager.Get();
+    if (!m) return nullptr;
+    for (auto& h : panels)
+        if (auto* p = h.Get(); p && p->gameState == m->State()) return p;
     return nullptr;
 }
 

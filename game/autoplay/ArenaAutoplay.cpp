@@ -1,4 +1,4 @@
-#include "game/arena/ArenaAutoplay.hpp"
+#include "game/autoplay/ArenaAutoplay.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,8 @@
 #include "engine/ui/Button.hpp"
 #include "game/arena/ScoreManager.hpp"
 #include "game/arena/bots/Bot.hpp"
-#include "game/foundation/AutoplayTap.hpp"
+#include "game/autoplay/AutoplayTap.hpp"
+#include "game/autoplay/NoticeTap.hpp"
 #include "game/services/Ads.hpp"
 
 namespace skyfang {
@@ -164,9 +165,9 @@ void ArenaAutoplay::PressThroughBoard() {
 void ArenaAutoplay::Update() {
     RefreshCache();
     // A player closes the no-connection notice before anything else.
-    if (auto* ads = engine().FindObjectOfType<Ads>(true); ads && ads->NoticeShown() && !pointerDown) {
+    if (auto* a = ads.Get(); a && a->NoticeShown() && !pointerDown) {
         if (engine().time().time - noticeTapAt > 0.5) {
-            ads->CloseNoticeByTap();
+            TapNoticeClose(*a);
             noticeTapAt = engine().time().time;
         }
     }

@@ -1,4 +1,4 @@
-#include "game/foundation/AutoplayTap.hpp"
+#include "game/autoplay/AutoplayTap.hpp"
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Engine.hpp"

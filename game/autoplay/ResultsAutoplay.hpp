@@ -4,6 +4,8 @@
 // offer (and waits while an ad is up), takes "No thanks" when no video came, and
 // collects the tripled coins. Each press waits a short look first, and is a tap on the
 // button's place on screen (injected pointer events), as a person's would be.
+#include <vector>
+
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 
@@ -11,6 +13,7 @@ namespace sf { class Button; }
 
 namespace skyfang {
 
+class GameManager;
 class StarController;
 class WinLosePanel;
 
@@ -20,7 +23,11 @@ public:
     float starSeconds = 2.5f;    // the star panel's animations
     float rewardWait = 3.0f;     // for a requested video to pay before "No thanks"
 
-    void OnStart() override;
+    // Wired by the arena's builder: the match state and every result panel.
+    sf::Handle<GameManager> manager;
+    sf::Handle<StarController> stars;
+    std::vector<sf::Handle<WinLosePanel>> panels;
+
     void Update() override;
 
 private:
@@ -31,7 +38,6 @@ private:
     void OnMoneyPanel(WinLosePanel& panel);
     WinLosePanel* CurrentPanel() const;
 
-    sf::Handle<StarController> stars;
     float shownFor = 0;
     const void* lastScreen = nullptr;
     bool askedForVideo = false;
