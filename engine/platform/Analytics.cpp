@@ -44,6 +44,7 @@ void Analytics::ReportEvent(const std::string& name, const AnalyticsParams& para
         Log::Warn("analytics: buffer full, the oldest event was dropped");
     }
     buffer.push_back(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    if (buffer.size() % AppendEvery == 0 && !dataDir.empty()) SendEventsImmediately();
 }
 
 bool Analytics::SendEventsImmediately() {
