@@ -97,18 +97,23 @@ def main():
         end = decoded_balances(tool, data)
 
         balance = dict(start)
+        astray = 0
         by_source = {c: collections.defaultdict(lambda: [0, 0]) for c in SAVE_FIELDS}
         for n, e in enumerate(events):
             c = e["currency"]
             balance[c] = f32(balance[c] + e["amount"])
             if balance[c] != f32(e["balance"]):
-                print(f"event {n}: {c} {e['amount']:+} from {e['source']} logs {e['balance']}, the sum is {balance[c]}")
-                ok = False
-                balance[c] = f32(e["balance"])  # go on from what the game says, to find further faults
+                astray += 1
+                if astray <= 5:
+                    print(f"event {n}: {c} {e['amount']:+} from {e['source']} logs {e['balance']}, "
+                          f"the sum is {balance[c]:g}")
             row = by_source[c][e["source"]]
             row[0] += 1
             row[1] += e["amount"]
 
+        if astray:
+            print(f"{astray} of {len(events)} events log a balance other than the sum")
+            ok = False
         for c in SAVE_FIELDS:
             print(f"{c}: start {start[c]:g}")
             for source, (count, total) in sorted(by_source[c].items(), key=lambda kv: -abs(kv[1][1])):

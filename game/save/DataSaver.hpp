@@ -66,6 +66,7 @@ private:
         DataSaver& store;
     };
     bool MayWrite();
+    void ReconcileTaskClaims();
 
     std::unique_ptr<SaveCipher> cipher;
     SaveLoadReport report;
