@@ -28,6 +28,11 @@ Wallet* Wallet::Of(sf::Engine& engine) {
     return store && store->wallet ? &*store->wallet : nullptr;
 }
 
+bool Wallet::CanSpend(sf::Engine& engine, Currency currency, int price) {
+    auto* wallet = Of(engine);
+    return wallet && wallet->PurseOf(currency).CanSpend(price);
+}
+
 Wallet::Wallet(sf::Engine& e, Data& data)
     : engine(e),
       coins(*this, Currency::Coins, data.CoinsData.totalCoins),

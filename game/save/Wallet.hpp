@@ -67,6 +67,8 @@ public:
 
     // The wallet of the engine's save store; null when there is none.
     static Wallet* Of(sf::Engine& engine);
+    // Of(engine)->PurseOf(currency).CanSpend(price); false without a save store.
+    static bool CanSpend(sf::Engine& engine, Currency currency, int price);
     // The save store makes it over its Data (the balances are read and written in place).
     Wallet(sf::Engine& engine, Data& data);
     Wallet(const Wallet&) = delete;
