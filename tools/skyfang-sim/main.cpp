@@ -5,6 +5,7 @@
 //               [--levels 0-10] [--models strong,newcomer,idle] [--all-full]
 //               [--hangar-runs R] [--hangar-minutes M]
 //   skyfang-sim colour-blind deuteranopia|protanopia IN.png OUT.png
+//   skyfang-sim speeds [MAP,...]   the maps' speeds per level (player, bots, booster, hunter/prey)
 //   skyfang-sim shot MAP MODEL ARENA_LEVEL SEED SECONDS,...[,both@S] DIR   screenshots of one
 //               match; both@S: the first frame from second S on with a danger and a prey
 //               dragon near the player
@@ -45,6 +46,10 @@
 #include "Workers.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/TextFormat.hpp"
+#include "engine/core/Engine.hpp"
+#include "game/arena/MapData.hpp"
+#include "game/arena/MapSpeeds.hpp"
+#include "game/scenes/ArenaScene.hpp"
 
 namespace {
 
@@ -69,6 +74,7 @@ int Usage(const std::string& why) {
               << "usage: skyfang-sim --out DIR [--matches N] [--seed S] [--jobs J] [--maps a,b] [--levels 0-10]\n"
               << "                   [--models strong,newcomer,idle] [--all-full] [--hangar-runs R] [--hangar-minutes M]\n"
               << "       skyfang-sim colour-blind deuteranopia|protanopia IN.png OUT.png\n"
+              << "       skyfang-sim speeds [MAP,...]\n"
               << "       skyfang-sim shot MAP MODEL ARENA_LEVEL SEED SECONDS,...[,both@S] DIR\n";
     return 2;
 }
@@ -264,9 +270,41 @@ sf::Color ModelColor(PlayerModel m) {
 // The lighter tone of a colour, for the bots' lines beside the player's.
 sf::Color Shade(sf::Color c) { return sf::Color::Lerp(c, sf::Color::White(), 0.5f); }
 
+// The speed table of the maps: units per second by level.
+int PrintSpeeds(const std::vector<std::string>& maps) {
+    sf::Log::SetQuiet(true);
+    sf::Engine engine;
+    std::cout << sf::Format("{0,-6} {1,5} {2,7} {3,7} {4,8} {5,8} {6,10} {7,8} {8,13}\n", "map", "level", "player",
+                            "booster", "weak bot", "strong", "median bot", "fastest", "hunter/prey");
+    for (const auto& name : maps) {
+        skyfang::MapData map;
+        try {
+            map = skyfang::LoadMapData(engine, name);
+        } catch (const std::exception& e) {
+            std::cerr << "skyfang-sim: " << e.what() << "\n";
+            return 1;
+        }
+        const auto rows = skyfang::MapSpeeds(map);
+        for (const auto& r : rows) {
+            // The bots one level up against the player at this level.
+            const std::string ratio = static_cast<size_t>(r.level) + 1 < rows.size() && r.player > 0
+                                          ? sf::Format("{0:0.00}", rows[static_cast<size_t>(r.level) + 1].fastestBot / r.player)
+                                          : std::string("-");
+            std::cout << sf::Format("{0,-6} {1,5} {2,7:0.00} {3,7:0.00} {4,8:0.00} {5,8:0.00} {6,10:0.00} {7,8:0.00} {8,13}\n",
+                                    name, r.level + 1, r.player, r.boosted, r.weakBot, r.strongBot, r.medianBot,
+                                    r.fastestBot, ratio);
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "speeds") {
+        if (argc > 3) return Usage("speeds takes at most a list of maps");
+        return PrintSpeeds(argc == 3 ? Split(argv[2]) : std::vector<std::string>{"beach", "farm", "japan"});
+    }
     if (argc >= 2 && std::string(argv[1]) == "colour-blind") {
         if (argc != 5) return Usage("colour-blind takes a kind, a PNG to read and a PNG to write");
         std::string why;
