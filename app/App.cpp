@@ -125,7 +125,6 @@ sf::EngineConfig MakeEngineConfig(const Options& o) {
     cfg.dataDir = o.dataDir;
     cfg.seed = o.seed;
     cfg.headless = o.headless;
-    cfg.autoplay = o.autoplay;
     return cfg;
 }
 

@@ -23,10 +23,11 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/i18n/Localization.hpp"
 #include "engine/ui/EventSystem.hpp"
-#include "game/foundation/ConfigAssets.hpp"
-#include "game/foundation/ContentSprites.hpp"
-#include "game/foundation/DataManager.hpp"
-#include "game/foundation/Loader.hpp"
+#include "game/config/ConfigAssets.hpp"
+#include "game/windows/ContentSprites.hpp"
+#include "game/scenes/DataManager.hpp"
+#include "game/windows/Loader.hpp"
+#include "game/autoplay/AutoplaySwitch.hpp"
 #include "game/scenes/ArenaTemplates.hpp"
 #include "game/scenes/AssetChecks.hpp"
 #include "game/services/Ads.hpp"
@@ -63,7 +64,8 @@ void AddRooms(sf::Engine& engine, const Options& o, std::vector<std::unique_ptr<
     rooms.push_back(std::move(bridge));
     sf::AudioConfig sound;
     sound.unheard = o.headless;  // a headless run is never listened to
-    sound.preload = {"Music"};   // the hangar's and the arena's music start with their first frame
+    // Nothing is preloaded: the music streams (only its header is read when it starts)
+    // and each cue is a few kilobytes read on first use.
     rooms.push_back(std::make_unique<sf::Audio>(engine, sound));
     rooms.push_back(std::move(sdk));
     rooms.push_back(std::make_unique<sf::Toast>(engine));
@@ -132,6 +134,7 @@ void AddDrawingAndInput(sf::Engine& engine, const Options& o, std::vector<std::u
 }  // namespace
 
 Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
+    AutoplaySwitch::Set(engine, options.autoplay);
     // Each room adds its subsystem here, in frame order.
     AddDrawingAndInput(engine, options, rooms, exitStatus);
     rooms.push_back(std::make_unique<sf::PhysicsWorld>(engine));

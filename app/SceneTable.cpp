@@ -3,6 +3,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/platform/PlatformSandbox.hpp"
 #include "engine/ui/Sandbox.hpp"
+#include "game/autoplay/AutoplaySwitch.hpp"
+#include "game/autoplay/SandboxAutoplay.hpp"
 #include "game/foundation/SceneOrder.hpp"
 #include "game/scenes/ArenaScene.hpp"
 #include "game/scenes/ConsentScene.hpp"
@@ -30,7 +32,8 @@ void RegisterScenes(sf::Engine& engine) {
     // The engine's visual check, outside the game's order.
     sm.Register({"sandbox", sf::SandboxBuildIndex, [](sf::Scene& s) {
                      sf::BuildSandbox(s);
-                     sf::AddPlatformSandbox(s);
+                     const sf::PlatformSandboxButtons ads = sf::AddPlatformSandbox(s);
+                     if (AutoplaySwitch::On(s.engine())) AddSandboxAutoplay(s, ads);
                  }});
 }
 

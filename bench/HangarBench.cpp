@@ -16,7 +16,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Graphics.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/hangar/Merge.hpp"
 
 namespace {

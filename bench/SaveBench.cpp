@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "game/foundation/Data.hpp"
-#include "game/foundation/SaveFile.hpp"
-#include "game/foundation/SaveJson.hpp"
+#include "game/save/Data.hpp"
+#include "game/save/SaveFile.hpp"
+#include "game/save/SaveJson.hpp"
 
 namespace {
 

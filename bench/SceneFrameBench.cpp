@@ -3,109 +3,136 @@
 // (BM_SoftwareFrameBeach) and the beach grown to 4,000 objects and 20 bots
 // (BM_SoftwareFrameArena4000). Each iteration builds the frame's draw list and
 // paints it at 1280 x 720; the scene is stepped first to a moment of play and not
-// during the timing, so the figure is the drawing alone. BM_DrawListArena4000 is
-// the draw-list build of the big arena without painting.
-#include <filesystem>
+// during the timing, so the figure is the drawing of a still camera alone.
+// The ...Moving twins step the running match each frame so the camera follows the
+// flying player, and time the step and the painting of each new frame: mean, and
+// p99 as a counter. BM_DrawListArena4000 times the draw-list build of each new frame of the
+// big running arena, without painting. The arena benches prove the match ran
+// (MatchProbe); the still ones over the two seconds of play before their frames.
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "ArenaMaps.hpp"
-#include "app/Options.hpp"
-#include "app/Runtime.hpp"
-#include "app/SceneTable.hpp"
-#include "engine/core/Engine.hpp"
-#include "engine/core/Log.hpp"
+#include "MatchProbe.hpp"
 #include "engine/render/Graphics.hpp"
-#include "game/scenes/ArenaScene.hpp"
 
 namespace {
 
-struct SceneRun {
-    std::filesystem::path dir;
-    std::unique_ptr<sf::Engine> engine;
-    std::unique_ptr<skyfang::Runtime> runtime;
-    skyfang::MapData map;
+using skyfang::bench::ArenaRun;
+using skyfang::bench::MatchProbe;
 
-    explicit SceneRun(const char* name) {
-        sf::Log::SetQuiet(true);
-        dir = std::filesystem::temp_directory_path() / (std::string("skyfang-scene-bench-") + name);
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        skyfang::Options o;
-        o.headless = true;
-        o.fixedDt = true;
-        o.autoplay = true;
-        o.dataDir = dir;
-        o.deviceMemoryMb = 8000;
-        sf::EngineConfig cfg;
-        cfg.headless = true;
-        cfg.autoplay = true;
-        cfg.dataDir = dir;
-        engine = std::make_unique<sf::Engine>(cfg);
-        skyfang::RegisterScenes(*engine);
-        runtime = std::make_unique<skyfang::Runtime>(*engine, o);
-    }
-    ~SceneRun() {
-        engine->scenes().UnloadAll();
-        runtime.reset();
-        engine.reset();
-        std::filesystem::remove_all(dir);
-    }
-    void Load(const std::string& scene, float seconds) {
-        engine->scenes().LoadScene(scene);
-        engine->Step(0);
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine->Step(1.0f / 60.0f);
-    }
-    void LoadBigArena(size_t objects, int bots, float seconds) {
-        map = skyfang::bench::BigBeach(*engine, objects, bots);
-        engine->scenes().Register({"bench-arena", 90, [this](sf::Scene& s) { skyfang::BuildArenaScene(s, map, "bench"); }});
-        Load("bench-arena", seconds);
-    }
-    sf::Graphics& graphics() { return *engine->Get<sf::Graphics>(); }
-};
+sf::Graphics& GraphicsOf(ArenaRun& run) { return *run.engine().Get<sf::Graphics>(); }
 
-void PaintEachIteration(benchmark::State& state, SceneRun& run) {
-    sf::Graphics& g = run.graphics();
+// The still benches prove the match they stopped in was running: the probe watches the
+// last two seconds of play before the still frames, painting every 30th frame.
+void ProbeLastSeconds(ArenaRun& run, MatchProbe& probe) {
+    sf::Graphics& g = GraphicsOf(run);
+    for (int i = 1; i <= 120; ++i) {
+        run.engine().Step(1.0f / 60.0f);
+        probe.Frame();
+        if (i % 30 == 0) probe.ComparePixels(g.CaptureFrame());
+    }
+}
+
+void PaintEachIteration(benchmark::State& state, ArenaRun& run, bool arena = true) {
+    sf::Graphics& g = GraphicsOf(run);
+    MatchProbe probe(run.engine());
+    if (arena) ProbeLastSeconds(run, probe);
     for (auto _ : state) {
         g.RenderFrame();
         benchmark::ClobberMemory();
     }
+    if (arena) probe.Finish(state, true);
+    if (const char* png = std::getenv("SKYFANG_BENCH_PNG")) g.SavePng(png);
+}
+
+// Each timed frame is the match's step (its drawing hooks: the bakes' end of frame
+// and the textures it lets go) and the painting of the new frame, as a window pays
+// them; the pixel comparisons are left out of the timing.
+void PaintMovingFrames(benchmark::State& state, ArenaRun& run) {
+    sf::Graphics& g = GraphicsOf(run);
+    MatchProbe probe(run.engine());
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        run.engine().Step(1.0f / 60.0f);
+        g.RenderFrame();
+        benchmark::ClobberMemory();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(s);
+        ms.push_back(s * 1000);
+        probe.Frame();
+        if (ms.size() % 30 == 0) {
+            probe.ComparePixels(g.CaptureFrame());
+            run.engine().Step(1.0f / 60.0f);
+            g.RenderFrame();
+            probe.ComparePixels(g.CaptureFrame());
+        }
+    }
+    if (!ms.empty()) {
+        std::sort(ms.begin(), ms.end());
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, static_cast<size_t>(ms.size() * 0.99))];
+        state.counters["max_ms"] = ms.back();
+    }
+    probe.Finish(state, true);
     if (const char* png = std::getenv("SKYFANG_BENCH_PNG")) g.SavePng(png);
 }
 
 void BM_SoftwareFrameHangar(benchmark::State& state) {
-    SceneRun run("hangar");
+    ArenaRun run("hangar");
     run.Load("Merge", 3);
-    PaintEachIteration(state, run);
+    PaintEachIteration(state, run, false);
 }
 
 void BM_SoftwareFrameBeach(benchmark::State& state) {
-    SceneRun run("beach");
-    run.Load("beach", 6);
+    ArenaRun run("beach");
+    run.Load("beach", 8);
     PaintEachIteration(state, run);
 }
 
 void BM_SoftwareFrameArena4000(benchmark::State& state) {
-    SceneRun run("arena4000");
-    run.LoadBigArena(4000, 20, 6);
+    ArenaRun run("arena4000", 4000, 20);
     PaintEachIteration(state, run);
 }
 
+void BM_SoftwareFrameBeachMoving(benchmark::State& state) {
+    ArenaRun run("beach-moving");
+    run.Load("beach", 8);
+    PaintMovingFrames(state, run);
+}
+
+void BM_SoftwareFrameArena4000Moving(benchmark::State& state) {
+    ArenaRun run("arena4000-moving", 4000, 20);
+    PaintMovingFrames(state, run);
+}
+
 void BM_DrawListArena4000(benchmark::State& state) {
-    SceneRun run("drawlist4000");
-    run.LoadBigArena(4000, 20, 6);
-    sf::Graphics& g = run.graphics();
+    ArenaRun run("drawlist4000", 4000, 20);
+    sf::Graphics& g = GraphicsOf(run);
+    MatchProbe probe(run.engine());
     size_t items = 0;
+    int frame = 0;
     for (auto _ : state) {
+        run.engine().Step(1.0f / 60.0f);
+        const auto t0 = std::chrono::steady_clock::now();
         items = g.BuildDrawList().items.size();
         benchmark::DoNotOptimize(items);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        probe.Frame();
+        if (++frame % 30 == 0) probe.ComparePixels(g.CaptureFrame());
     }
     state.counters["items"] = static_cast<double>(items);
+    probe.Finish(state, true);
 }
 
 BENCHMARK(BM_SoftwareFrameHangar)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SoftwareFrameBeach)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SoftwareFrameArena4000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_DrawListArena4000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SoftwareFrameBeachMoving)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600);
+BENCHMARK(BM_SoftwareFrameArena4000Moving)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600);
+BENCHMARK(BM_DrawListArena4000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600);
 
 }  // namespace

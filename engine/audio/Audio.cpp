@@ -57,7 +57,10 @@ Audio::~Audio() {
     engine.services().Remove<Audio>(this);
     WaitOpen();
     voices.clear();
-    if (open) Mix_HaltChannel(-1);
+    if (open) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
     if (open && endWithProcess) {
         // Halting took the mixer's lock, so no clip is being mixed now. Holding every
         // open device's lock parks its thread before its next buffer: until the process
@@ -69,6 +72,9 @@ Audio::~Audio() {
     for (auto& [name, clip] : clips)
         if (clip && clip->chunk) Mix_FreeChunk(clip->chunk);
     clips.clear();
+    for (auto& [name, clip] : streams)
+        if (clip && clip->music) Mix_FreeMusic(clip->music);
+    streams.clear();
     if (open && endWithProcess) {
         Log::Debug("sound: the device is left to the process's end");
         return;
@@ -181,14 +187,7 @@ const AudioClip* Audio::Clip(const std::string& name) {
 const AudioClip* Audio::ReadClip(const std::string& name, std::vector<Note>& notes) {
     auto clip = std::make_unique<AudioClip>();
     clip->name = name;
-    std::filesystem::path file;
-    std::error_code ec;
-    if (SafeName(name))
-        for (const char* ext : {".ogg", ".wav"})
-            if (auto f = config.soundsDir / (name + ext); std::filesystem::is_regular_file(f, ec)) {
-                file = f;
-                break;
-            }
+    const std::filesystem::path file = ClipFile(name);
     AudioClip* result = nullptr;
     if (file.empty()) {
         notes.push_back({2, "sound: no clip named '" + name + "' under " + config.soundsDir.string()});
@@ -203,6 +202,33 @@ const AudioClip* Audio::ReadClip(const std::string& name, std::vector<Note>& not
     if (!result) clip.reset();
     clips[name] = std::move(clip);
     return result;
+}
+
+std::filesystem::path Audio::ClipFile(const std::string& name) const {
+    std::error_code ec;
+    if (SafeName(name))
+        for (const char* ext : {".ogg", ".wav"})
+            if (auto f = config.soundsDir / (name + ext); std::filesystem::is_regular_file(f, ec)) return f;
+    return {};
+}
+
+const AudioClip* Audio::Stream(const std::string& name) {
+    WaitOpen();
+    auto it = streams.find(name);
+    if (it != streams.end()) return it->second.get();
+    auto clip = std::make_unique<AudioClip>();
+    clip->name = name;
+    const std::filesystem::path file = ClipFile(name);
+    if (file.empty()) {
+        Log::Warn("sound: no clip named '{}' under {}", name, config.soundsDir.string());
+        clip.reset();
+    } else if (open && (clip->music = Mix_LoadMUS(file.c_str())) == nullptr) {
+        Log::Warn("sound: cannot read {}: {}", file.string(), Mix_GetError());
+        clip.reset();
+    } else if (clip->music) {
+        clip->length = static_cast<float>(std::max(0.0, Mix_MusicDuration(clip->music)));
+    }
+    return (streams[name] = std::move(clip)).get();
 }
 
 AudioMixer* Audio::Mixer(const std::string& name) {
@@ -233,8 +259,11 @@ int Audio::FreeChannel() {
 
 uint64_t Audio::Play(AudioSource& source, const AudioClip& clip, bool loop, float volumeScale) {
     WaitOpen();
-    Voice v{nextVoice++, -1, &source, volumeScale, engine.time().unscaledTime + clip.length, loop};
-    if (open && clip.chunk) {
+    Voice v{nextVoice++, -1, &source, &clip, volumeScale, engine.time().unscaledTime + clip.length, loop};
+    if (open && clip.music) {
+        if (!StartStream(v, clip, loop)) return 0;
+    } else if (open && clip.chunk) {
+        MakeRoomFor(clip);
         int channel = FreeChannel();
         if (channel < 0 || (channel = Mix_PlayChannel(channel, clip.chunk, loop ? -1 : 0)) < 0) {
             Log::Debug("sound: no free channel for '{}'", clip.name);
@@ -249,20 +278,86 @@ uint64_t Audio::Play(AudioSource& source, const AudioClip& clip, bool loop, floa
     return v.id;
 }
 
+// The stream has one voice: the one before, whoever played it, ends here.
+bool Audio::StartStream(Voice& v, const AudioClip& clip, bool loop) {
+    std::erase_if(voices, [](const Voice& old) { return old.channel == StreamChannel; });
+    streamOwner = 0;
+    Mix_VolumeMusic(0);  // no first buffer at full level before the source's volume applies
+    if (Mix_PlayMusic(clip.music, loop ? -1 : 1) != 0) {
+        Log::Warn("sound: cannot stream '{}': {}", clip.name, Mix_GetError());
+        return false;
+    }
+    v.channel = StreamChannel;
+    streamOwner = v.id;
+    if (engine.AppPaused()) Mix_PauseMusic();
+    ApplyVolume(v);
+    return true;
+}
+
+// A clip at its voice limit lets its oldest voice go (voices are kept in start order).
+void Audio::MakeRoomFor(const AudioClip& clip) {
+    if (config.voicesPerClip <= 0) return;
+    int playing = 0;
+    for (const auto& v : voices)
+        if (v.clip == &clip && Alive(v)) ++playing;
+    for (auto it = voices.begin(); playing >= config.voicesPerClip && it != voices.end();) {
+        if (it->clip == &clip && Alive(*it)) {
+            Halt(*it);
+            it = voices.erase(it);
+            --playing;
+        } else {
+            ++it;
+        }
+    }
+}
+
+int Audio::VoicesOf(const std::string& clipName) const {
+    int n = 0;
+    for (const auto& v : voices)
+        if (v.clip && v.clip->name == clipName && Alive(v)) ++n;
+    return n;
+}
+
+void Audio::Halt(const Voice& v) {
+    if (!Alive(v)) return;
+    if (v.channel == StreamChannel) {
+        Mix_HaltMusic();
+        streamOwner = 0;
+    } else if (v.channel >= 0) {
+        Mix_HaltChannel(v.channel);
+    }
+}
+
+void Audio::Hold(const Voice& v, bool held) {
+    if (!open || !Alive(v)) return;
+    if (v.channel == StreamChannel) held ? Mix_PauseMusic() : Mix_ResumeMusic();
+    else if (v.channel >= 0) held ? Mix_Pause(v.channel) : Mix_Resume(v.channel);
+}
+
+void Audio::PauseAll(const AudioSource& source, bool paused) {
+    for (auto& v : voices)
+        if (v.source == &source && v.held != paused) {
+            v.held = paused;
+            // While the app is paused everything is held anyway; its resume lets go.
+            if (!engine.AppPaused()) Hold(v, paused);
+        }
+}
+
 void Audio::Stop(uint64_t id) {
     auto it = std::find_if(voices.begin(), voices.end(), [&](const Voice& v) { return v.id == id; });
     if (it == voices.end()) return;
-    if (it->channel >= 0 && Alive(*it)) Mix_HaltChannel(it->channel);
+    Halt(*it);
     voices.erase(it);
 }
 
 void Audio::StopAll(const AudioSource& source) {
     for (auto& v : voices)
-        if (v.source == &source && v.channel >= 0 && Alive(v)) Mix_HaltChannel(v.channel);
+        if (v.source == &source) Halt(v);
     std::erase_if(voices, [&](const Voice& v) { return v.source == &source; });
 }
 
 bool Audio::Alive(const Voice& v) const {
+    if (v.channel == StreamChannel) return streamOwner == v.id && Mix_PlayingMusic();
     if (v.channel < 0) return v.loop || engine.time().unscaledTime < v.endsAt;
     return channelOwner[static_cast<size_t>(v.channel)] == v.id && Mix_Playing(v.channel);
 }
@@ -280,9 +375,11 @@ int Audio::ChannelOf(uint64_t id) const {
 }
 
 void Audio::ApplyVolume(const Voice& v) const {
-    if (v.channel < 0) return;
+    if (v.channel == -1) return;
     const float gain = std::clamp(v.source->EffectiveVolume() * v.scale, 0.0f, 1.0f);
-    Mix_Volume(v.channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+    const int level = static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
+    if (v.channel == StreamChannel) Mix_VolumeMusic(level);
+    else Mix_Volume(v.channel, level);
 }
 
 void Audio::Update(Engine&, float) {
@@ -293,13 +390,24 @@ void Audio::Update(Engine&, float) {
 void Audio::AppPause(Engine&, bool paused) {
     WaitOpen();
     if (!open) return;
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+        return;
+    }
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+    for (const auto& v : voices)
+        if (v.held) Hold(v, true);  // held by their sources before the app paused
 }
 
 void Audio::Quit(Engine&) {
     WaitOpen();
-    if (open) Mix_HaltChannel(-1);
+    if (open) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+    streamOwner = 0;
     voices.clear();
 }
 

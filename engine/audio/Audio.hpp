@@ -6,6 +6,11 @@
 // Each frame (Update) every playing voice gets the volume of its source times the
 // gain of its source's output group, so a mixer parameter change is heard within one
 // frame. App pause pauses every channel; quit halts them.
+// Long music is streamed: a source with `stream` set plays its clip through SDL_mixer's
+// one music stream, decoded while it plays (nothing is read up front but the file's
+// header, and the file's LOOPSTART/LOOPLENGTH tags give the loop); a new stream takes
+// over from the one before. No clip plays more than AudioConfig::voicesPerClip times at
+// once: the oldest of its voices makes room for a new one.
 //
 // Register with engine.AddSubsystem(&audio); the constructor adds it to the
 // engine's services (engine.Get<Audio>()). Sources must not outlive it.
@@ -20,6 +25,7 @@
 #include "engine/core/Subsystem.hpp"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace sf {
 
@@ -30,8 +36,9 @@ class Engine;
 
 struct AudioClip {
     std::string name;
-    Mix_Chunk* chunk = nullptr;  // null when running silent
-    float length = 0;            // seconds
+    Mix_Chunk* chunk = nullptr;  // null when running silent or streamed
+    Mix_Music* music = nullptr;  // a streamed clip (Audio::Stream); null when running silent
+    float length = 0;            // seconds; a streamed clip's whole file
 };
 
 struct AudioConfig {
@@ -43,6 +50,8 @@ struct AudioConfig {
     // Clips read on the device's opener thread once it is open, so the first frame that
     // plays them (the music) does not wait for their decoding.
     std::vector<std::string> preload;
+    // At most this many voices of one clip at once (a fast eating spree stays a spree).
+    int voicesPerClip = 4;
 };
 
 class Audio : public Subsystem {
@@ -65,6 +74,8 @@ public:
 
     // The clip of that name, loaded once; null (logged once per name) when missing or unreadable.
     const AudioClip* Clip(const std::string& name);
+    // The clip of that name opened for streaming (its header only), once; null like Clip.
+    const AudioClip* Stream(const std::string& name);
     // The mixer of that name, read once; null (logged once) when there is no such
     // asset. A malformed asset throws AssetError.
     AudioMixer* Mixer(const std::string& name);
@@ -73,9 +84,14 @@ public:
     uint64_t Play(AudioSource& source, const AudioClip& clip, bool loop, float volumeScale);
     void Stop(uint64_t voice);
     void StopAll(const AudioSource& source);
+    // Holds or lets go on every voice of the source; a held voice stays held through an
+    // app pause and resume.
+    void PauseAll(const AudioSource& source, bool paused);
     bool IsPlaying(uint64_t voice) const;
     int ChannelOf(uint64_t voice) const;  // mixer channel, -1 when not playing
     size_t VoiceCount() const { return voices.size(); }
+    // Voices of that clip still playing.
+    int VoicesOf(const std::string& clipName) const;
 
     // The process ends right after this room is destroyed (the app's last act): the
     // destructor then silences every voice and parks the device, and leaves closing it
@@ -89,13 +105,16 @@ public:
     void Quit(Engine&) override;
 
 private:
+    static constexpr int StreamChannel = -2;  // the voice plays on the music stream
     struct Voice {
         uint64_t id;
-        int channel;            // -1 when silent
+        int channel;            // -1 when silent, StreamChannel when streamed
         AudioSource* source;
+        const AudioClip* clip;
         float scale;
         double endsAt;          // silent one-shots end by the clock
         bool loop;
+        bool held = false;      // paused by its source
     };
     void StartOpening();
     void OpenDevice(bool onDummy, std::string error);
@@ -105,6 +124,11 @@ private:
         std::string text;
     };
     const AudioClip* ReadClip(const std::string& name, std::vector<Note>& notes);
+    std::filesystem::path ClipFile(const std::string& name) const;
+    void MakeRoomFor(const AudioClip& clip);
+    bool StartStream(Voice& v, const AudioClip& clip, bool loop);
+    void Halt(const Voice& v);
+    void Hold(const Voice& v, bool held);
     void ApplyVolume(const Voice& v) const;
     bool Alive(const Voice& v) const;
     int FreeChannel();
@@ -119,9 +143,11 @@ private:
     mutable std::thread opener;
     mutable std::vector<Note> openNotes;
     std::map<std::string, std::unique_ptr<AudioClip>> clips;
+    std::map<std::string, std::unique_ptr<AudioClip>> streams;
     std::map<std::string, std::unique_ptr<AudioMixer>> mixers;
     std::vector<Voice> voices;
     std::vector<uint64_t> channelOwner;  // voice id per channel
+    uint64_t streamOwner = 0;            // voice id on the music stream
     uint64_t nextVoice = 1;
 };
 

@@ -15,7 +15,16 @@ void AudioSource::Play() {
     if (!audio) return;
     if (voice) audio->Stop(voice);
     voice = 0;
-    if (const AudioClip* c = audio->Clip(clip)) voice = audio->Play(*this, *c, loop, 1.0f);
+    const AudioClip* c = stream ? audio->Stream(clip) : audio->Clip(clip);
+    if (c) voice = audio->Play(*this, *c, loop, 1.0f);
+}
+
+void AudioSource::Pause() {
+    if (Audio* audio = Room()) audio->PauseAll(*this, true);
+}
+
+void AudioSource::UnPause() {
+    if (Audio* audio = Room()) audio->PauseAll(*this, false);
 }
 
 void AudioSource::Stop() {

@@ -43,6 +43,28 @@ void Engine::Register(Component& c) {
     if (c.hookBits & hooks::AfterUpdate) afterUpdaters.push_back(&c);
     if (c.hookBits & hooks::PhysicsStep) physicsSteppers.push_back(&c);
     ++liveVersion;
+    if (!typeLists.empty()) Index(c);
+}
+
+Engine::TypeList& Engine::ListFor(std::type_index type, void* (*cast)(Component*)) const {
+    if (auto it = typeIndex.find(type); it != typeIndex.end()) return *it->second;
+    auto& list = *typeLists.emplace_back(std::make_unique<TypeList>(TypeList{cast, {}}));
+    typeIndex.emplace(type, &list);
+    for (Component* c : live)
+        if (void* t = cast(c)) list.items.emplace_back(c, t);
+    return list;
+}
+
+void Engine::Index(Component& c) const {
+    // The casts run once per concrete type and list; later components of that type
+    // reuse the offsets found.
+    Membership& m = memberships[std::type_index(typeid(c))];
+    for (; m.checked < typeLists.size(); ++m.checked) {
+        TypeList* list = typeLists[m.checked].get();
+        if (void* t = list->cast(&c))
+            m.lists.emplace_back(list, static_cast<char*>(t) - reinterpret_cast<char*>(&c));
+    }
+    for (auto& [list, offset] : m.lists) list->items.emplace_back(&c, reinterpret_cast<char*>(&c) + offset);
 }
 
 void Engine::Activate(Component& c) {
@@ -290,6 +312,7 @@ void Engine::Compact() {
     std::erase_if(updaters, dead);
     std::erase_if(afterUpdaters, dead);
     std::erase_if(physicsSteppers, dead);
+    for (auto& list : typeLists) std::erase_if(list->items, [](auto& item) { return !item.first->life->alive; });
     ++liveVersion;
     std::erase_if(startQueue, [](Component* c) { return !c->life->alive; });
     std::erase_if(constructionQueue, [](Component* c) { return !c->life->alive; });

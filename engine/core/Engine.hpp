@@ -45,7 +45,6 @@ struct EngineConfig {
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 0.1f;
     bool headless = true;
-    bool autoplay = false;             // the built-in player drives whatever scene is up
 };
 
 class Engine {
@@ -151,11 +150,25 @@ private:
     std::vector<Component*> live;
     // The live components whose type has that hook, in creation order.
     std::vector<Component*> updaters, afterUpdaters, physicsSteppers;
-    struct TypeCache {
-        uint64_t version = ~0ull;
+    // The type index: for each type asked for by ComponentsOfType, its live components
+    // in creation order. Built by one scan the first time a type is asked for, then kept
+    // up to date: Register appends, Compact drops the dead.
+    struct TypeList {
+        void* (*cast)(Component*);  // the T* of a component, null when it is not a T
         std::vector<std::pair<Component*, void*>> items;
     };
-    mutable std::unordered_map<std::type_index, TypeCache> typeCache;
+    // Per concrete component type: the type lists it belongs to, with the offset from
+    // the Component to the T inside it (fixed for one concrete type), for the first
+    // `checked` lists of typeLists.
+    struct Membership {
+        size_t checked = 0;
+        std::vector<std::pair<TypeList*, std::ptrdiff_t>> lists;
+    };
+    TypeList& ListFor(std::type_index type, void* (*cast)(Component*)) const;
+    void Index(Component& c) const;
+    mutable std::unordered_map<std::type_index, TypeList*> typeIndex;
+    mutable std::vector<std::unique_ptr<TypeList>> typeLists;
+    mutable std::unordered_map<std::type_index, Membership> memberships;
     uint64_t liveVersion = 0;  // bumped whenever live gains or loses a component
     std::vector<Component*> startQueue;
     bool startsSettled = true;  // startQueue holds only components that wait to be enabled
@@ -184,16 +197,9 @@ namespace sf {
 
 template <class T>
 const std::vector<std::pair<Component*, void*>>& Engine::ComponentsOfType() const {
-    // One scan per type and per change of the live list: finds inside per-frame code
-    // stay cheap in scenes of thousands of components.
-    TypeCache& cache = typeCache[std::type_index(typeid(T))];
-    if (cache.version != liveVersion) {
-        cache.items.clear();
-        for (Component* c : live)
-            if (auto* t = dynamic_cast<T*>(c)) cache.items.emplace_back(c, t);
-        cache.version = liveVersion;
-    }
-    return cache.items;
+    // A hash lookup: the list is kept up to date as components come and go, so finds
+    // cost the same in scenes of thousands of components.
+    return ListFor(std::type_index(typeid(T)), [](Component* c) -> void* { return dynamic_cast<T*>(c); }).items;
 }
 
 template <class T>

@@ -30,8 +30,12 @@ dtCrowdAgentParams ParamsFor(const NavAgent& a, float maxRadius) {
     p.maxSpeed = a.canMove ? std::max(a.maxSpeed, 0.0f) : 0.0f;
     p.collisionQueryRange = p.radius * 12;
     p.pathOptimizationRange = p.radius * 30;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    // An agent that may not move has nowhere to steer: the avoidance's samples all
+    // scale to a zero velocity, the same as its desired one, so its sampling is skipped
+    // (most of a frozen crowd's cost). Paths are still searched and kept, so movement
+    // starts along them as before.
+    if (p.maxSpeed > 0) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.separationWeight = 2;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;

@@ -3,7 +3,8 @@
 // load) and one DetourCrowd that moves every NavAgent on it. The crowd is updated
 // in the Update phase (after components' Update, so destinations set this frame
 // count) and each agent's position is written to its transform there, every frame.
-// PauseAll stops all path work and movement until ResumeAll. Registers itself as
+// PauseAll stops all path work and movement until ResumeAll. An agent that may not
+// move (canMove false) runs no obstacle avoidance. Registers itself as
 // a service while it lives: engine.Get<sf::NavWorld>().
 #include <optional>
 #include <string>

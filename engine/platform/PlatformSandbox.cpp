@@ -8,7 +8,6 @@
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/Routine.hpp"
 #include "engine/platform/Analytics.hpp"
 #include "engine/platform/JavaBridge.hpp"
 #include "engine/platform/MessageReceiver.hpp"
@@ -22,32 +21,7 @@
 namespace sf {
 namespace {
 
-// With --autoplay the sandbox presses its own ad buttons, so an unattended run shows
-// (and a screenshot catches) the rewarded overlay, then the interstitial and the banner.
-struct SandboxAutoplay : Component {
-    std::vector<Handle<Button>> buttons;
-    void OnStart() override {
-        if (engine().Config().autoplay) StartRoutine(Run());
-    }
-    Routine Run() {
-        co_await Wait(1.0f);
-        Press(0);
-        co_await WaitUntil([this] { return !AdUp(); });
-        co_await Wait(0.5f);
-        Press(1);
-        co_await WaitUntil([this] { return !AdUp(); });
-        Press(2);
-    }
-    bool AdUp() const {
-        auto* sdk = engine().Get<PublisherSdk>();
-        return sdk && sdk->AdShowing();
-    }
-    void Press(size_t i) {
-        if (i < buttons.size() && buttons[i]) buttons[i]->Press();
-    }
-};
-
-constexpr std::array<const char*, 7> Effects{"Coin", "Merge", "Eat", "Click", "Buy", "Win", "Lose"};
+constexpr std::array<const char*, 7> Effects{"Coin", "Merge1", "Bite2", "Click", "Buy", "StingerWin", "StingerLose"};
 
 AudioSource& AddSource(Scene& scene, const char* name, AudioMixerGroup* group) {
     auto& src = scene.CreateObject(name).AddComponent<AudioSource>();
@@ -81,7 +55,7 @@ void AddReportReceiver(Scene& scene, const SdkSettings& settings, Text& status) 
 
 }  // namespace
 
-void AddPlatformSandbox(Scene& scene) {
+PlatformSandboxButtons AddPlatformSandbox(Scene& scene) {
     Engine& engine = scene.engine();
     Audio* audio = engine.Get<Audio>();
     AudioMixer* mixer = audio ? audio->Mixer("MasterAudioMixer") : nullptr;
@@ -91,11 +65,12 @@ void AddPlatformSandbox(Scene& scene) {
     AudioMixerGroup* sfxGroup = groups.size() > 2 ? groups[2] : nullptr;
 
     auto& music = AddSource(scene, "SandboxMusic", musicGroup);
-    music.clip = "Music";
+    music.clip = "MusicHangar";
     music.loop = true;
+    music.stream = true;
     music.playOnAwake = true;
     auto& effects = AddSource(scene, "SandboxEffects", sfxGroup);
-    effects.clip = "Win";
+    effects.clip = "StingerWin";
     effects.playOnAwake = true;
 
     Canvas& canvas = CreateCanvas(scene, "PlatformSandbox", 10);
@@ -134,9 +109,8 @@ void AddPlatformSandbox(Scene& scene) {
     toastButton.onClick.Subscribe(toastButton, [&engine] {
         if (auto* toast = engine.Get<Toast>()) toast->Show("获得奖励！");
     });
-    canvas.gameObject().AddComponent<SandboxAutoplay>().buttons = {Handle<Button>(reward), Handle<Button>(interstitial),
-                                                                    Handle<Button>(banner)};
     if (auto* toast = engine.Get<Toast>()) toast->Show("Platform sandbox: this is a toast");
+    return {Handle<Button>(reward), Handle<Button>(interstitial), Handle<Button>(banner)};
 }
 
 }  // namespace sf

@@ -5,11 +5,21 @@
 // play an effect, show a toast and switch the "Music" and "SFX" parameters. A status
 // line shows the last report of the SDK, which also goes to analytics as
 // "sandbox_sdk_report". Call it from the sandbox's scene builder;
-// rooms that are missing (audio, SDK, toast) leave their part out.
+// rooms that are missing (audio, SDK, toast) leave their part out. It returns the three
+// ad buttons, for whatever presses them unattended.
+#include "engine/core/Handle.hpp"
+
 namespace sf {
 
+class Button;
 class Scene;
 
-void AddPlatformSandbox(Scene& scene);
+struct PlatformSandboxButtons {
+    Handle<Button> reward;
+    Handle<Button> interstitial;
+    Handle<Button> banner;
+};
+
+PlatformSandboxButtons AddPlatformSandbox(Scene& scene);
 
 }  // namespace sf

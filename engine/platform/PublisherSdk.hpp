@@ -14,7 +14,7 @@
 // player presses its close button first; an interstitial (and the full-screen video)
 // counts down settings.interstitialSeconds and reports "onAdSuccess" when it ends or
 // is closed. A request while an ad is up fails. Countdowns run on real time, so they
-// also run while the game is paused. With autoplay the overlay is left to run out.
+// also run while the game is paused. Unattended, the overlay is left to run out.
 // AdMode::Reward completes every ad at once; AdMode::Fail fails every ad (no banner).
 // While an overlay is up an invisible full-screen UI element on a persistent canvas
 // (sorting order BlockerSortingOrder) takes every press, so the game's UI underneath

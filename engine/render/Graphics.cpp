@@ -19,6 +19,7 @@
 #include "engine/render/Painter.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/TextLayout.hpp"
+#include "engine/render/WorldDrawable.hpp"
 #include "engine/render/WorldLayer.hpp"
 
 namespace sf {
@@ -159,10 +160,34 @@ Camera* Graphics::MainCamera() const {
     return first;
 }
 
+// A drawable knows its slot in the list; the slot is trusted only when the list holds
+// it there (a drawable may outlive one Graphics and meet another).
 void Graphics::AddDrawable(WorldDrawable* d) {
-    if (std::find(drawables.begin(), drawables.end(), d) == drawables.end()) drawables.push_back(d);
+    if (d->drawSlot < drawables.size() && drawables[d->drawSlot] == d) return;
+    d->drawSlot = drawables.size();
+    drawables.push_back(d);
 }
-void Graphics::RemoveDrawable(WorldDrawable* d) { std::erase(drawables, d); }
+
+void Graphics::RemoveDrawable(WorldDrawable* d) {
+    if (d->drawSlot >= drawables.size() || drawables[d->drawSlot] != d) return;
+    drawables[d->drawSlot] = nullptr;
+    d->drawSlot = WorldDrawable::NoSlot;
+    ++drawableHoles;
+}
+
+const std::vector<WorldDrawable*>& Graphics::Drawables() {
+    // The holes left by removals are closed in one pass, in order, when the list is read.
+    if (drawableHoles == 0) return drawables;
+    size_t n = 0;
+    for (WorldDrawable* d : drawables)
+        if (d) {
+            d->drawSlot = n;
+            drawables[n++] = d;
+        }
+    drawables.resize(n);
+    drawableHoles = 0;
+    return drawables;
+}
 void Graphics::AddCamera(Camera* c) {
     if (std::find(cameras.begin(), cameras.end(), c) == cameras.end()) cameras.push_back(c);
 }

@@ -155,10 +155,12 @@ public:
     void SetFullscreen(bool on);
     bool Fullscreen() const { return fullscreen; }
 
-    // World drawing components and cameras register themselves while enabled.
+    // World drawing components and cameras register themselves while enabled. Adding
+    // and removing a drawable cost the same however many there are; the list keeps
+    // the order of registration (the world pass breaks depth ties by it).
     void AddDrawable(WorldDrawable* d);
     void RemoveDrawable(WorldDrawable* d);
-    const std::vector<WorldDrawable*>& Drawables() const { return drawables; }
+    const std::vector<WorldDrawable*>& Drawables();
     void AddCamera(Camera* c);
     void RemoveCamera(Camera* c);
 
@@ -185,7 +187,8 @@ private:
     std::unique_ptr<Painter> painter;
     std::unique_ptr<WorldLayer> world;
     std::vector<DrawLayer*> layers;
-    std::vector<WorldDrawable*> drawables;
+    std::vector<WorldDrawable*> drawables;  // null where one left since the last Drawables()
+    size_t drawableHoles = 0;
     std::vector<Camera*> cameras;
     std::vector<TargetFrame> targets;
     DrawList list;

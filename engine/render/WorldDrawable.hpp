@@ -5,6 +5,8 @@
 // camera into depth-tagged items (WorldPass::Begin/End), sorts all items back to
 // front and appends them to the frame. Objects on a layer the camera culls are
 // skipped before Collect is called.
+#include <cstddef>
+
 #include "engine/core/Component.hpp"
 
 namespace sf {
@@ -27,6 +29,11 @@ public:
 protected:
     // The Animator on this object or a parent, if any.
     const Animator* FindAnimator() const;
+
+private:
+    friend class Graphics;
+    static constexpr size_t NoSlot = ~size_t{0};
+    size_t drawSlot = NoSlot;  // where Graphics keeps it while registered
 };
 
 }  // namespace sf

@@ -1,7 +1,7 @@
 #include "game/arena/ArenaSave.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/DataSaver.hpp"
 
 namespace skyfang::ArenaSave {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/arena/ArenaSave.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/bots/AggressiveBot.hpp"
-#include "game/foundation/SkinsController.hpp"
+#include "game/config/SkinsTable.hpp"
 
 namespace skyfang {
 namespace {
@@ -55,7 +55,7 @@ std::vector<std::string> BotController::MakeSkinOrder(const std::vector<std::str
 }
 
 sf::Color BotController::ColorOf(const std::string& skin) const {
-    const auto& cfg = engine().resources().Load<SkinsController>(SkinsController::Resource);
+    const auto& cfg = engine().resources().Load<SkinsTable>(SkinsTable::Resource);
     size_t j = 0;
     for (size_t i = 0; i < cfg.DragonTextures.size(); ++i)
         if (!cfg.DragonTextures[i].empty() && skin.find(cfg.DragonTextures[i]) != std::string::npos) {
@@ -72,7 +72,7 @@ void BotController::SetupBots() {
                           ? percentWeakBotLevels[static_cast<size_t>(wins)]
                           : percentWeakBotsDefault;
     count = totalCount;
-    const auto& cfg = engine().resources().Load<SkinsController>(SkinsController::Resource);
+    const auto& cfg = engine().resources().Load<SkinsTable>(SkinsTable::Resource);
     skinOrder = MakeSkinOrder(cfg.Skins, totalCount, engine());
     std::vector<sf::Handle<sf::GameObject>> live;
     for (auto& p : spawnPoints)
@@ -129,7 +129,7 @@ std::vector<AggressiveBot*> BotController::AddBots(int n) {
     for (auto& p : spawnPoints)
         if (auto* o = p.Get()) live.push_back(o);
     if (live.empty() || n <= 0) return made;
-    const auto& cfg = engine().resources().Load<SkinsController>(SkinsController::Resource);
+    const auto& cfg = engine().resources().Load<SkinsTable>(SkinsTable::Resource);
     for (int i = 0; i < n; ++i) {
         sf::GameObject* at = live[static_cast<size_t>(engine().random().Range(0, static_cast<int>(live.size())))];
         const std::string skin =

@@ -12,9 +12,9 @@
 #include "game/arena/GameManager.hpp"
 #include "game/arena/TimerManager.hpp"
 #include "game/arena/bots/Player.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/FlagList.hpp"
-#include "game/foundation/LanguageSettings.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/config/FlagList.hpp"
+#include "game/config/LanguageSettings.hpp"
 
 namespace skyfang {
 

@@ -4,7 +4,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/arena/GameManager.hpp"
-#include "game/foundation/Loader.hpp"
+#include "game/windows/Loader.hpp"
 
 namespace skyfang {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "game/arena/GameManager.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/frontend/KeysPanel.hpp"
 #include "game/frontend/SettingsBar.hpp"
 #include "game/frontend/SettingsPanel.hpp"

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/arena/GameManager.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/TestForEditorSaver.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/save/TestForEditorSaver.hpp"
 
 namespace skyfang {
 namespace {

@@ -10,10 +10,10 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/FlagList.hpp"
-#include "game/foundation/LanguageSettings.hpp"
-#include "game/foundation/StoredLanguage.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/config/FlagList.hpp"
+#include "game/config/LanguageSettings.hpp"
+#include "game/save/StoredLanguage.hpp"
 
 namespace skyfang {
 

@@ -5,11 +5,15 @@
 #include "engine/i18n/Localization.hpp"
 #include "engine/platform/Toast.hpp"
 #include "engine/platform/UrlOpener.hpp"
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "game/arena/GameManager.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/GameSettings.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/config/GameSettings.hpp"
 
 namespace skyfang {
 namespace {
@@ -63,9 +67,34 @@ void SettingsPanel::OnStart() {
         t->SetIsOnWithoutNotify(saved.Haptic);
         t->onValueChanged.Subscribe(*this, [this](bool on) { Haptic(on); });
     }
-    // The mixer follows the save even when no switch changed.
+    const auto bindLevel = [this](sf::Slider* s, int percent, void (SettingsPanel::*set)(int)) {
+        if (!s) return;
+        s->minValue = 0;
+        s->maxValue = 100;
+        s->wholeNumbers = true;
+        s->SetValueWithoutNotify(static_cast<float>(std::clamp(percent, 0, 100)));
+        s->onValueChanged.Subscribe(*this, [this, set](float v) { (this->*set)(static_cast<int>(std::lround(v))); });
+    };
+    bindLevel(musicVolume.Get(), saved.MusicVolume, &SettingsPanel::MusicVolume);
+    bindLevel(soundsVolume.Get(), saved.SoundsVolume, &SettingsPanel::SoundsVolume);
+    // The mixer follows the save even when no switch changed: levels first, so a
+    // switch that is on starts at its saved level.
+    MusicVolume(saved.MusicVolume);
+    SoundsVolume(saved.SoundsVolume);
     Music(saved.Music);
     Sounds(saved.Sounds);
+}
+
+void SettingsPanel::MusicVolume(int percent) {
+    percent = std::clamp(percent, 0, 100);
+    if (auto* d = Settings()) d->MusicVolume = percent;
+    UpdateLevel.Raise("Music", percent);
+}
+
+void SettingsPanel::SoundsVolume(int percent) {
+    percent = std::clamp(percent, 0, 100);
+    if (auto* d = Settings()) d->SoundsVolume = percent;
+    UpdateLevel.Raise("SFX", percent);
 }
 
 void SettingsPanel::Music(bool on) {

@@ -1,5 +1,6 @@
 #pragma once
-// The settings card: music, sounds and vibration switches, the privacy policy link,
+// The settings card: music, sounds and vibration switches, music and sound volume
+// sliders (0-100 %, saved; a level applies while its switch is on), the privacy policy link,
 // the language and country pickers and, in an arena, Main menu. The same card lives in
 // the hangar (opened from the side bar; there is no match manager) and in every arena
 // (the gear of the Game panel pauses the match into the Settings state, which shows
@@ -12,7 +13,7 @@
 #include "game/arena/Panel.hpp"
 #include "game/foundation/VolumeEvents.hpp"
 
-namespace sf { class Button; class Toggle; }
+namespace sf { class Button; class Slider; class Toggle; }
 
 namespace skyfang {
 
@@ -27,6 +28,8 @@ public:
     sf::Handle<sf::Toggle> music;
     sf::Handle<sf::Toggle> sounds;
     sf::Handle<sf::Toggle> haptic;
+    sf::Handle<sf::Slider> musicVolume;   // 0..100 %
+    sf::Handle<sf::Slider> soundsVolume;  // 0..100 %
     std::vector<sf::Handle<sf::GameObject>> languagePanels;  // closed with the card
 
     void Initialization() override;
@@ -34,6 +37,8 @@ public:
 
     void Music(bool on);
     void Sounds(bool on);
+    void MusicVolume(int percent);
+    void SoundsVolume(int percent);
     void Haptic(bool on);
     void Close();
     void OpenPrivacyPolicy();

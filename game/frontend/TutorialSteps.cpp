@@ -11,10 +11,10 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/foundation/AutoplayTap.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/HangarWindows.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/autoplay/AutoplayTap.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/windows/HangarWindows.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/services/AnalyticsEvents.hpp"
 
 namespace skyfang {

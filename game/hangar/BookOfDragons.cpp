@@ -10,12 +10,12 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/foundation/DevSwitchEvents.hpp"
-#include "game/foundation/HangarWindows.hpp"
-#include "game/foundation/ModalWindow.hpp"
-#include "game/foundation/SkinsController.hpp"
-#include "game/foundation/TestForEditorSaver.hpp"
+#include "game/windows/HangarWindows.hpp"
+#include "game/windows/ModalWindow.hpp"
+#include "game/config/SkinsTable.hpp"
+#include "game/save/TestForEditorSaver.hpp"
 #include "game/hangar/ItemBookOfDragons.hpp"
 #include "game/hangar/MergeController.hpp"
 
@@ -30,7 +30,7 @@ sf::Localize& LocalizeOf(sf::Text& text) {
 }  // namespace
 
 void BookOfDragons::OnStart() {
-    skins = &engine().resources().Load<SkinsController>(SkinsController::Resource);
+    skins = &engine().resources().Load<SkinsTable>(SkinsTable::Resource);
     if (auto* saver = DataSaver::Instance(engine())) skinData = &saver->Saver.SkinsData;
     if (auto* mc = mergeController.Get()) mc->OnMerge.Add(this, &BookOfDragons::ShowAttention);
     auto* w = window.Get();

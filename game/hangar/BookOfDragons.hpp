@@ -21,7 +21,7 @@ class Transform;
 namespace skyfang {
 
 struct SkinData;
-struct SkinsController;
+struct SkinsTable;
 class ItemBookOfDragons;
 class MergeController;
 
@@ -56,7 +56,7 @@ private:
     bool UnlockAll() const;
 
     SkinData* skinData = nullptr;
-    const SkinsController* skins = nullptr;
+    const SkinsTable* skins = nullptr;
     std::vector<sf::Handle<ItemBookOfDragons>> items;
     int selectedPosition = -1;
     sf::Subscription openClick, closeClick, opened, devUnlock;

@@ -3,8 +3,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/ParticleSystem.hpp"
-#include "game/foundation/CellData.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/CellData.hpp"
+#include "game/save/DataSaver.hpp"
 
 namespace skyfang {
 

@@ -7,12 +7,12 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/Cell.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/Cell.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/foundation/GameTools.hpp"
 #include "game/foundation/InfoNote.hpp"
-#include "game/foundation/ModalWindow.hpp"
-#include "game/foundation/SkinsController.hpp"
+#include "game/windows/ModalWindow.hpp"
+#include "game/config/SkinsTable.hpp"
 #include "game/hangar/CellsController.hpp"
 #include "game/hangar/Merge.hpp"
 #include "game/hangar/MergeController.hpp"
@@ -24,7 +24,7 @@
 namespace skyfang {
 
 void EvolutionController::OnStart() {
-    skins = &engine().resources().Load<SkinsController>(SkinsController::Resource);
+    skins = &engine().resources().Load<SkinsTable>(SkinsTable::Resource);
     if (auto* saver = DataSaver::Instance(engine())) skinData = &saver->Saver.SkinsData;
     // The outcome event comes after the shop's own handling of the request, so the
     // dragon it names is the one this request created.

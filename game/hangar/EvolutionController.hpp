@@ -27,7 +27,7 @@ class Text;
 namespace skyfang {
 
 struct SkinData;
-struct SkinsController;
+struct SkinsTable;
 class MergeController;
 class ShopController;
 
@@ -64,7 +64,7 @@ private:
     void Pay();
     bool CellForEvolved() const;
 
-    const SkinsController* skins = nullptr;
+    const SkinsTable* skins = nullptr;
     SkinData* skinData = nullptr;
     bool isReward = false;
     bool owed = false;

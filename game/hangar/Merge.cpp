@@ -13,10 +13,10 @@
 #include "engine/tween/Sequence.hpp"
 #include "engine/tween/TransformTweens.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "game/foundation/Cell.hpp"
-#include "game/foundation/CoinsController.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/save/Cell.hpp"
+#include "game/config/CoinsTable.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/hangar/PayoutInterval.hpp"
 #include "game/hangar/Trash.hpp"
 
@@ -55,13 +55,13 @@ void Merge::OnStart() {
         startPositionMoneyText = rectMoneyText.Get()->transform().localPosition;
     }
     if (auto* ps = PsStart.Get()) engine().Destroy(*ps, 1.0f);
-    coinsController = &engine().resources().Load<CoinsController>(CoinsController::Resource);
+    coinsController = &engine().resources().Load<CoinsTable>(CoinsTable::Resource);
     const int rows = static_cast<int>(coinsController->BringsMoney.size());
     NewInd = Index < rows ? Index : rows - 1;
     Supplement = coinsController->SupplementFor(NewInd);
     if (auto* m = MoneyText.Get()) m->text = sf::Format("{0}", Supplement);
     curSuppliment = static_cast<float>(Supplement);
-    Diselected();
+    Deselected();
 }
 
 void Merge::Update() {
@@ -96,7 +96,7 @@ void Merge::Selected() {
     if (auto* ps = PsDiselected.Get()) ps->Stop();
 }
 
-void Merge::Diselected() {
+void Merge::Deselected() {
     if (auto* ps = PsSelected.Get()) ps->Stop(true);
     if (auto* ps = PsDiselected.Get()) ps->Play();
 }
@@ -143,7 +143,7 @@ void Merge::MouseUp(sf::Vec2 pointer) {
     held = true;
     for (auto& h : merges)
         if (auto* m = h.Get()) m->Selected();
-    Diselected();
+    Deselected();
     auto* cam = MainCamera(engine());
     const sf::Vec3 position = transform().Position();
     if (cam) screenSpace = cam->WorldToScreen(position);
@@ -179,7 +179,7 @@ void Merge::OnPointerUp(sf::PointerEvent&) {
 void Merge::Release() {
     held = false;
     for (auto& h : merges)
-        if (auto* m = h.Get()) m->Diselected();
+        if (auto* m = h.Get()) m->Deselected();
     merges.clear();
     Trash* t = trash();
     // Over the trash the dragon is thrown away, even when it also touches a partner:
@@ -227,7 +227,7 @@ sf::Routine Merge::MergeDragons(sf::Handle<Merge> partnerHandle) {
             .Append(sf::DoMove(partner->transform(), target, duration));
     }
     co_await sf::Wait(duration * 2);
-    Diselected();
+    Deselected();
     if (Merge* p = partnerHandle.Get()) {
         if (cell) cell->IsBusy = false;
         NewDragon(*p);

@@ -32,7 +32,7 @@ class WorldText;
 namespace skyfang {
 
 struct Cell;
-struct CoinsController;
+struct CoinsTable;
 class Trash;
 
 class Merge : public sf::Component, public sf::PointerHandler {
@@ -76,7 +76,7 @@ public:
     bool IsHeld() const { return held; }
 
     void Selected();
-    void Diselected();
+    void Deselected();
     void MoneyAnimationText();
     void Die();
 
@@ -103,7 +103,7 @@ private:
     sf::Routine MergeDragons(sf::Handle<Merge> partner);
     void NewDragon(Merge& partner);
 
-    const CoinsController* coinsController = nullptr;
+    const CoinsTable* coinsController = nullptr;
     sf::Handle<Trash> trashHandle;
     bool held = false;
     bool merging = false;

@@ -15,11 +15,11 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/AudioManager.hpp"
-#include "game/foundation/CellsSettings.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/config/CellsSettings.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/foundation/GlobalFunctions.hpp"
-#include "game/foundation/SCname.hpp"
-#include "game/foundation/SkinsController.hpp"
+#include "game/config/DragonNameTable.hpp"
+#include "game/config/SkinsTable.hpp"
 #include "game/hangar/CellsController.hpp"
 #include "game/hangar/Merge.hpp"
 #include "game/hangar/ShopController.hpp"
@@ -50,7 +50,7 @@ void MoveMarker(const sf::Handle<sf::ParticleSystem>& h, sf::Vec3 at) {
 
 void MergeController::OnStart() {
     auto& res = engine().resources();
-    scName = &res.Load<SCname>(SCname::Resource);
+    scName = &res.Load<DragonNameTable>(DragonNameTable::Resource);
     auto* saver = DataSaver::Instance(engine());
     if (!saver) {
         sf::Log::Error("hangar: no save store, the hangar stays empty");
@@ -63,7 +63,7 @@ void MergeController::OnStart() {
     if (auto* s = shop.Get()) s->BuySkin.Add(this, &MergeController::BuySkin);
     localizeName = LocalizeOf(name.Get());
     localizeDescription = LocalizeOf(description.Get());
-    skinsController = &res.Load<SkinsController>(SkinsController::Resource);
+    skinsController = &res.Load<SkinsTable>(SkinsTable::Resource);
     cellsSettings = &res.Load<CellsSettings>(CellsSettings::Resource);
     RestoreDragons();
     UpdModel(dataSaver->SkinsData.IndexSkin);
@@ -194,7 +194,7 @@ void MergeController::Merge(int index, Cell* cell) {
     if (n >= count) n %= count;
     taskData->MergeAchievement = sf::SaturatingAdd(taskData->MergeAchievement, 1);
     taskData->MergeDaily = sf::SaturatingAdd(taskData->MergeDaily, 1);
-    if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->MergeSoundsClips);
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlayByLevel(audio->MergeSoundsClips, n, count);
     SkinData& skins = dataSaver->SkinsData;
     if (skins.IndexSkin >= n) return;
     const int m = ModelForLevel(n);
@@ -208,7 +208,7 @@ void MergeController::Merge(int index, Cell* cell) {
     if (auto* panel = unlockedPanel.Get()) panel->SetActive(true);
     if (auto* main = mainCanvas.Get()) main->SetActive(false);
     Play(psUnlockedPanel, true);
-    if (auto* audio = AudioManager::Instance(engine())) audio->PlaySound(audio->UnlockSoundsClips);
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlayStinger(audio->UnlockSoundsClips);
     const auto& rows = cellsSettings->NumberOfCells;
     if (rows.empty()) return;
     const auto& r = index < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(index)] : rows.back();

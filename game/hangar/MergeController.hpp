@@ -29,8 +29,8 @@ struct Cell;
 struct CellData;
 struct CellsSettings;
 struct Data;
-struct SCname;
-struct SkinsController;
+struct DragonNameTable;
+struct SkinsTable;
 struct TaskData;
 class CellsController;
 class Merge;
@@ -82,9 +82,9 @@ private:
     void RestoreDragons();
     void ReportSkinUnlock();
 
-    const SkinsController* skinsController = nullptr;
+    const SkinsTable* skinsController = nullptr;
     const CellsSettings* cellsSettings = nullptr;
-    const SCname* scName = nullptr;
+    const DragonNameTable* scName = nullptr;
     CellData* cellData = nullptr;
     Data* dataSaver = nullptr;
     TaskData* taskData = nullptr;

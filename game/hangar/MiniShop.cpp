@@ -1,4 +1,4 @@
-#include "game/foundation/CoinsText.hpp"
+#include "game/windows/CoinsText.hpp"
 #include "game/hangar/MiniShop.hpp"
 
 #include <algorithm>
@@ -11,12 +11,12 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/DiamondWallet.hpp"
-#include "game/foundation/HangarWindows.hpp"
-#include "game/foundation/ModalWindow.hpp"
-#include "game/foundation/SCname.hpp"
-#include "game/foundation/SkinsController.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/save/DiamondWallet.hpp"
+#include "game/windows/HangarWindows.hpp"
+#include "game/windows/ModalWindow.hpp"
+#include "game/config/DragonNameTable.hpp"
+#include "game/config/SkinsTable.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/ShopController.hpp"
 #include "game/services/Constants.hpp"
@@ -35,7 +35,7 @@ ModalWindow* WindowOf(const sf::Handle<sf::GameObject>& h) {
 ShopController* MiniShop::Shop() const { return shop.Get(); }
 
 void MiniShop::OnStart() {
-    skins = &engine().resources().Load<SkinsController>(SkinsController::Resource);
+    skins = &engine().resources().Load<SkinsTable>(SkinsTable::Resource);
     if (auto* saver = DataSaver::Instance(engine())) skinData = &saver->Saver.SkinsData;
     OpenTab(0);
     for (size_t t = 0; t < tabs.size(); ++t)
@@ -98,7 +98,7 @@ void MiniShop::openShopPanel() {
 void MiniShop::CreateItems() {
     auto* holder = parent.Get();
     if (!skins || !holder || !items.empty()) return;
-    const auto& names = engine().resources().Load<SCname>(SCname::Resource);
+    const auto& names = engine().resources().Load<DragonNameTable>(DragonNameTable::Resource);
     auto* g = engine().Get<sf::Graphics>();
     for (int i = 0; i < skins->Count(); ++i) {
         sf::GameObject* obj = engine().Instantiate(prefabItem, &holder->transform());

@@ -19,7 +19,7 @@ namespace sf { class Button; }
 namespace skyfang {
 
 struct SkinData;
-struct SkinsController;
+struct SkinsTable;
 class Item;
 class MergeController;
 class ShopController;
@@ -66,7 +66,7 @@ private:
     void Purchased(int index, bool cellWasFree, sf::GameObject* dragon);
     bool AutoplayBuy();
 
-    const SkinsController* skins = nullptr;
+    const SkinsTable* skins = nullptr;
     SkinData* skinData = nullptr;
     std::vector<sf::Handle<Item>> items;
     std::vector<sf::Subscription> clicks;

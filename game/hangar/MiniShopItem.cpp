@@ -6,11 +6,11 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/DiamondWallet.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/save/DiamondWallet.hpp"
 #include "game/foundation/GameTools.hpp"
 #include "game/foundation/InfoNote.hpp"
-#include "game/foundation/SkinsController.hpp"
+#include "game/config/SkinsTable.hpp"
 #include "game/hangar/MiniShop.hpp"
 #include "game/hangar/ShopController.hpp"
 #include "game/services/Ads.hpp"
@@ -49,7 +49,7 @@ int Item::K() {
 }
 
 void Item::Setup() {
-    skins = &engine().resources().Load<SkinsController>(SkinsController::Resource);
+    skins = &engine().resources().Load<SkinsTable>(SkinsTable::Resource);
     if (auto* saver = DataSaver::Instance(engine())) skinData = &saver->Saver.SkinsData;
     DiamondAdOff();
     const int k = K();

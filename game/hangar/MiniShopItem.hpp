@@ -24,7 +24,7 @@ class Text;
 namespace skyfang {
 
 struct SkinData;
-struct SkinsController;
+struct SkinsTable;
 class MiniShop;
 
 class Item : public sf::Component {
@@ -72,7 +72,7 @@ private:
     // k of this item, with the save's lists grown to hold it; -1 below S1.
     int K();
 
-    const SkinsController* skins = nullptr;
+    const SkinsTable* skins = nullptr;
     SkinData* skinData = nullptr;
     bool isReward = false;
     bool owed = false;

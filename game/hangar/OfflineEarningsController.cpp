@@ -1,4 +1,4 @@
-#include "game/foundation/CoinsText.hpp"
+#include "game/windows/CoinsText.hpp"
 #include "game/hangar/OfflineEarningsController.hpp"
 
 #include <algorithm>
@@ -9,12 +9,12 @@
 #include "engine/platform/LocalClock.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/DiamondWallet.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/save/DiamondWallet.hpp"
 #include "game/foundation/GameTools.hpp"
 #include "game/foundation/InfoNote.hpp"
-#include "game/foundation/ModalWindow.hpp"
-#include "game/foundation/OfflineEarningsSettings.hpp"
+#include "game/windows/ModalWindow.hpp"
+#include "game/config/OfflineEarningsSettings.hpp"
 #include "game/hangar/Merge.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/services/Ads.hpp"

@@ -1,4 +1,4 @@
-#include "game/foundation/CoinsText.hpp"
+#include "game/windows/CoinsText.hpp"
 #include "game/foundation/GlobalFunctions.hpp"
 #include "game/hangar/ShopController.hpp"
 
@@ -6,14 +6,15 @@
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/AudioManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/TextFormat.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/CellsSettings.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/Loader.hpp"
-#include "game/foundation/SkinsController.hpp"
+#include "game/config/CellsSettings.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/windows/Loader.hpp"
+#include "game/config/SkinsTable.hpp"
 #include "game/hangar/CellsController.hpp"
 #include "game/hangar/MergeController.hpp"
 
@@ -21,7 +22,7 @@ namespace skyfang {
 
 void ShopController::OnStart() {
     auto& res = engine().resources();
-    skinsController = &res.Load<SkinsController>(SkinsController::Resource);
+    skinsController = &res.Load<SkinsTable>(SkinsTable::Resource);
     cellsSettings = &res.Load<CellsSettings>(CellsSettings::Resource);
     auto* saver = DataSaver::Instance(engine());
     if (!saver) return;
@@ -106,6 +107,7 @@ void ShopController::Buy(int index) {
     LastCell = cell;
     const int cost = CostOf(level);
     if (coins->TotalCoins < static_cast<float>(cost)) {
+        if (auto* audio = AudioManager::Instance(engine())) audio->PlayCue("NoMoney");
         NoMoney.Raise(cost);
         Purchased.Raise(index, true, nullptr);
         return;
@@ -121,6 +123,7 @@ void ShopController::Buy(int index) {
     NewPrice();
     UpdSkinsController();
     UpdCostText();
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlayCue("Buy");
     Purchased.Raise(index, true, cell->CurrentModel.Get());
 }
 
@@ -143,7 +146,7 @@ void ShopController::SetNewCost(int level, int cost) {
     if (static_cast<float>(current) < cap) current = cost;
 }
 
-int ShopController::NextOffer(int prev, int t, const SkinsController& skins) {
+int ShopController::NextOffer(int prev, int t, const SkinsTable& skins) {
     int a = 0;
     if (t < skins.MaxIndex) {
         a = prev < skins.MinIndex ? prev : 0;

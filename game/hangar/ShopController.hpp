@@ -25,7 +25,7 @@ struct CellsSettings;
 struct Coins;
 struct RateUsData;
 struct SkinData;
-struct SkinsController;
+struct SkinsTable;
 struct TaskData;
 class MergeController;
 
@@ -65,7 +65,7 @@ public:
 
     // The level number (1-based) the offer moves on to after an offer of prev, with
     // T = TotalIndexSkin and the thresholds of the dragon configuration.
-    static int NextOffer(int prev, int totalIndexSkin, const SkinsController& skins);
+    static int NextOffer(int prev, int totalIndexSkin, const SkinsTable& skins);
     // price x multiplier to the nearest whole coin, a half going to the even one.
     static int RaisedPrice(int price, float multiplier);
     // The level number on offer now (Levels[CurrentStep], kept inside the price list).
@@ -83,7 +83,7 @@ private:
     void RepairOffer();
     int& CostOf(int level);
 
-    const SkinsController* skinsController = nullptr;
+    const SkinsTable* skinsController = nullptr;
     const CellsSettings* cellsSettings = nullptr;
     Coins* coins = nullptr;
     CellData* cellsData = nullptr;

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "game/arena/GameManager.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/foundation/SceneOrder.hpp"
 #include "game/services/KVSDKManager.hpp"
 

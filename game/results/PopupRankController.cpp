@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Button.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/windows/ModalWindow.hpp"
 
 namespace skyfang {
 

@@ -1,13 +1,14 @@
 #include "game/results/RankController.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/AudioManager.hpp"
 #include "engine/core/TextFormat.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/results/StarController.hpp"
 
 namespace skyfang {
@@ -29,6 +30,7 @@ void RankController::SetStar() {
 
 void RankController::RankUp() {
     ++rankUps;
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlayStinger(audio->RankSoundsClips);
     SetStar();
     auto* img = imgConfetti.Get();
     if (img) img->color = sf::Color::White();

@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/StarSettings.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/config/StarSettings.hpp"
 #include "game/results/RankRules.hpp"
 
 namespace skyfang {

@@ -10,9 +10,9 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/ScrollRect.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/ModalWindow.hpp"
-#include "game/foundation/StarSettings.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/windows/ModalWindow.hpp"
+#include "game/config/StarSettings.hpp"
 #include "game/results/RankRules.hpp"
 
 namespace skyfang {

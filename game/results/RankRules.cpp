@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/foundation/Star.hpp"
-#include "game/foundation/StarSettings.hpp"
+#include "game/save/Star.hpp"
+#include "game/config/StarSettings.hpp"
 
 namespace skyfang::RankRules {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/ui/UiTweens.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/Leaderboard.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/StarSettings.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/config/StarSettings.hpp"
 #include "game/services/AnalyticsEvents.hpp"
 
 namespace skyfang {

@@ -5,14 +5,14 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/i18n/Localize.hpp"
-#include "game/foundation/StarSettings.hpp"
+#include "game/config/StarSettings.hpp"
 #include "game/results/RankRules.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/arena/SurvivalRun.hpp"
 #include "game/arena/TimerManager.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/Loader.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/windows/Loader.hpp"
 #include "game/foundation/SceneOrder.hpp"
 
 namespace skyfang {

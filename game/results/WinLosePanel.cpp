@@ -1,4 +1,4 @@
-#include "game/foundation/CoinsText.hpp"
+#include "game/windows/CoinsText.hpp"
 #include "game/results/WinLosePanel.hpp"
 
 #include <cmath>
@@ -12,8 +12,8 @@
 #include "game/arena/SurvivalRun.hpp"
 #include "game/arena/TimerManager.hpp"
 #include "game/foundation/AudioManager.hpp"
-#include "game/foundation/CoinsController.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/config/CoinsTable.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/foundation/GameTools.hpp"
 #include "game/services/Ads.hpp"
 #include "game/services/AnalyticsEvents.hpp"
@@ -28,7 +28,7 @@ void Show(const sf::Handle<sf::GameObject>& obj, bool active) {
 }
 }  // namespace
 
-int WinLosePanel::WinReward(const CoinsController& table, int indexSkin) {
+int WinLosePanel::WinReward(const CoinsTable& table, int indexSkin) {
     if (indexSkin < 0 || static_cast<size_t>(indexSkin) >= table.CoinsData.size()) return 0;
     return static_cast<int>(std::trunc(table.CoinsData[static_cast<size_t>(indexSkin)].Coins));
 }
@@ -42,7 +42,7 @@ void WinLosePanel::Initialization() {
         const int pick = engine().random().Range(0, static_cast<int>(smiles.size()));
         psSmile->sprite = smiles[static_cast<size_t>(pick)];
     }
-    coinsController = &engine().resources().Load<CoinsController>(CoinsController::Resource);
+    coinsController = &engine().resources().Load<CoinsTable>(CoinsTable::Resource);
 }
 
 void WinLosePanel::OnStart() {
@@ -120,13 +120,13 @@ sf::Routine WinLosePanel::ResultSequence() {
         if (data->IsFirstGameStart) coins = WinReward(*coinsController, skinData->IndexSkin);
         else WireMainMenu();
         SendEvent("lose");
-        if (audio) audio->PlaySound(audio->KillSoundsClips);
+        if (audio) audio->PlayStinger(audio->KillSoundsClips);
     } else {
         coins = WinReward(*coinsController, skinData->IndexSkin);
         SendEvent("win");
         coinsData->Level = sf::SaturatingAdd(coinsData->Level, 1);
         if (auto* ps = psConfetti.Get()) ps->Play();
-        if (audio) audio->PlaySound(audio->WinSoundsClips);
+        if (audio) audio->PlayStinger(audio->WinSoundsClips);
     }
     if (auto* t = coinsText.Get()) CoinsText::Show(*t, static_cast<float>(coins), "+ ");
     if (auto* ps = psSmile.Get()) ps->Play();

@@ -1,7 +1,7 @@
 #pragma once
 // A match result panel, one for Win and one for Lose (its object name holds the state's
 // name, so GameManager shows it when that state begins). When its state begins it pays
-// the match's coins (the win reward is the CoinsController row of the player's dragon,
+// the match's coins (the win reward is the CoinsTable row of the player's dragon,
 // fraction dropped; a loss pays 0 except in the player's very first match), reports
 // "level_finish", plays its effects and shows the emoji row after duration seconds.
 // rewardBttn asks for a rewarded video; Receive pays twice the coins more (three times
@@ -27,7 +27,7 @@ namespace skyfang {
 class Ads;
 class TimerManager;
 struct Coins;
-struct CoinsController;
+struct CoinsTable;
 struct GameSettingsData;
 struct SkinData;
 
@@ -59,7 +59,7 @@ public:
     void ShowReward();
     void Receive(bool clicked);
     // The win reward: the coin row of the dragon index, fraction dropped (0 past the table).
-    static int WinReward(const CoinsController& table, int indexSkin);
+    static int WinReward(const CoinsTable& table, int indexSkin);
     // The map name the analytics events carry for a build index.
     static std::string MapName(int buildIndex);
 
@@ -72,7 +72,7 @@ private:
     void MainMenu();
     GameState CurrentState() const;
 
-    const CoinsController* coinsController = nullptr;
+    const CoinsTable* coinsController = nullptr;
     skyfang::Coins* coinsData = nullptr;
     SkinData* skinData = nullptr;
     GameSettingsData* gameSettings = nullptr;

@@ -12,12 +12,12 @@
 #include "engine/tween/SplineFollower.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/DiamondWallet.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/save/DiamondWallet.hpp"
 #include "game/foundation/GameTools.hpp"
-#include "game/foundation/HangarWindows.hpp"
-#include "game/foundation/ModalWindow.hpp"
-#include "game/foundation/Tresure.hpp"
+#include "game/windows/HangarWindows.hpp"
+#include "game/windows/ModalWindow.hpp"
+#include "game/config/TreasureTable.hpp"
 #include "game/services/Ads.hpp"
 #include "game/services/Constants.hpp"
 #include "game/services/KVSDKManager.hpp"
@@ -37,12 +37,12 @@ int DrawRow(const std::vector<Row>& rows, int index, sf::Random& random) {
 
 }  // namespace
 
-int ChestController::Draw(const Tresure& table, int indexSkin, int panel, sf::Random& random) {
+int ChestController::Draw(const TreasureTable& table, int indexSkin, int panel, sf::Random& random) {
     return panel == DiamondsPanel ? DrawRow(table.Diamonds, indexSkin, random) : DrawRow(table.Coins, indexSkin, random);
 }
 
 void ChestController::OnStart() {
-    randomTresure = &engine().resources().Load<Tresure>(Tresure::Resource);
+    randomTresure = &engine().resources().Load<TreasureTable>(TreasureTable::Resource);
     if (auto* saver = DataSaver::Instance(engine())) {
         skin = &saver->Saver.SkinsData;
         coins = &saver->Saver.CoinsData;

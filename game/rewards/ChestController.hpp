@@ -29,7 +29,7 @@ namespace skyfang {
 struct Coins;
 struct DiamondData;
 struct SkinData;
-struct Tresure;
+struct TreasureTable;
 
 class ChestController : public sf::Component, public sf::PointerHandler {
 public:
@@ -52,7 +52,7 @@ public:
 
     // The amount of a reward panel for a best dragon index, drawn within the row's
     // bounds; each list wraps by its own length (an empty list pays 0).
-    static int Draw(const Tresure& table, int indexSkin, int panel, sf::Random& random);
+    static int Draw(const TreasureTable& table, int indexSkin, int panel, sf::Random& random);
 
     void ChestIsActive(bool isActive);
     bool ChestShown() const { return shown; }
@@ -78,7 +78,7 @@ public:
 private:
     void OpenWindow(const sf::Handle<sf::GameObject>& h, bool open);
 
-    const Tresure* randomTresure = nullptr;
+    const TreasureTable* randomTresure = nullptr;
     SkinData* skin = nullptr;
     Coins* coins = nullptr;
     float currentTime = 0;

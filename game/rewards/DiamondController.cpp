@@ -1,4 +1,4 @@
-#include "game/foundation/CoinsText.hpp"
+#include "game/windows/CoinsText.hpp"
 #include "game/rewards/DiamondController.hpp"
 
 #include <algorithm>
@@ -9,10 +9,10 @@
 #include "engine/core/TextFormat.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/DiamondData.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/save/DiamondData.hpp"
 #include "game/foundation/GameTools.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/services/Ads.hpp"
 #include "game/services/Constants.hpp"
 #include "game/services/KVSDKManager.hpp"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Handle.hpp"
-#include "game/foundation/DiamondWallet.hpp"
+#include "game/save/DiamondWallet.hpp"
 
 namespace sf {
 class Button;

@@ -1,12 +1,13 @@
 #include "game/rewards/Gift.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/AudioManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/tween/TransformTweens.hpp"
 #include "engine/tween/Tween.hpp"
-#include "game/foundation/Cell.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/save/Cell.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/rewards/GiftController.hpp"
 
 namespace skyfang {
@@ -33,6 +34,7 @@ void Gift::Update() {
 void Gift::OnShowWindow() {
     if (ModalWindow::AnyOpen(engine())) return;
     if (ShowWindow) {
+        if (auto* audio = AudioManager::Instance(engine())) audio->PlayCue("GiftOpen");
         if (auto* m = currentModel.Get()) m->SetActive(true);
         if (auto* burst = engine().Instantiate("PsStart", transform().Position(), sf::Quat::Identity())) {
             if (auto* ps = burst->GetComponentInChildren<sf::ParticleSystem>()) ps->Play();

@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/AudioManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/foundation/CellData.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/CellData.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/foundation/GameTools.hpp"
-#include "game/foundation/GiftSettings.hpp"
-#include "game/foundation/ModalWindow.hpp"
-#include "game/foundation/SkinsController.hpp"
+#include "game/config/GiftSettings.hpp"
+#include "game/windows/ModalWindow.hpp"
+#include "game/config/SkinsTable.hpp"
 #include "game/rewards/Gift.hpp"
 #include "game/services/Ads.hpp"
 #include "game/services/KVSDKManager.hpp"
@@ -71,7 +72,7 @@ void GiftController::SetTapSuperGift(Gift* g) {
     tapSuperGift = g;
     if (!g) return;
     if (auto* icon = dragonIcon.Get()) {
-        const auto& skins = engine().resources().Load<SkinsController>(SkinsController::Resource);
+        const auto& skins = engine().resources().Load<SkinsTable>(SkinsTable::Resource);
         const size_t level = static_cast<size_t>(GiftLevel());
         auto* graphics = engine().Get<sf::Graphics>();
         if (graphics && level < skins.DragonsIcon.size()) icon->sprite = graphics->Sprites().Find(skins.DragonsIcon[level]);
@@ -146,6 +147,7 @@ void GiftController::ReceivedReward(bool) {
     for (int i = 0; i < (giftSettings ? giftSettings->GiftCount : 5); ++i) CreateGift(false);
     isReward = false;
     if (auto* saver = DataSaver::Instance(engine())) saver->Saver.TaskData.GetEggsAchievement += 1;
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlayCue("Reward");
     GameTools::AndroidToast(engine(), "获得奖励！");
 }
 

@@ -4,9 +4,9 @@
 #include "engine/core/Log.hpp"
 #include "engine/platform/UrlOpener.hpp"
 #include "engine/ui/Button.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/ModalWindow.hpp"
-#include "game/foundation/StoreSettings.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/windows/ModalWindow.hpp"
+#include "game/config/StoreSettings.hpp"
 #include "game/services/AnalyticsEvents.hpp"
 
 namespace skyfang {

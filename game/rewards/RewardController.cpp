@@ -1,17 +1,18 @@
-#include "game/foundation/CoinsText.hpp"
+#include "game/windows/CoinsText.hpp"
 #include "game/rewards/RewardController.hpp"
 
 #include <algorithm>
 #include <climits>
 
 #include "engine/core/Engine.hpp"
+#include "game/foundation/AudioManager.hpp"
 #include "engine/i18n/Localize.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/DailyQuota.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/foundation/GameTools.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/services/Ads.hpp"
 #include "game/services/Constants.hpp"
 #include "game/services/KVSDKManager.hpp"
@@ -95,6 +96,7 @@ void RewardController::ReceivedReward(bool) {
     Hide();
     if (reward) reward->CountReward = std::max(reward->CountReward - 1, 0);
     UpdateLabel();
+    if (auto* audio = AudioManager::Instance(engine())) audio->PlayCue("Reward");
     GameTools::AndroidToast(engine(), "获得奖励！");
 }
 

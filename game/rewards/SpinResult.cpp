@@ -6,7 +6,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/GlobalFunctions.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/foundation/HangarIncome.hpp"
 #include "game/rewards/GiftController.hpp"
 #include "game/rewards/SpinController.hpp"

@@ -1,4 +1,4 @@
-#include "game/foundation/CoinsText.hpp"
+#include "game/windows/CoinsText.hpp"
 #include "game/rewards/TaskInfo.hpp"
 
 #include <algorithm>
@@ -12,8 +12,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/DiamondWallet.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/save/DiamondWallet.hpp"
 #include "game/foundation/GlobalFunctions.hpp"
 #include "game/services/AnalyticsEvents.hpp"
 

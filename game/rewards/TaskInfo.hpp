@@ -9,7 +9,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
-#include "game/foundation/TaskControl.hpp"
+#include "game/config/TaskTable.hpp"
 
 namespace sf {
 class Button;

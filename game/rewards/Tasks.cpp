@@ -6,9 +6,9 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/DailyQuota.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/ModalWindow.hpp"
-#include "game/foundation/TaskControl.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/windows/ModalWindow.hpp"
+#include "game/config/TaskTable.hpp"
 #include "game/rewards/TaskInfo.hpp"
 
 namespace skyfang {
@@ -30,7 +30,7 @@ void Tasks::OnStart() {
     auto* saver = DataSaver::Instance(engine());
     if (!saver) return;
     auto& data = saver->Saver.TaskData;
-    taskControl = &engine().resources().Load<TaskControl>(TaskControl::Resource);
+    taskControl = &engine().resources().Load<TaskTable>(TaskTable::Resource);
     // A first run starts today with nothing to reset. A new day: the daily counters and
     // claims go before any row is built.
     if (data.LastDate == 0) data.LastDate = DailyQuota::Today(engine());

@@ -25,7 +25,7 @@ namespace skyfang {
 
 class ModalWindow;
 class TaskInfo;
-struct TaskControl;
+struct TaskTable;
 
 struct TaskWindow {
     sf::Handle<sf::GameObject> ParentItem;   // where the rows are placed
@@ -70,7 +70,7 @@ public:
 private:
     void BuildList(bool isDaily);
 
-    const TaskControl* taskControl = nullptr;
+    const TaskTable* taskControl = nullptr;
     std::vector<sf::Handle<TaskInfo>> daily, achievements;
     int tab = 1;
     std::vector<sf::Subscription> subscriptions;

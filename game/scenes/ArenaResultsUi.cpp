@@ -10,8 +10,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/arena/GameManager.hpp"
-#include "game/results/NoThanksBttn.hpp"
-#include "game/results/ResultsAutoplay.hpp"
+#include "game/results/NoThanksButton.hpp"
+#include "game/autoplay/ResultsAutoplay.hpp"
+#include "game/autoplay/AutoplaySwitch.hpp"
 #include "game/results/StarController.hpp"
 #include "game/results/WinLosePanel.hpp"
 #include "game/scenes/ArenaSprites.hpp"
@@ -98,7 +99,7 @@ Offer BuildOffer(Ui& ui, sf::Transform& canvas) {
     o.coinsText->bold = true;
     o.rewardBttn = &ui.Button("RewardBttn", card, {0, -60}, {340, 74}, Green, "x3 for a video", "Result triple");
     o.noThksBttn = &ui.Button("NoThksBttn", card, {0, -145}, {240, 50}, Grey, "No thanks", "Result no thanks");
-    o.noThksBttn->gameObject().AddComponent<NoThanksBttn>();
+    o.noThksBttn->gameObject().AddComponent<NoThanksButton>();
     o.moneyPanel->SetActive(false);
 
     auto& rcard = ui.Dialog("RewardPanel", canvas, {560, 340});
@@ -241,7 +242,12 @@ void BuildArenaResults(sf::Scene& scene, GameManager& manager, sf::Transform* co
 
     auto& stars = scene.CreateObject("StarController").AddComponent<StarController>();
     BuildStarPanel(ui, canvas, stars, win, lose, offer);
-    if (scene.engine().Config().autoplay) scene.CreateObject("ResultsAutoplay").AddComponent<ResultsAutoplay>();
+    if (AutoplaySwitch::On(scene.engine())) {
+        auto& autoplay = scene.CreateObject("ResultsAutoplay").AddComponent<ResultsAutoplay>();
+        autoplay.manager = manager;
+        autoplay.stars = stars;
+        autoplay.panels = {win, lose};
+    }
 }
 
 }  // namespace skyfang

@@ -3,18 +3,24 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
-#include "game/arena/ArenaAutoplay.hpp"
+#include "game/autoplay/ArenaAutoplay.hpp"
+#include "game/autoplay/AutoplaySwitch.hpp"
 #include "game/arena/ArenaMarks.hpp"
 #include "game/arena/ArenaPopulation.hpp"
+#include "game/arena/ArenaSounds.hpp"
 #include "game/arena/CameraRig.hpp"
 #include "game/arena/GameManager.hpp"
+#include "game/arena/KillController.hpp"
 #include "game/arena/Leaderboard.hpp"
 #include "game/arena/MapData.hpp"
 #include "game/arena/MatchReport.hpp"
 #include "game/arena/SplashEffect.hpp"
 #include "game/arena/TimerManager.hpp"
 #include "game/arena/ZoneMover.hpp"
+#include "game/arena/boosters/BoosterCollider.hpp"
 #include "game/arena/bots/Player.hpp"
+#include "game/foundation/AudioManager.hpp"
+#include "game/services/Ads.hpp"
 #include "game/scenes/ArenaBoosters.hpp"
 #include "game/scenes/ArenaResultsUi.hpp"
 #include "game/scenes/ArenaUi.hpp"
@@ -43,6 +49,25 @@ void PlaceCamera(sf::Scene& scene, const MapData& map, const ArenaPopulation& po
 void AddZoneMover(const ArenaPopulation& population) {
     if (!population.player) return;
     if (auto* zone = population.player->transform().Find("Zone")) zone->gameObject().AddComponent<ZoneMover>();
+}
+
+// The match's music, stingers and cues. The audio manager comes first, so the settings
+// card built after it reaches the mixer through it.
+void AddArenaSounds(sf::Scene& scene, GameManager& manager, TimerManager& clock, Player* player) {
+    auto& audio = scene.CreateObject("AudioManager").AddComponent<AudioManager>();
+    audio.MusicClip = "MusicArena";
+    audio.WinSoundsClips = {"StingerWin"};
+    audio.KillSoundsClips = {"StingerLose"};
+    audio.RankSoundsClips = {"StingerRank"};
+    auto& sounds = scene.CreateObject("ArenaSounds").AddComponent<ArenaSounds>();
+    sounds.audio = audio;
+    sounds.gameManager = manager;
+    sounds.timer = clock;
+    if (player) {
+        sounds.player = *player;
+        if (auto* b = player->GetComponentInChildren<BoosterCollider>(true)) sounds.boosters = *b;
+    }
+    if (auto* k = scene.engine().FindObjectOfType<KillController>(true)) sounds.kills = *k;
 }
 
 }  // namespace
@@ -76,12 +101,14 @@ void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& fi
     BuildArenaUi(scene, manager, clock, board, population.player.Get());
     BuildArenaBoosters(scene, mapName, population.player.Get());
     BuildArenaResults(scene, manager, population.player ? &population.player->transform() : nullptr);
+    AddArenaSounds(scene, manager, clock, population.player.Get());
     BuildArenaFrontend(scene, manager);
     scene.CreateObject("MatchReport").AddComponent<MatchReport>();
     scene.CreateObject("ArenaMarks").AddComponent<ArenaMarks>();
-    if (engine.Config().autoplay) {
+    if (AutoplaySwitch::On(engine)) {
         auto& autoplay = scene.CreateObject("ArenaAutoplay").AddComponent<ArenaAutoplay>();
         autoplay.groundHalfSize = map.ground.size / 2;
+        autoplay.ads = engine.FindObjectOfType<Ads>(true);
     }
     sf::Log::Info("arena '{}' built: {} edible objects, {} obstacles", mapName, map.ObjectCount(), map.obstacles.size());
 }

@@ -26,7 +26,7 @@
 #include "game/arena/bots/AggressiveBot.hpp"
 #include "game/arena/bots/Player.hpp"
 #include "game/arena/bots/ShapeStack.hpp"
-#include "game/foundation/SkinsController.hpp"
+#include "game/config/SkinsTable.hpp"
 #include "game/scenes/ArenaTemplatesParts.hpp"
 
 namespace skyfang {
@@ -197,7 +197,7 @@ sf::GameObject& MakeSplashPiece(sf::Scene& scene, sf::Transform* parent) {
 }
 
 // The colour of a skin, from the configuration (a bot's colour is the same entry).
-sf::Color SkinColor(const SkinsController& skins, size_t i) {
+sf::Color SkinColor(const SkinsTable& skins, size_t i) {
     if (i < skins.DragonColors.size()) return skins.DragonColors[i];
     float h = std::fmod(static_cast<float>(i) * 0.618f, 1.0f);
     return sf::Color(0.5f + 0.5f * std::cos(6.28f * h), 0.5f + 0.5f * std::cos(6.28f * (h + 0.33f)),
@@ -205,7 +205,7 @@ sf::Color SkinColor(const SkinsController& skins, size_t i) {
 }
 
 void RegisterSkins(sf::Engine& engine) {
-    const auto& skins = engine.resources().Load<SkinsController>(SkinsController::Resource);
+    const auto& skins = engine.resources().Load<SkinsTable>(SkinsTable::Resource);
     for (size_t i = 0; i < skins.Skins.size(); ++i) {
         const std::string& name = skins.Skins[i];
         if (name.empty() || engine.templates().Has(name)) continue;

@@ -8,7 +8,9 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
-#include "game/foundation/UserInfo.hpp"
+#include "game/frontend/UserInfo.hpp"
+#include "game/autoplay/AutoplaySwitch.hpp"
+#include "game/autoplay/ConsentAutoplay.hpp"
 #include "game/scenes/ConsentSceneLogo.hpp"
 
 namespace skyfang {
@@ -56,6 +58,7 @@ void BuildConsentScene(sf::Scene& scene) {
     UserInfo& info = scene.CreateObject("UserInfo").AddComponent<UserInfo>();
     info.LogoPanel = &BuildLogoPanel(canvas.transform());
     info.UserPanel = &BuildUserPanel(canvas.transform(), info);
+    if (AutoplaySwitch::On(scene.engine())) scene.CreateObject("ConsentAutoplay").AddComponent<ConsentAutoplay>().info = info;
 }
 
 }  // namespace skyfang

@@ -1,6 +1,8 @@
 #include "game/scenes/FrontendUi.hpp"
 
 #include <cmath>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/core/Engine.hpp"
@@ -13,6 +15,7 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/UiFactory.hpp"
@@ -25,7 +28,7 @@
 #include "game/frontend/DevPanel.hpp"
 #include "game/frontend/LanguagePanel.hpp"
 #include "game/frontend/SettingsBar.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/frontend/SettingsPanel.hpp"
 #include "game/scenes/HangarUiKit.hpp"
 
@@ -261,6 +264,19 @@ SettingsPanel& BuildSettingsCard(Ui& ui, sf::Transform& canvas, bool arena) {
         *r.field = toggle;
         y += 64;
     }
+    // The volume sliders beside the music and sounds switches.
+    const std::pair<sf::Handle<sf::Slider>*, float> levels[] = {{&settings.musicVolume, 96}, {&settings.soundsVolume, 160}};
+    for (auto [field, top] : levels) {
+        auto& slider = sf::CreateSlider(ct, field == &settings.musicVolume ? "MusicVolume" : "SoundsVolume", {0, 0},
+                                        {340, 28});
+        slider.maxValue = 100;
+        slider.wholeNumbers = true;
+        slider.SetValueWithoutNotify(100);
+        auto* rt = slider.GetComponent<sf::RectTransform>();
+        rt->SetAnchor({0, 1});
+        rt->anchoredPosition = {640, -(top + 24)};
+        *field = slider;
+    }
     BuildKeys(ui, holder.gameObject(), ct);
     Pickers pickers = BuildPickers(ui, holder.gameObject(), ct, y);
     settings.languagePanels = {pickers.languageList, pickers.countryList};
@@ -421,9 +437,9 @@ void BuildArenaFrontend(sf::Scene& scene, GameManager& manager) {
     // plays the match's music and its win and loss jingles.
     if (!scene.engine().FindObjectOfType<AudioManager>(true)) {
         auto& audio = scene.CreateObject("AudioManager").AddComponent<AudioManager>();
-        audio.MusicClip = "Music";
-        audio.WinSoundsClips = {"Win"};
-        audio.KillSoundsClips = {"Lose"};
+        audio.MusicClip = "MusicArena";
+        audio.WinSoundsClips = {"StingerWin"};
+        audio.KillSoundsClips = {"StingerLose"};
     }
     Ui ui{scene};
     auto& canvas = FrontendCanvas(scene).transform();

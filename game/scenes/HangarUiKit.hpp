@@ -3,7 +3,7 @@
 // and the windows of the economy, shops, retention and front end): anchored boxes,
 // labels, localised labels and plain buttons in the hangar's colours, and the modal
 // window (a full-screen dim that takes every press and a card in the middle, on its
-// own canvas, see game/foundation/ModalWindow.hpp).
+// own canvas, see game/windows/ModalWindow.hpp).
 //
 //   HangarUi ui{scene};
 //   auto w = ui.Window("OfflineEarnings", {520, 420}, ModalWindow::OrderOfflineEarnings);

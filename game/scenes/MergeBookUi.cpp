@@ -11,7 +11,7 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/hangar/BookOfDragons.hpp"
 #include "game/hangar/ItemBookOfDragons.hpp"
 #include "game/hangar/MergeController.hpp"

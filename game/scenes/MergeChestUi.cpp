@@ -15,7 +15,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/rewards/ChestController.hpp"
 #include "game/rewards/RewardController.hpp"
 #include "game/scenes/HangarUiKit.hpp"

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/hangar/DragonInfo.hpp"
 #include "game/hangar/EvolutionController.hpp"
 #include "game/hangar/GlowRotation.hpp"

@@ -3,7 +3,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiFactory.hpp"
-#include "game/foundation/logn.hpp"
+#include "game/frontend/logn.hpp"
 #include "game/scenes/ConsentSceneLogo.hpp"
 
 namespace skyfang {

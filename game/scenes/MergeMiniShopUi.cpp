@@ -12,7 +12,7 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/MiniShop.hpp"
 #include "game/hangar/MiniShopItem.hpp"

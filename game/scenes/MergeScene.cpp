@@ -7,14 +7,17 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/ShapeRenderer.hpp"
+#include "game/autoplay/AutoplaySwitch.hpp"
+#include "game/autoplay/HangarAutoplay.hpp"
 #include "game/foundation/AudioManager.hpp"
-#include "game/foundation/CellsSettings.hpp"
-#include "game/foundation/HangarWindows.hpp"
+#include "game/config/CellsSettings.hpp"
+#include "game/windows/HangarWindows.hpp"
+#include "game/windows/Loader.hpp"
 #include "game/hangar/CellsController.hpp"
-#include "game/hangar/HangarAutoplay.hpp"
 #include "game/hangar/Merge.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/ShopController.hpp"
+#include "game/services/Ads.hpp"
 #include "game/scenes/EconomyUi.hpp"
 #include "game/scenes/FrontendUi.hpp"
 #include "game/scenes/MergeShopWindows.hpp"
@@ -119,9 +122,10 @@ sf::ParticleSystem& BuildPanelEffect(sf::Scene& scene) {
 
 void AddMusic(sf::Scene& scene) {
     auto& audio = scene.CreateObject("AudioManager").AddComponent<AudioManager>();
-    audio.MusicClip = "Music";
-    audio.MergeSoundsClips = {"Merge"};
-    audio.UnlockSoundsClips = {"Win"};
+    audio.MusicClip = "MusicHangar";
+    audio.MergeSoundsClips = {"Merge1", "Merge2", "Merge3", "Merge4", "Merge5", "Merge6"};
+    audio.UnlockSoundsClips = {"StingerLevel"};
+    audio.RankSoundsClips = {"StingerRank"};
 }
 
 }  // namespace
@@ -141,14 +145,21 @@ void BuildMergeScene(sf::Scene& scene) {
     controller.psUnlockedPanel = BuildPanelEffect(scene);
     shop.mergeController = controller;
     // The window queue first among the interface: windows offer themselves from their set-up on.
-    scene.CreateObject("HangarWindows").AddComponent<HangarWindows>();
+    auto& windows = scene.CreateObject("HangarWindows").AddComponent<HangarWindows>();
     BuildMergeUi(scene, controller, shop);
     BuildRetentionUi(scene, controller, shop);
     BuildHangarFrontend(scene);
     BuildEconomyUi(scene, controller);
     BuildHangarTutorial(scene, controller, shop);
     WireInfoNote(scene);
-    if (engine.Config().autoplay) scene.CreateObject("HangarAutoplay").AddComponent<HangarAutoplay>();
+    if (AutoplaySwitch::On(engine)) {
+        auto& autoplay = scene.CreateObject("HangarAutoplay").AddComponent<HangarAutoplay>();
+        autoplay.controller = controller;
+        autoplay.shop = shop;
+        autoplay.windows = windows;
+        autoplay.loader = engine.FindObjectOfType<Loader>(true);
+        autoplay.ads = engine.FindObjectOfType<Ads>(true);
+    }
     sf::Log::Info("hangar built: {} cells", cells.SceneCellCount());
 }
 

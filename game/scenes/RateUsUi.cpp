@@ -9,8 +9,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/AutoplayTap.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/autoplay/AutoplayTap.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/rewards/RateUs.hpp"
 #include "game/scenes/RetentionUi.hpp"
 

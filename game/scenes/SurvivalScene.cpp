@@ -6,6 +6,7 @@
 #include "engine/core/Scene.hpp"
 #include "game/arena/MapData.hpp"
 #include "game/arena/SurvivalRun.hpp"
+#include "game/foundation/AudioManager.hpp"
 #include "game/scenes/ArenaScene.hpp"
 
 namespace skyfang {
@@ -16,6 +17,8 @@ void BuildSurvivalScene(sf::Scene& scene) {
     const MapData data = LoadMapData(engine, map);
     BuildArenaScene(scene, data, engine.resources().PathOf("Maps/" + map, ".json").string());
     scene.CreateObject("SurvivalRun").AddComponent<SurvivalRun>();
+    // A run has its own theme; the match's starts with the first frame, so this is in time.
+    if (auto* audio = engine.FindObjectOfType<AudioManager>(true)) audio->MusicClip = "MusicSurvival";
 }
 
 }  // namespace skyfang

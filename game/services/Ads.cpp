@@ -4,8 +4,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/ui/Button.hpp"
-#include "game/foundation/AutoplayTap.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/services/AnalyticsEvents.hpp"
 #include "game/services/Constants.hpp"
 #include "game/services/KVSDKManager.hpp"
@@ -50,11 +49,6 @@ void Ads::CloseNotice() {
 bool Ads::NoticeShown() const {
     auto* panel = noConnectionPanel.Get();
     return panel && panel->ActiveInHierarchy();
-}
-
-bool Ads::CloseNoticeByTap() {
-    auto* close = noConnectionClose.Get();
-    return NoticeShown() && close && AutoplayTap::Tap(engine(), *close);
 }
 
 void Ads::PlacementEventWatch(const std::string& placementName) {

@@ -31,9 +31,6 @@ public:
 
     // The notice is on screen.
     bool NoticeShown() const;
-    // The autoplay closes the notice as a person does (a tap on its cross); false when
-    // it is not up.
-    bool CloseNoticeByTap();
     std::string placement;
 
     sf::Event<bool> ReceivedReward;

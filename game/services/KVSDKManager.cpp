@@ -5,7 +5,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/platform/MessageReceiver.hpp"
 #include "engine/platform/SdkSettings.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/foundation/GameTools.hpp"
 #include "game/services/Constants.hpp"
 

@@ -10,20 +10,20 @@
 #include "engine/core/AssetReader.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/platform/SdkSettings.hpp"
-#include "game/foundation/CellsSettings.hpp"
-#include "game/foundation/CoinsController.hpp"
-#include "game/foundation/ColorSettings.hpp"
-#include "game/foundation/GameSettings.hpp"
-#include "game/foundation/GiftSettings.hpp"
-#include "game/foundation/LanguageSettings.hpp"
-#include "game/foundation/OfflineEarningsSettings.hpp"
-#include "game/foundation/SCname.hpp"
-#include "game/foundation/SaveSettings.hpp"
-#include "game/foundation/SceneSettings.hpp"
-#include "game/foundation/SkinsController.hpp"
-#include "game/foundation/StarSettings.hpp"
-#include "game/foundation/TaskControl.hpp"
-#include "game/foundation/Tresure.hpp"
+#include "game/config/CellsSettings.hpp"
+#include "game/config/CoinsTable.hpp"
+#include "game/config/ColorSettings.hpp"
+#include "game/config/GameSettings.hpp"
+#include "game/config/GiftSettings.hpp"
+#include "game/config/LanguageSettings.hpp"
+#include "game/config/OfflineEarningsSettings.hpp"
+#include "game/config/DragonNameTable.hpp"
+#include "game/config/SaveSettings.hpp"
+#include "game/config/SceneSettings.hpp"
+#include "game/config/SkinsTable.hpp"
+#include "game/config/StarSettings.hpp"
+#include "game/config/TaskTable.hpp"
+#include "game/config/TreasureTable.hpp"
 #include "game/scenes/BoosterMap.hpp"
 
 namespace {
@@ -58,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     try {
         sf::Resources::ReadJsonText(text, "fuzz.json", [](sf::AssetReader& r) {
             ReadAs<skyfang::SaveSettings>(r);
-            ReadAs<skyfang::SkinsController>(r);
+            ReadAs<skyfang::SkinsTable>(r);
             ReadAs<skyfang::CellsSettings>(r);
-            ReadAs<skyfang::CoinsController>(r);
+            ReadAs<skyfang::CoinsTable>(r);
             ReadAs<skyfang::OfflineEarningsSettings>(r);
             ReadAs<skyfang::GiftSettings>(r);
             ReadAs<skyfang::StarSettings>(r);
@@ -68,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
             ReadAs<skyfang::GameSettings>(r);
             ReadAs<skyfang::ColorSettings>(r);
             ReadAs<skyfang::LanguageSettings>(r);
-            ReadAs<skyfang::TaskControl>(r);
-            ReadAs<skyfang::SCname>(r);
-            ReadAs<skyfang::Tresure>(r);
+            ReadAs<skyfang::TaskTable>(r);
+            ReadAs<skyfang::DragonNameTable>(r);
+            ReadAs<skyfang::TreasureTable>(r);
             ReadAs<sf::SdkSettings>(r);
             ReadAs<skyfang::BoosterMap>(r);
             try {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/foundation/Data.hpp"
-#include "game/foundation/SaveCipher.hpp"
-#include "game/foundation/SaveJson.hpp"
+#include "game/save/Data.hpp"
+#include "game/save/SaveCipher.hpp"
+#include "game/save/SaveJson.hpp"
 #include "tests/fuzz/FuzzSupport.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {

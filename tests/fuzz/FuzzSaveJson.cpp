@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/foundation/Data.hpp"
-#include "game/foundation/SaveJson.hpp"
-#include "game/foundation/TestForEditorData.hpp"
+#include "game/save/Data.hpp"
+#include "game/save/SaveJson.hpp"
+#include "game/save/TestForEditorData.hpp"
 #include "tests/fuzz/FuzzSupport.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Resources.hpp"
-#include "game/foundation/SaveSettings.hpp"
+#include "game/config/SaveSettings.hpp"
 
 namespace sffuzz {
 

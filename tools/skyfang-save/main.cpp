@@ -12,14 +12,14 @@
 #include "engine/core/FileIO.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Resources.hpp"
-#include "game/foundation/Data.hpp"
-#include "game/foundation/SaveClamps.hpp"
-#include "game/foundation/SaveFile.hpp"
-#include "game/foundation/SaveJson.hpp"
-#include "game/foundation/SaveMigration.hpp"
-#include "game/foundation/SaveSettings.hpp"
-#include "game/foundation/SkinsController.hpp"
-#include "game/foundation/StarSettings.hpp"
+#include "game/save/Data.hpp"
+#include "game/save/SaveClamps.hpp"
+#include "game/save/SaveFile.hpp"
+#include "game/save/SaveJson.hpp"
+#include "game/save/SaveMigration.hpp"
+#include "game/config/SaveSettings.hpp"
+#include "game/config/SkinsTable.hpp"
+#include "game/config/StarSettings.hpp"
 
 namespace {
 
@@ -78,7 +78,7 @@ int Check(const SaveCipher& cipher, sf::Resources& assets, const std::string& fi
     }
     std::cout << file << ": readable\n";
     for (auto& p : report.problems) std::cout << "  keeps its initial value: " << p << "\n";
-    const auto& skins = assets.Load<SkinsController>(SkinsController::Resource);
+    const auto& skins = assets.Load<SkinsTable>(SkinsTable::Resource);
     for (auto& line : SaveMigration::Apply(data, skins)) std::cout << "  repairs: " << line << "\n";
     for (auto& line : SaveClamps::Apply(data, skins, assets.Load<StarSettings>(StarSettings::Resource)))
         std::cout << "  clamps: " << line << "\n";

@@ -20,8 +20,8 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/core/TextFormat.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/StarSettings.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/config/StarSettings.hpp"
 
 namespace skyfangsim {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/arena/ArenaAutoplay.hpp"
+#include "game/autoplay/ArenaAutoplay.hpp"
 
 namespace skyfangsim {
 

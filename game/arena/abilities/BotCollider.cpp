@@ -5,7 +5,7 @@
 #include "game/arena/KillController.hpp"
 #include "game/arena/bots/Bot.hpp"
 #include "game/arena/bots/Player.hpp"
-#include "game/foundation/CoinsController.hpp"
+#include "game/config/CoinsTable.hpp"
 
 namespace skyfang {
 
@@ -39,7 +39,7 @@ void BotCollider::EatBot(sf::Collider& other) {
     if (feed && feed->KillUpd.HasSubscribers()) feed->KillUpd.Raise(eater->Name(), victim->Name());
     if (isPlayer) {
         if (feed) feed->PlayerKillUpd.Raise();
-        const auto& coins = engine().resources().Load<CoinsController>(CoinsController::Resource);
+        const auto& coins = engine().resources().Load<CoinsTable>(CoinsTable::Resource);
         if (coins.KillerCoinsActive && !coins.KillerCoins.empty()) {
             size_t row = std::min(static_cast<size_t>(victimLevel), coins.KillerCoins.size() - 1);
             eater->AddScore(coins.KillerCoins[row], true);

@@ -7,7 +7,7 @@
 #include "game/arena/SplashEffect.hpp"
 #include "game/arena/SplashEffectRb.hpp"
 #include "game/arena/bots/Bot.hpp"
-#include "game/foundation/ColorSettings.hpp"
+#include "game/config/ColorSettings.hpp"
 
 namespace skyfang {
 

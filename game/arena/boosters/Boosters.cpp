@@ -11,9 +11,9 @@
 #include "game/arena/TimerManager.hpp"
 #include "game/arena/boosters/BoosterCollider.hpp"
 #include "game/arena/bots/Player.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/foundation/GlobalFunctions.hpp"
-#include "game/foundation/TestForEditorSaver.hpp"
+#include "game/save/TestForEditorSaver.hpp"
 
 namespace skyfang {
 

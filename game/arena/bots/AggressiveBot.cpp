@@ -181,6 +181,7 @@ void AggressiveBot::SetTargetPlayer() {
     if (p && p->Level() < level && engine().random().Value() <= chance) {
         target = &p->gameObject();
         ReleaseClaim();
+        p->OnHunted.Raise();
         return;
     }
     StartRoutine(ResetTargetPlayer());

@@ -9,7 +9,7 @@
 #include "game/arena/ScoreManager.hpp"
 #include "game/arena/TimerManager.hpp"
 #include "game/arena/bots/LevelManager.hpp"
-#include "game/foundation/SkinsController.hpp"
+#include "game/config/SkinsTable.hpp"
 
 namespace skyfang {
 
@@ -25,7 +25,7 @@ void Bot::Initialization() {
 }
 
 void Bot::SetIcon() {
-    const auto& skins = engine().resources().Load<SkinsController>("Static/SkinsController");
+    const auto& skins = engine().resources().Load<SkinsTable>("Static/SkinsController");
     dragonIcon.clear();
     sf::Animator* anim = animator.Get();
     if (!anim) return;

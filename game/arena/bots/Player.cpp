@@ -18,7 +18,7 @@
 #include "game/arena/BotController.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/bots/LevelManager.hpp"
-#include "game/foundation/SkinsController.hpp"
+#include "game/config/SkinsTable.hpp"
 
 namespace skyfang {
 
@@ -38,7 +38,7 @@ void Player::OnStart() {
 }
 
 void Player::CreateNewSkin() {
-    const auto& skins = engine().resources().Load<SkinsController>(SkinsController::Resource);
+    const auto& skins = engine().resources().Load<SkinsTable>(SkinsTable::Resource);
     sf::Animator* anim = animator.Get();
     sf::Transform* holder = anim ? &anim->transform() : &transform();
     if (holder->ChildCount() > 0) engine().Destroy(holder->GetChild(0)->gameObject());
@@ -73,7 +73,7 @@ void Player::CreateNewSkin() {
 }
 
 void Player::NewColorZone(const std::string& dragonModel) {
-    const auto& skins = engine().resources().Load<SkinsController>(SkinsController::Resource);
+    const auto& skins = engine().resources().Load<SkinsTable>(SkinsTable::Resource);
     auto* graphics = engine().Get<sf::Graphics>();
     if (!graphics) return;
     for (const auto& texture : skins.DragonTextures) {

@@ -37,6 +37,8 @@ public:
     float cooldwnVibrationOnLowSystemMemory = 5;
     // Set while a speed booster runs.
     bool speedUp = false;
+    // Raised when a bigger dragon decides to hunt the player (it turns toward it).
+    sf::Event<> OnHunted;
 
     float AngleOffset() const { return angleOffset; }
     bool VibrationCoolingDown() const { return isCooldwnVibration; }

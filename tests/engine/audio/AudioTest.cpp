@@ -59,7 +59,7 @@ TEST_F(AudioTest, MasterAudioMixerGroupsComeInMasterMusicSfxOrder) {
 
 TEST_F(AudioTest, SfxAtMinus80SilencesEffectsButNotMusic) {
     ASSERT_TRUE(audio->DeviceOpen());
-    auto& music = Source("Music", 1, true);
+    auto& music = Source("Buy", 1, true);
     auto& effect = Source("Coin", 2, true);
     music.Play();
     effect.Play();
@@ -94,7 +94,7 @@ TEST_F(AudioTest, DecibelsMapToGainThroughTheGroupTree) {
 
 TEST_F(AudioTest, OneShotEndsLoopKeepsPlayingAndDisableStops) {
     auto& once = Source("Click", 2);
-    auto& loop = Source("Merge", 2, true);
+    auto& loop = Source("Merge1", 2, true);
     once.Play();
     loop.Play();
     const float clickLength = audio->Clip("Click")->length;
@@ -114,7 +114,7 @@ TEST_F(AudioTest, PlayOnAwakeStartsWhenEnabledAndUnknownClipIsSilent) {
     auto& obj = engine.ActiveScene().CreateObject("music");
     obj.SetActive(false);
     auto& src = obj.AddComponent<AudioSource>();
-    src.clip = "Music";
+    src.clip = "Click";
     src.loop = true;
     src.playOnAwake = true;
     obj.SetActive(true);
@@ -130,7 +130,7 @@ TEST_F(AudioTest, PlayOnAwakeStartsWhenEnabledAndUnknownClipIsSilent) {
 }
 
 TEST_F(AudioTest, AppPausePausesEveryChannelAndResumeGoesOn) {
-    auto& music = Source("Music", 1, true);
+    auto& music = Source("Buy", 1, true);
     music.Play();
     const int channel = music.Channel();
     ASSERT_GE(channel, 0);
@@ -172,7 +172,7 @@ TEST(AudioSilent, WithoutADeviceEverythingStillAnswers) {
     engine.AddSubsystem(&audio);
     EXPECT_FALSE(audio.DeviceOpen());
     auto& src = engine.ActiveScene().CreateObject("s").AddComponent<AudioSource>();
-    src.clip = "Music";
+    src.clip = "Click";
     src.loop = true;
     src.outputAudioMixerGroup = audio.Mixer("MasterAudioMixer")->FindMatchingGroups("Master")[1];
     src.Play();
@@ -200,7 +200,7 @@ TEST(AudioFallback, NoUsableDeviceEndsOnTheDummyDriverWithAWarning) {
             Audio audio(engine);
             engine.AddSubsystem(&audio);
             auto& src = engine.ActiveScene().CreateObject("s").AddComponent<AudioSource>();
-            src.clip = "Music";
+            src.clip = "Click";
             src.loop = true;
             src.Play();
             EXPECT_GE(src.Channel(), 0) << driver;
@@ -229,9 +229,9 @@ TEST(AudioPreload, PreloadedClipsAreReadWithTheDeviceAndMissingOnesWarnedOnce) {
     {
         Engine engine;
         AudioConfig config;
-        config.preload = {"Music", "NoSuchClip"};
+        config.preload = {"StingerWin", "NoSuchClip"};
         Audio audio(engine, config);
-        const AudioClip* music = audio.Clip("Music");
+        const AudioClip* music = audio.Clip("StingerWin");
         ASSERT_NE(music, nullptr);
         EXPECT_NE(music->chunk, nullptr);
         EXPECT_GT(music->length, 0.5f);

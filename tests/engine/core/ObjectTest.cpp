@@ -287,6 +287,41 @@ TEST_F(ObjectTest, FindByTypeSkipsInactiveUnlessAsked) {
     EXPECT_EQ(engine.FindObjectsOfType<Probe>(true).size(), 2u);
 }
 
+// A component reached through a second base: its T* lies away from its Component.
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+struct TaggedProbe : Probe, Tagged {
+    using Probe::Probe;
+};
+
+TEST_F(ObjectTest, FindsFollowComponentsAddedAndRemovedAfterTheFirstSearch) {
+    Add(Make("first"), "first");
+    EXPECT_EQ(engine.FindObjectsOfType<Tagged>().size(), 0u);  // the type's list now exists
+    EXPECT_EQ(engine.FindObjectsOfType<Probe>().size(), 1u);
+    GameObject& second = Make("second");
+    auto& tagged = second.AddComponent<TaggedProbe>(log, "second");
+    GameObject& third = Make("third");
+    third.AddComponent<TaggedProbe>(log, "third");
+    // Found as either base, in creation order, each at its own address.
+    auto probes = engine.FindObjectsOfType<Probe>();
+    ASSERT_EQ(probes.size(), 3u);
+    EXPECT_EQ(probes[1]->id, "second");
+    auto tags = engine.FindObjectsOfType<Tagged>();
+    ASSERT_EQ(tags.size(), 2u);
+    EXPECT_EQ(tags[0], static_cast<Tagged*>(&tagged));
+    EXPECT_EQ(tags[1]->tag, 7);
+    // Destroyed: gone from the lists after the frame.
+    engine.Destroy(second);
+    engine.Step(0.02f);
+    EXPECT_EQ(engine.ComponentsOfType<Tagged>().size(), 1u);
+    EXPECT_EQ(engine.ComponentsOfType<Probe>().size(), 2u);
+    EXPECT_EQ(engine.FindObjectOfType<Tagged>(), static_cast<Tagged*>(third.GetComponent<TaggedProbe>()));
+    // A type first searched for after its components exist finds them all.
+    EXPECT_EQ(engine.FindObjectsOfType<TaggedProbe>().size(), 1u);
+}
+
 TEST_F(ObjectTest, HandlesCompareAndConvert) {
     GameObject& obj = Make("a");
     Probe& p = Add(obj, "a");

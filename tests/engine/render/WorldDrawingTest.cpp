@@ -175,6 +175,34 @@ TEST_F(WorldDrawingTest, CulledLayersAndDisabledDrawablesAreNotDrawn) {
     EXPECT_EQ(CountNear(frame, Green, 0, 0, frame.width, frame.height), 0);
 }
 
+TEST_F(WorldDrawingTest, DrawablesLeaveAndComeBackInTheOrderOfRegistration) {
+    std::vector<SpriteRenderer*> s;
+    for (const char* n : {"a", "b", "c"}) s.push_back(&AddSprite(n, {0, 0, 0}, Red));
+    s.push_back(&AddSprite("d", {4, 0, 0}, Red));
+    const auto names = [&] {
+        std::string out;
+        for (WorldDrawable* d : graphics->Drawables()) out += d->gameObject().name;
+        return out;
+    };
+    EXPECT_EQ(names(), "abcd");
+    s[1]->SetEnabled(false);
+    s[1]->SetEnabled(false);  // twice: still one hole
+    s[3]->gameObject().SetActive(false);
+    EXPECT_EQ(names(), "ac");
+    s[1]->SetEnabled(true);
+    s[1]->SetEnabled(true);  // twice: still listed once
+    s[3]->gameObject().SetActive(true);
+    EXPECT_EQ(names(), "acbd");
+    engine.Destroy(s[0]->gameObject());
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(names(), "cbd");
+    // Drawn as listed: b, registered after c, wins their depth tie.
+    s[1]->sprite = &graphics->Sprites().Add("b-green", 4, 4, sftest::Solid(4, 4, Green));
+    const Bitmap frame = Frame();
+    const Vec2 at = ScreenOf({0, 0, 0});
+    EXPECT_TRUE(Near(frame.At(static_cast<int>(at.x), static_cast<int>(at.y)), Green));
+}
+
 TEST_F(WorldDrawingTest, WorldTextStandsOverItsObject) {
     auto& obj = engine.ActiveScene().CreateObject("label");
     obj.transform().localPosition = {0, 1, 2};

@@ -31,7 +31,6 @@ struct ArenaFixture : testing::Test {
         cfg.dataDir = o.dataDir;
         cfg.seed = seed;
         cfg.headless = true;
-        cfg.autoplay = autoplay;
         engine = std::make_unique<sf::Engine>(cfg);
         skyfang::RegisterScenes(*engine);
         runtime = std::make_unique<skyfang::Runtime>(*engine, o);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ArenaFixture.hpp"
-#include "game/arena/ArenaAutoplay.hpp"
+#include "game/autoplay/ArenaAutoplay.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/MatchReport.hpp"
 #include "game/arena/TimerManager.hpp"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/FileIO.hpp"
-#include "game/foundation/DataSaver.hpp"
-#include "game/foundation/Loader.hpp"
-#include "game/foundation/SaveJson.hpp"
-#include "game/foundation/SaveSettings.hpp"
+#include "game/save/DataSaver.hpp"
+#include "game/windows/Loader.hpp"
+#include "game/save/SaveJson.hpp"
+#include "game/config/SaveSettings.hpp"
 #include "game/foundation/SceneOrder.hpp"
-#include "game/foundation/UserInfo.hpp"
+#include "game/frontend/UserInfo.hpp"
 #include "support/HeadlessGame.hpp"
 #include "support/TempDir.hpp"
 

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "FoundationFixture.hpp"
+#include "support/FoundationFixture.hpp"
 #include "engine/platform/Device.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/foundation/DataManager.hpp"
-#include "game/foundation/Loader.hpp"
+#include "game/scenes/DataManager.hpp"
+#include "game/windows/Loader.hpp"
+#include "game/autoplay/AutoplaySwitch.hpp"
 #include "game/foundation/SceneOrder.hpp"
-#include "game/foundation/SceneSettings.hpp"
-#include "game/foundation/UserInfo.hpp"
+#include "game/config/SceneSettings.hpp"
+#include "game/frontend/UserInfo.hpp"
 #include "game/scenes/ConsentScene.hpp"
 #include "game/scenes/MergeLogoScene.hpp"
 
@@ -24,8 +25,8 @@ protected:
         TearDownEngine();
         sf::EngineConfig cfg;
         cfg.dataDir = dir.Path();
-        cfg.autoplay = autoplay;
         engine = std::make_unique<sf::Engine>(cfg);
+        AutoplaySwitch::Set(*engine, autoplay);
         engine->prefs() = sf::Prefs(dir / "prefs.json");
         engine->prefs().Load();
         tweens = std::make_unique<sf::Tweens>(*engine);

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/TestForEditorSaver.hpp"
+#include "game/save/TestForEditorSaver.hpp"
 #include "game/frontend/DevPanel.hpp"
 #include "FrontendFixture.hpp"
 

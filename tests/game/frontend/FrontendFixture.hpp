@@ -7,7 +7,7 @@
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/core/Engine.hpp"
 #include "game/foundation/AudioManager.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/frontend/SettingsPanel.hpp"
 #include "support/HeadlessGame.hpp"
 

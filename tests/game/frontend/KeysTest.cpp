@@ -7,7 +7,7 @@
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/arena/GameManager.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/frontend/ChangeName.hpp"
 #include "game/frontend/KeysPanel.hpp"
 #include "game/frontend/SettingsBar.hpp"

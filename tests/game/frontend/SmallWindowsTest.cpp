@@ -20,7 +20,7 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "game/arena/GameManager.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/frontend/ChangeName.hpp"
 #include "game/frontend/DevPanel.hpp"
 #include "game/frontend/LanguagePanel.hpp"

@@ -13,13 +13,13 @@
 #include "engine/render/WorldText.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/CellsSettings.hpp"
-#include "game/foundation/ModalWindow.hpp"
-#include "game/foundation/SaveCipher.hpp"
-#include "game/foundation/SaveSettings.hpp"
+#include "game/config/CellsSettings.hpp"
+#include "game/windows/ModalWindow.hpp"
+#include "game/save/SaveCipher.hpp"
+#include "game/config/SaveSettings.hpp"
 #include "game/foundation/SceneOrder.hpp"
-#include "game/foundation/SkinsController.hpp"
-#include "game/hangar/HangarAutoplay.hpp"
+#include "game/config/SkinsTable.hpp"
+#include "game/autoplay/HangarAutoplay.hpp"
 #include "game/hangar/PayoutInterval.hpp"
 #include "HangarFixture.hpp"
 
@@ -426,7 +426,7 @@ TEST(HangarBadInput, DamagedSavesLoadAndKeepTheDragonsThatFit) {
 // level that does not exist and a negative price. The hangar opens on values it can use.
 TEST(HangarBadInput, AnEditedSaveOffersARealDragonAtAPriceThatCosts) {
     sf::Resources assets(sf::Resources::FindRoot());
-    const auto& skins = assets.Load<SkinsController>(SkinsController::Resource);
+    const auto& skins = assets.Load<SkinsTable>(SkinsTable::Resource);
     const int last = skins.Count();
     const int start = skins.SkinPrices.back().StartingPricing;
     std::string costs;

@@ -5,8 +5,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/HangarWindows.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/HangarWindows.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/scenes/HangarUiKit.hpp"
 #include "HangarFixture.hpp"
 

@@ -6,9 +6,9 @@
 #include "engine/platform/Toast.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/SaveCipher.hpp"
-#include "game/foundation/SaveSettings.hpp"
-#include "game/foundation/SkinsController.hpp"
+#include "game/save/SaveCipher.hpp"
+#include "game/config/SaveSettings.hpp"
+#include "game/config/SkinsTable.hpp"
 #include "game/hangar/DragonInfo.hpp"
 #include "game/hangar/MiniShop.hpp"
 #include "game/hangar/MiniShopItem.hpp"
@@ -67,7 +67,7 @@ TEST(MiniShop, DiamondOffersSellOnceTwiceOrThenTwiceForVideos) {
     ShopGame h;
     h.Save().DiamondData.TotalDiamond = 1000;
     h.Open();
-    const auto& skins = h.game.engine().resources().Load<SkinsController>(SkinsController::Resource);
+    const auto& skins = h.game.engine().resources().Load<SkinsTable>(SkinsTable::Resource);
     const int s1 = skins.SpecialIndexOneDiamonds, s2 = skins.SpecialIndexTwoDiamonds, sa = skins.StartIndexAdAndDiamond;
     h.OpenShop();
     auto buy = [&](int i) { h.ItemAt(i).diamondBttn.Get()->Press(); };
@@ -102,7 +102,7 @@ TEST(MiniShop, ShortDiamondsOrAFullHangarBuyNothing) {
     ShopGame h;
     h.Save().DiamondData.TotalDiamond = 2;
     h.Open();
-    const int s1 = h.game.engine().resources().Load<SkinsController>(SkinsController::Resource).SpecialIndexOneDiamonds;
+    const int s1 = h.game.engine().resources().Load<SkinsTable>(SkinsTable::Resource).SpecialIndexOneDiamonds;
     h.OpenShop();
     h.ItemAt(s1).diamondBttn.Get()->Press();
     EXPECT_EQ(h.Note().Shown(), InfoKind::NotEnoughDiamond);

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/HangarIncome.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/hangar/OfflineEarningsController.hpp"
 #include "support/TempDir.hpp"
 #include "HangarFixture.hpp"

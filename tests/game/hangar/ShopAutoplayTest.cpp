@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/hangar/BookOfDragons.hpp"
-#include "game/foundation/SkinsController.hpp"
-#include "game/hangar/HangarAutoplay.hpp"
+#include "game/config/SkinsTable.hpp"
+#include "game/autoplay/HangarAutoplay.hpp"
 #include "game/hangar/MiniShop.hpp"
 #include "game/rewards/ChestController.hpp"
 #include "HangarFixture.hpp"
@@ -47,7 +47,7 @@ TEST(HangarAutoplay, TakesNoDiamondOrVideoDragonFromALockedCard) {
     autoplay->playOnNewLevel = false;
     auto* shop = h.game.engine().FindObjectOfType<MiniShop>();
     ASSERT_TRUE(shop && shop->shopGO.Get());
-    const auto& skins = h.game.engine().resources().Load<SkinsController>(SkinsController::Resource);
+    const auto& skins = h.game.engine().resources().Load<SkinsTable>(SkinsTable::Resource);
     bool opened = false;
     for (int i = 0; i < 400; ++i) {
         h.game.StepSeconds(0.25);

@@ -3,14 +3,14 @@
 
 #include <vector>
 
-#include "game/foundation/SkinsController.hpp"
+#include "game/config/SkinsTable.hpp"
 #include "game/hangar/ShopController.hpp"
 
 namespace skyfang {
 namespace {
 
 std::vector<int> Offers(int totalIndexSkin, int count) {
-    const SkinsController skins;  // MinIndex 3, MaxIndex 7, MaxIndexClosed 8
+    const SkinsTable skins;  // MinIndex 3, MaxIndex 7, MaxIndexClosed 8
     std::vector<int> out{1};
     while (static_cast<int>(out.size()) < count) out.push_back(ShopController::NextOffer(out.back(), totalIndexSkin, skins));
     return out;

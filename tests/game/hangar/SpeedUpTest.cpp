@@ -4,7 +4,7 @@
 #include "engine/platform/LocalClock.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/hangar/PayoutInterval.hpp"
 #include "game/hangar/SpeedUpController.hpp"
 #include "HangarFixture.hpp"

@@ -16,10 +16,10 @@
 #include "game/arena/Leaderboard.hpp"
 #include "game/arena/LeaderboardView.hpp"
 #include "game/arena/TimerManager.hpp"
-#include "game/foundation/CoinsController.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/config/CoinsTable.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/foundation/SceneOrder.hpp"
-#include "game/foundation/StarSettings.hpp"
+#include "game/config/StarSettings.hpp"
 #include "game/results/StarController.hpp"
 #include "game/results/WinLosePanel.hpp"
 #include "support/HeadlessGame.hpp"
@@ -40,7 +40,7 @@ struct Results : testing::Test {
         return const_cast<T&>(game.engine().resources().Load<T>(resource));
     }
     void Enter(bool firstMatch, float dragonCoins = 12.7f) {
-        auto& coins = Table<CoinsController>(CoinsController::Resource);
+        auto& coins = Table<CoinsTable>(CoinsTable::Resource);
         coins.CoinsData.at(0).Coins = dragonCoins;
         Save().SkinsData.IndexSkin = 0;
         Save().IsFirstGameStart = firstMatch;

@@ -5,7 +5,7 @@
 #include "engine/platform/LocalClock.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/Tresure.hpp"
+#include "game/config/TreasureTable.hpp"
 #include "game/rewards/ChestController.hpp"
 #include "game/rewards/RewardController.hpp"
 #include "RewardsFixture.hpp"
@@ -26,7 +26,7 @@ ChestController& ChestOf(sftest::HangarGame& h) { return *h.game.engine().FindOb
 RewardController& OfferOf(sftest::HangarGame& h) { return *h.game.engine().FindObjectOfType<RewardController>(); }
 
 TEST(Chest, EachListWrapsByItsOwnLength) {
-    Tresure table;
+    TreasureTable table;
     for (int i = 0; i < 5; ++i) table.Diamonds.push_back({10 * i, 10 * i});
     for (int i = 0; i < 3; ++i) table.Coins.push_back({100 * i, 100 * i});
     sf::Random random(1);

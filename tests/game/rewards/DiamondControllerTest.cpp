@@ -7,7 +7,7 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/hangar/HangarFixture.hpp"
 #include "game/rewards/DiamondController.hpp"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.hpp"
-#include "game/foundation/GiftSettings.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/config/GiftSettings.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/rewards/Gift.hpp"
 #include "game/rewards/GiftController.hpp"
 #include "RewardsFixture.hpp"

@@ -7,7 +7,7 @@
 
 #include "engine/platform/UrlOpener.hpp"
 #include "engine/ui/Button.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/rewards/RateUs.hpp"
 #include "RewardsFixture.hpp"
 

@@ -7,7 +7,7 @@
 #include "engine/platform/LocalClock.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/ModalWindow.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/rewards/TaskInfo.hpp"
 #include "game/rewards/Tasks.hpp"
 #include "RewardsFixture.hpp"

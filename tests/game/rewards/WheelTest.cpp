@@ -5,8 +5,8 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/foundation/ModalWindow.hpp"
-#include "game/foundation/TestForEditorSaver.hpp"
+#include "game/windows/ModalWindow.hpp"
+#include "game/save/TestForEditorSaver.hpp"
 #include "game/rewards/GiftController.hpp"
 #include "game/rewards/SpinController.hpp"
 #include "RewardsFixture.hpp"

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Analytics.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/foundation/SceneOrder.hpp"
 #include "game/services/AnalyticsEvents.hpp"
 #include "support/HeadlessGame.hpp"

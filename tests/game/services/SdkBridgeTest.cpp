@@ -8,7 +8,7 @@
 #include "engine/platform/PublisherSdk.hpp"
 #include "engine/platform/SdkSettings.hpp"
 #include "engine/platform/Toast.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/foundation/SceneOrder.hpp"
 #include "game/services/Ads.hpp"
 #include "game/services/KVSDKManager.hpp"

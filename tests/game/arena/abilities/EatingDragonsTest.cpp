@@ -8,7 +8,7 @@
 #include "game/arena/abilities/Corona.hpp"
 #include "game/arena/bots/AggressiveBot.hpp"
 #include "game/arena/bots/DragonArena.hpp"
-#include "game/foundation/CoinsController.hpp"
+#include "game/config/CoinsTable.hpp"
 #include "game/results/WinLosePanel.hpp"
 
 namespace {
@@ -190,7 +190,7 @@ TEST_F(LastBotAtTheTop, TheMatchEndsOncePaysOnceAndReportsOnce) {
     EXPECT_NE(line.find(R"("result":"Win","ended":"last_bot")"), std::string::npos) << line;
     const float paid = save.CoinsData.TotalCoins - coins;
     EXPECT_GT(paid, 0);
-    const auto& cc = engine->resources().Load<CoinsController>(CoinsController::Resource);
+    const auto& cc = engine->resources().Load<CoinsTable>(CoinsTable::Resource);
     EXPECT_EQ(paid, static_cast<float>(WinLosePanel::WinReward(cc, save.SkinsData.IndexSkin))) << "paid once";
 }
 

@@ -13,7 +13,7 @@
 #include "game/arena/boosters/Boosters.hpp"
 #include "game/arena/bots/AggressiveBot.hpp"
 #include "game/arena/bots/Player.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/foundation/SceneOrder.hpp"
 #include "support/HeadlessGame.hpp"
 

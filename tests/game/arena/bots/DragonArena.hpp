@@ -21,7 +21,7 @@
 #include "game/arena/StartPanel.hpp"
 #include "game/arena/bots/LevelManager.hpp"
 #include "game/arena/bots/Player.hpp"
-#include "game/foundation/DataSaver.hpp"
+#include "game/save/DataSaver.hpp"
 #include "game/scenes/ArenaScene.hpp"
 #include "support/TempDir.hpp"
 

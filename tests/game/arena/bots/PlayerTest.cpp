@@ -7,7 +7,7 @@
 #include "engine/render/WorldText.hpp"
 #include "game/arena/ScoreManager.hpp"
 #include "game/arena/bots/DragonArena.hpp"
-#include "game/foundation/SkinsController.hpp"
+#include "game/config/SkinsTable.hpp"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct PlayerTest : DragonArena {
 
 TEST_F(PlayerTest, TakesTheShowcaseDragonWithItsColourAndIcon) {
     Start(8192, 0, 3);
-    const auto& skins = engine->resources().Load<SkinsController>(SkinsController::Resource);
+    const auto& skins = engine->resources().Load<SkinsTable>(SkinsTable::Resource);
     sf::Transform& model = player->GetAnimator()->transform();
     Frames(1);  // the placeholder goes at the end of the frame
     ASSERT_EQ(model.ChildCount(), 1u);

@@ -11,7 +11,7 @@
 #include "game/arena/ScoreManager.hpp"
 #include "game/arena/bots/AggressiveBot.hpp"
 #include "game/arena/bots/DragonArena.hpp"
-#include "game/foundation/SkinsController.hpp"
+#include "game/config/SkinsTable.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/tween/SplineComputer.hpp"
 #include "support/HeadlessGame.hpp"

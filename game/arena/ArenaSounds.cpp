@@ -1,0 +1,98 @@
+#include "game/arena/ArenaSounds.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "game/arena/GameManager.hpp"
+#include "game/arena/KillController.hpp"
+#include "game/arena/TimerManager.hpp"
+#include "game/arena/boosters/BoosterCollider.hpp"
+#include "game/arena/boosters/BoosterType.hpp"
+#include "game/arena/bots/Player.hpp"
+#include "game/foundation/AudioManager.hpp"
+
+namespace skyfang {
+
+const std::string& ArenaSounds::BiteFor(int group, int groups) const {
+    static const std::string none;
+    if (biteClips.empty()) return none;
+    const int n = static_cast<int>(biteClips.size());
+    const int index = groups > 0 ? std::clamp(group * n / groups, 0, n - 1) : 0;
+    return biteClips[static_cast<size_t>(index)];
+}
+
+void ArenaSounds::OnStart() {
+    if (auto* p = player.Get()) {
+        p->OnEat().Subscribe(*this, [this](sf::Transform& eaten) {
+            Player* who = player.Get();
+            const int groups = who && who->Targets() ? static_cast<int>(who->Targets()->size()) : 0;
+            Cue(BiteFor(Bot::GroupOfTag(eaten.gameObject().tag), groups));
+        });
+        p->OnGrow().Subscribe(*this, [this] { Cue(levelUpClip); });
+        p->OnHunted.Subscribe(*this, [this] { Hunted(); });
+    }
+    if (auto* k = kills.Get()) k->PlayerKillUpd.Subscribe(*this, [this] { Cue(eatDragonClip); });
+    if (auto* b = boosters.Get()) b->GetBooster.Subscribe(*this, [this](int kind) {
+        if (kind >= 0 && kind < static_cast<int>(boosterState.size())) boosterState[static_cast<size_t>(kind)] = 1;
+        Cue(boosterOnClip);
+    });
+    if (auto* m = gameManager.Get()) m->UpdGameState.Subscribe(*this, [this](GameState s) { StateChanged(s); });
+}
+
+void ArenaSounds::Hunted() {
+    const double now = engine().time().time;
+    if (now - lastHunted < huntedCooldown) return;
+    lastHunted = now;
+    sf::Log::Info("sound: hunted cue at {:.2f} s", now);
+    Cue(huntedClip);
+}
+
+void ArenaSounds::Cue(const std::string& clip, float volume) {
+    if (clip.empty()) return;
+    played.push_back(clip);
+    if (auto* a = audio.Get()) a->PlayCue(clip, volume);
+}
+
+void ArenaSounds::StateChanged(GameState state) {
+    if (auto* a = audio.Get()) a->SetGamePaused(state == GameState::Settings);
+}
+
+void ArenaSounds::Update() {
+    GameManager* m = gameManager.Get();
+    if (!m || !IsRunning(m->State())) return;
+    WatchBoosters();
+    WatchClock();
+}
+
+// A kind counts as running from the frame after its pick-up until its effect ends.
+void ArenaSounds::WatchBoosters() {
+    BoosterCollider* b = boosters.Get();
+    if (!b) return;
+    const bool running[3] = {b->IsSpeedUp, b->curTimeDoubleBooster >= 0 && boosterState[1] != 0,
+                             b->isActiveImmunity};
+    for (size_t k = 0; k < boosterState.size(); ++k) {
+        if (boosterState[k] == 1 && running[k]) boosterState[k] = 2;
+        else if (boosterState[k] == 2 && !running[k]) {
+            boosterState[k] = 0;
+            Cue(boosterOffClip);
+        }
+    }
+}
+
+void ArenaSounds::WatchClock() {
+    TimerManager* t = timer.Get();
+    if (!t) return;
+    const float now = t->CurrentTime();
+    const float limit = static_cast<float>(lastSeconds);
+    if (lastClock > limit && now <= limit && now > 0) {
+        sf::Log::Info("sound: last {} seconds cue at {:.2f} s", lastSeconds, engine().time().time);
+        Cue(lastTenClip);
+    } else if (now < limit && now > 0 && std::ceil(now) < std::ceil(lastClock)) {
+        Cue(tickClip, 0.7f);
+    }
+    lastClock = now;
+}
+
+}  // namespace skyfang
