@@ -12,8 +12,10 @@
 #include "app/SceneTable.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/render/Graphics.hpp"
+#include "engine/core/DataFolderLock.hpp"
 #include "engine/core/FileIO.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/platform/ErrorBox.hpp"
 
 namespace skyfang {
 namespace {
@@ -118,6 +120,24 @@ int Loop(sf::Engine& engine, Runtime& runtime, const Options& o, long& frames, F
     return 0;
 }
 
+bool LockDataFolder(sf::DataFolderLock& lock, const Options& o) {
+    std::string why;
+    long holder = 0;
+    switch (lock.Acquire(o.dataDir, why, &holder)) {
+        case sf::DataFolderLock::Result::Locked: return true;
+        case sf::DataFolderLock::Result::Failed:
+            std::cerr << "skyfang: cannot lock the data folder " << o.dataDir << ": " << why << "\n";
+            return false;
+        case sf::DataFolderLock::Result::HeldByOther: break;
+    }
+    std::string text = "Sky Fang Clash is already running on the data folder " + o.dataDir.string();
+    if (holder > 0) text += " (process " + std::to_string(holder) + ")";
+    text += ". Close that game first, or start this one with another --data-dir.";
+    std::cerr << "skyfang: " << text << "\n";
+    if (!o.headless) sf::ShowErrorBox("Sky Fang Clash", text);
+    return false;
+}
+
 }  // namespace
 
 sf::EngineConfig MakeEngineConfig(const Options& o) {
@@ -129,8 +149,15 @@ sf::EngineConfig MakeEngineConfig(const Options& o) {
 }
 
 void InstallTerminateHandler() {
-    std::signal(SIGTERM, OnTerminate);
-    std::signal(SIGINT, OnTerminate);
+    // A logout sends SIGHUP (often after SIGTERM), a terminal's quit key SIGQUIT: each
+    // ends in the player's quit. A closed output pipe (skyfang | head -1) is no reason
+    // to stop: the write that hit it fails and the game goes on.
+    struct sigaction sa {};
+    sa.sa_handler = OnTerminate;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaction(sig, &sa, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 int Main(int argc, char** argv) {
@@ -155,6 +182,10 @@ int Run(const Options& o, bool processEnds) {
         std::cerr << "skyfang: cannot use the data folder " << o.dataDir << ": " << why << "\n";
         return 2;
     }
+    // One game per data folder, held until the process ends; a second start touches
+    // nothing (not even the log), so the running game's files stay its own.
+    sf::DataFolderLock lock;
+    if (!LockDataFolder(lock, o)) return 2;
     try {
         sf::Log::Open(o.dataDir / "skyfang.log");
     } catch (const std::exception& e) {
@@ -162,6 +193,8 @@ int Run(const Options& o, bool processEnds) {
         return 2;
     }
     sf::Log::Info("Sky Fang Clash starting; data folder {}", o.dataDir.string());
+    if (const int stale = sf::RemoveStaleTemporaryFiles(o.dataDir))
+        sf::Log::Info("removed {} temporary file{} an earlier run left mid-write", stale, stale == 1 ? "" : "s");
 
     long frames = 0;
     int status = 0;

@@ -23,6 +23,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/i18n/Localization.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/FocusNavigator.hpp"
 #include "game/config/ConfigAssets.hpp"
 #include "game/windows/ContentSprites.hpp"
 #include "game/scenes/DataManager.hpp"
@@ -142,6 +143,8 @@ Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
     rooms.push_back(std::make_unique<sf::Tweens>(engine));
     // Pointer routing right after the rooms it reads (input, drawing, physics).
     rooms.push_back(std::make_unique<sf::EventSystem>(engine));
+    // Keys and the gamepad on the menus, after the pointer's routing of the frame.
+    rooms.push_back(std::make_unique<sf::FocusNavigator>(engine));
     rooms.push_back(std::make_unique<sf::Localization>(engine));
     platform::AddRooms(engine, options, rooms);
     for (auto& r : rooms) engine.AddSubsystem(r.get());

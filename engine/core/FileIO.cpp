@@ -77,8 +77,9 @@ bool WriteFileAtomic(const std::filesystem::path& file, std::string_view content
         }
         mode = st.st_mode & 07777;
     }
+    // Named per process: two writers of one file never share (and tear) one temporary.
     std::filesystem::path tmp = file;
-    tmp += ".tmp";
+    tmp += "." + std::to_string(static_cast<long>(::getpid())) + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) {
         why = std::strerror(errno);

@@ -14,7 +14,7 @@ int OpenRegularFile(const std::filesystem::path& file, int flags, int mode, std:
 // Regular files only (OpenRegularFile).
 bool ReadTextFile(const std::filesystem::path& file, std::string& out);
 bool ReadTextFile(const std::filesystem::path& file, std::string& out, std::string& why);
-// Writes to "<file>.tmp", flushes it to disk, then renames it over file, so a crash
+// Writes to "<file>.<pid>.tmp", flushes it to disk, then renames it over file, so a crash
 // mid-write leaves the previous file intact. False when any step fails (why says what).
 // The file keeps its mode; a file without its owner's write permission, or something
 // other than a regular file in its place, is not replaced.

@@ -29,6 +29,12 @@ Logger& Get() {
 
 void Open(const std::filesystem::path& file) {
     auto& l = Get();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) {
+        std::filesystem::path previous = file;
+        previous += ".1";
+        std::filesystem::rename(file, previous, ec);  // a failed keep is no reason not to log
+    }
     auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), true);
     sink->set_level(spdlog::level::debug);
     l.logger = std::make_shared<spdlog::logger>("skyfang", spdlog::sinks_init_list{l.console, sink});

@@ -8,6 +8,8 @@
 
 namespace sf::Log {
 
+// Starts the file afresh; the previous run's log is kept as "<file>.1" (one older
+// generation only), so the lines before a crash survive the restart that follows it.
 void Open(const std::filesystem::path& file);
 void Close();
 void SetQuiet(bool quiet);  // console shows warnings and errors only

@@ -74,6 +74,13 @@ bool Prefs::ReadEntry(const std::string& key, const nlohmann::json& v) {
         if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
         values[key] = static_cast<float>(d);
     } else if (tag == "s" && x.is_string()) {
+        // No preference is that long: a huge one is damage, and would cost every frame
+        // that shows it and every write of the file.
+        if (x.get_ref<const std::string&>().size() > MaxValueBytes) {
+            Log::Warn("prefs: the value of '{}' holds {} bytes, over the {} a value may hold; dropped",
+                      key.substr(0, 64), x.get_ref<const std::string&>().size(), MaxValueBytes);
+            return false;
+        }
         values[key] = x.get<std::string>();
     } else {
         return false;

@@ -15,6 +15,9 @@ namespace sf {
 
 class Prefs {
 public:
+    // A string value longer than this is dropped at load (logged).
+    static constexpr size_t MaxValueBytes = 64 * 1024;
+
     Prefs() = default;
     explicit Prefs(std::filesystem::path file);
     void Load();

@@ -35,6 +35,7 @@ void Input::Rumble(float strength, int milliseconds) {
 }
 
 void Input::BeginFrame(Engine&) {
+    backConsumed = false;
     pointer.pressed = pointer.released = false;
     std::fill(std::begin(keysPressed), std::end(keysPressed), false);
     std::fill(std::begin(keysReleased), std::end(keysReleased), false);
@@ -59,6 +60,28 @@ bool Input::ActionPressed(KeyAction a) const {
     for (int s = 0; s < KeyBindings::Slots; ++s)
         if (Key k = bindings.Get(a, s); k != Key::Unknown && KeyPressed(k)) return true;
     return false;
+}
+
+bool Input::PadActionHeld(PadAction a) const {
+    for (int s = 0; s < PadBindings::Slots; ++s)
+        if (GamepadButton b = padBindings.Get(a, s); b != GamepadButton::Count && GamepadHeld(b)) return true;
+    return false;
+}
+
+bool Input::PadActionPressed(PadAction a) const {
+    for (int s = 0; s < PadBindings::Slots; ++s)
+        if (GamepadButton b = padBindings.Get(a, s); b != GamepadButton::Count && GamepadPressed(b)) return true;
+    return false;
+}
+
+GamepadButton Input::FirstPadButtonPressed() const {
+    for (int i = 0; i < static_cast<int>(GamepadButton::Count); ++i)
+        if (padPressed[i]) return static_cast<GamepadButton>(i);
+    return GamepadButton::Count;
+}
+
+bool Input::AnyButtonPressed() const {
+    return FirstKeyPressed() != Key::Unknown || FirstPadButtonPressed() != GamepadButton::Count;
 }
 
 Key Input::FirstKeyPressed() const {
@@ -102,6 +125,7 @@ void Input::Apply(const Pending& e) {
             break;
         case Kind::PadButton:
             if (e.down && !padHeld[e.key]) padPressed[e.key] = true;
+            if (e.down) lastDevice = Device::Gamepad;
             padHeld[e.key] = e.down;
             break;
     }

@@ -53,7 +53,36 @@ private:
     Key keys[static_cast<int>(KeyAction::Count)][Slots]{};
 };
 
-enum class GamepadButton : int { A = 0, B, X, Y, Back, Start, LeftShoulder, RightShoulder, Count };
+// The first entries keep their numbers; the d-pad came later.
+enum class GamepadButton : int {
+    A = 0, B, X, Y, Back, Start, LeftShoulder, RightShoulder, DPadUp, DPadDown, DPadLeft, DPadRight, Count
+};
+
+// A button's short name ("A", "Back", "DPadUp"), and back; Count for a name no button has.
+const char* GamepadButtonName(GamepadButton b);
+GamepadButton GamepadButtonFromName(std::string_view name);
+
+// The gamepad buttons of the menus' actions, remappable as the keys are: two slots per
+// action, GamepadButton::Count when empty. Defaults: A submits, B or Back goes back,
+// the d-pad moves.
+enum class PadAction : int { Submit = 0, Back, Up, Down, Left, Right, Count };
+
+class PadBindings {
+public:
+    static constexpr int Slots = 2;
+    PadBindings() { ResetDefaults(); }
+    GamepadButton Get(PadAction a, int slot) const;
+    // Binds the button to the slot; it leaves any other slot it held.
+    void Set(PadAction a, int slot, GamepadButton b);
+    void ResetDefaults();
+    // "Submit=A,;Back=B,Back;..." and back; unknown parts keep what was there.
+    std::string ToText() const;
+    void FromText(std::string_view text);
+    static const char* ActionName(PadAction a);
+
+private:
+    GamepadButton buttons[static_cast<int>(PadAction::Count)][Slots]{};
+};
 
 struct PointerState {
     Vec2 position;        // drawable pixels, origin top-left
@@ -78,12 +107,26 @@ public:
     float WheelDelta() const { return wheel; }
     // UTF-8 text typed this frame, and edit keys (Backspace etc. via KeyPressed).
     const std::string& TextTyped() const { return typed; }
-    // Back key (Escape unless rebound, or the gamepad's Back) pressed this frame: the phone's back key.
-    bool BackPressed() const { return ActionPressed(KeyAction::Back) || GamepadPressed(GamepadButton::Back); }
+    // Back key (Escape unless rebound, or the gamepad's B or Back unless rebound) pressed
+    // this frame: the phone's back key. Once ConsumeBack() was called in the frame (a
+    // drop-down list closed by it), it reads false for everyone after, so one press
+    // closes one thing.
+    bool BackPressed() const {
+        return !backConsumed && (ActionPressed(KeyAction::Back) || PadActionPressed(PadAction::Back));
+    }
+    void ConsumeBack() { backConsumed = true; }
     bool ActionHeld(KeyAction a) const;
     bool ActionPressed(KeyAction a) const;
     KeyBindings& Bindings() { return bindings; }
     const KeyBindings& Bindings() const { return bindings; }
+    bool PadActionHeld(PadAction a) const;
+    bool PadActionPressed(PadAction a) const;
+    PadBindings& PadButtons() { return padBindings; }
+    const PadBindings& PadButtons() const { return padBindings; }
+    // The first gamepad button pressed this frame (Count when none).
+    GamepadButton FirstPadButtonPressed() const;
+    // A key or gamepad button went down this frame (what brings the focus ring back).
+    bool AnyButtonPressed() const;
     // The first key pressed this frame (Unknown when none): what a "press a key to
     // bind" prompt takes.
     Key FirstKeyPressed() const;
@@ -143,6 +186,8 @@ private:
     bool gamepadConnected = false;
     Vec2 leftStick;
     KeyBindings bindings;
+    PadBindings padBindings;
+    bool backConsumed = false;
     Device lastDevice = Device::Pointer;
     float wheel = 0;
     std::string typed;

@@ -1,5 +1,6 @@
 #include "engine/platform/CrashReporter.hpp"
 
+#include <execinfo.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -57,6 +58,15 @@ extern "C" void OnFatalSignal(int sig) {
     n = Append(line, n, sizeof line, "; the game stopped\n");
     if (g_fd >= 0) (void)!write(g_fd, line, n);
     (void)!write(STDERR_FILENO, line, n);
+    // Where it happened: backtrace_symbols_fd writes straight to the descriptor, with
+    // no allocation (backtrace itself was warmed up at install, see below).
+    void* frames[64];
+    const int depth = backtrace(frames, 64);
+    if (g_fd >= 0) {
+        constexpr char Head[] = "[crash] backtrace:\n";
+        (void)!write(g_fd, Head, sizeof Head - 1);
+        backtrace_symbols_fd(frames, depth, g_fd);
+    }
     // SA_RESETHAND put the default action back; SA_NODEFER lets this take effect now.
     raise(sig);
 }
@@ -84,6 +94,10 @@ void Init(const std::string& appId) {
 
 void EnableExceptionHandler() {
     if (g_installed) return;
+    // The first backtrace() loads the unwinder (which allocates): do it now, not inside
+    // the signal handler.
+    void* warm[1];
+    (void)backtrace(warm, 1);
     stack_t ss{};
     ss.ss_sp = g_altStack;
     ss.ss_size = sizeof g_altStack;

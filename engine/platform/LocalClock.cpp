@@ -63,7 +63,13 @@ bool Expect(std::string_view text, size_t& pos, char c) {
 
 }  // namespace
 
+int64_t LocalDateTime::DayNumber(int yyyymmdd) {
+    return DaysFromCivil(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100);
+}
+
 LocalDateTime LocalDateTime::At(int64_t epochSeconds, int utcOffsetSeconds) {
+    static const int64_t LastLocalSecond = DaysFromCivil(9999, 12, 31) * 86400 + 86399;
+    if (epochSeconds + utcOffsetSeconds > LastLocalSecond) epochSeconds = LastLocalSecond - utcOffsetSeconds;
     LocalDateTime t;
     t.epochSeconds = epochSeconds;
     t.utcOffsetSeconds = utcOffsetSeconds;

@@ -26,8 +26,12 @@ struct LocalDateTime {
     // "2026-03-01T10:00:00+03:00" (offset "+00:00" for UTC).
     std::string Iso8601() const;
 
-    // The local fields of epoch seconds at a given offset.
+    // The local fields of epoch seconds at a given offset. Moments whose local time
+    // falls after 9999-12-31T23:59:59 read as that last second: no text this writes
+    // has a fifth year digit, which Parse (and older builds) would refuse.
     static LocalDateTime At(int64_t epochSeconds, int utcOffsetSeconds);
+    // Days since 1970-01-01 of a yyyymmdd date (not checked: see DailyQuota::IsDate).
+    static int64_t DayNumber(int yyyymmdd);
     // Reads "YYYY-MM-DDTHH:MM[:SS]" followed by "Z" or "+HH:MM"/"-HH:MM". Without an
     // offset the text is the machine's local time. Null for anything else (a date that
     // does not exist, a field out of range, trailing text).

@@ -13,9 +13,14 @@ bool DailyQuota::IsDate(int stored) {
     return d <= days[m - 1];
 }
 
+bool DailyQuota::FromWrongClock(int stored, int today) {
+    if (!IsDate(stored) || !IsDate(today)) return false;
+    return sf::LocalDateTime::DayNumber(stored) - sf::LocalDateTime::DayNumber(today) > WrongClockDays;
+}
+
 bool DailyQuota::RefillDue(int stored, int today) {
     if (!IsDate(stored)) return true;
-    return today > stored;
+    return today > stored || FromWrongClock(stored, today);
 }
 
 int DailyQuota::Today(sf::Engine& engine) {
@@ -28,6 +33,10 @@ bool DailyQuota::Refill(sf::Engine& engine, int& stored, std::string_view what) 
     if (!RefillDue(stored, today)) return false;
     if (stored != 0 && (stored < 1 || stored > 31) && !IsDate(stored))
         sf::Log::Warn("{} quota: the saved date {} is no date; the quota refills today", what, stored);
+    if (FromWrongClock(stored, today))
+        sf::Log::Warn("{} quota: the saved date {} lies more than {} days after today ({}), written under a wrong "
+                      "clock; the quota refills today",
+                      what, stored, WrongClockDays, today);
     stored = today;
     return true;
 }

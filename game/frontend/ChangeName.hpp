@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "game/save/PrefsClamps.hpp"
 
 namespace sf { class Button; class InputField; }
 
@@ -17,8 +18,8 @@ namespace skyfang {
 
 class ChangeName : public sf::Component {
 public:
-    static constexpr size_t limit = 7;
-    static constexpr const char* NameKey = "Name";
+    static constexpr size_t limit = PrefsClamps::MaxNameLength;
+    static constexpr const char* NameKey = PrefsClamps::NameKey;
     static constexpr const char* DefaultNameTerm = "Player's default name";
 
     std::vector<sf::Handle<sf::Button>> closeWindow;

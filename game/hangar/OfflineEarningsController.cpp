@@ -11,6 +11,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/save/DataSaver.hpp"
 #include "game/save/DiamondWallet.hpp"
+#include "game/foundation/DailyQuota.hpp"
 #include "game/foundation/GameTools.hpp"
 #include "game/foundation/InfoNote.hpp"
 #include "game/windows/ModalWindow.hpp"
@@ -71,6 +72,13 @@ void OfflineEarningsController::Offer() {
     if (totalSeconds / secondsInDay > maxDaysAway)
         sf::Log::Info("offline earnings: {:.0f} days away count as {:.0f}", totalSeconds / secondsInDay, maxDaysAway);
     totalEarningsInt = since ? TotalEarningsResult(days) : 0;
+    // What an earlier run offered and never heard back on comes first.
+    if (offlineEarnings->Offered > 0) {
+        sf::Log::Info("offline earnings: {} offered before the last quit are still to be had", offlineEarnings->Offered);
+        totalEarningsInt = static_cast<int>(
+            std::min<long long>(static_cast<long long>(totalEarningsInt) + offlineEarnings->Offered, MaxEarnings));
+    }
+    offlineEarnings->Offered = 0;
     if (!stamp.empty() && !since)
         sf::Log::Warn("offline earnings: the saved time '{}' cannot be read; nothing is paid for the time away and "
                       "the time is stamped anew",
@@ -82,7 +90,10 @@ void OfflineEarningsController::Offer() {
     if (totalEarningsInt != 0 && static_cast<float>(totalEarningsInt) >= minEarningsToShow && firstStart) {
         sf::Log::Info("offline earnings: {:.0f} s away pay {}", totalSeconds, totalEarningsInt);
         SetText();
-        if (auto* w = offlineEarningsPanel.Get()) w->Queue();
+        if (auto* w = offlineEarningsPanel.Get()) {
+            w->Queue();
+            offlineEarnings->Offered = totalEarningsInt;
+        }
     }
     if (a) a->SetIsFirstStart(false);
     // The span is paid (or offered) now: the next one starts here.
@@ -113,6 +124,7 @@ void OfflineEarningsController::Pay(int coins) {
     if (auto* saver = DataSaver::Instance(engine())) saver->Saver.CoinsData.TotalCoins += static_cast<float>(coins);
     sf::Log::Info("offline earnings: {} coins claimed", coins);
     totalEarningsInt = 0;
+    if (offlineEarnings) offlineEarnings->Offered = 0;
 }
 
 void OfflineEarningsController::Close() {
@@ -126,6 +138,7 @@ void OfflineEarningsController::JustClaim() {
 
 void OfflineEarningsController::ClaimLater() {
     totalEarningsInt = 0;
+    if (offlineEarnings) offlineEarnings->Offered = 0;
     Close();
 }
 
@@ -161,7 +174,15 @@ void OfflineEarningsController::NewDate() {
     if (!offlineEarnings || !stamped) return;
     const sf::LocalDateTime now = Now(engine());
     auto stored = sf::LocalDateTime::Parse(offlineEarnings->LastDateTime);
-    if (stored && stored->epochSeconds >= now.epochSeconds) return;
+    // A stamp a little ahead (the clock set back) stays, so the hours are not paid
+    // twice; one far ahead was written under a wrong clock and would freeze the
+    // earnings until real time caught up: it starts again from now.
+    if (stored && stored->epochSeconds >= now.epochSeconds) {
+        if (stored->epochSeconds - now.epochSeconds <= WrongClockSeconds) return;
+        sf::Log::Warn("offline earnings: the saved time {} lies more than {} days after now ({}), written under a "
+                      "wrong clock; stamped anew",
+                      offlineEarnings->LastDateTime, WrongClockSeconds / 86400, now.Iso8601());
+    }
     offlineEarnings->LastDateTime = now.Iso8601();
 }
 

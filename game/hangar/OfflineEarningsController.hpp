@@ -18,6 +18,7 @@
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
+#include "game/foundation/DailyQuota.hpp"
 #include "game/foundation/HangarIncome.hpp"
 #include "game/foundation/InfoKind.hpp"
 
@@ -47,6 +48,8 @@ public:
     float minEarningsToShow = 50;
     double maxDaysAway = 30;
     static constexpr int secondsInDay = 86400;
+    // A stamp further ahead of now than this was written under a wrong clock.
+    static constexpr int64_t WrongClockSeconds = int64_t{DailyQuota::WrongClockDays} * secondsInDay;
 
     sf::Event<InfoKind> NotEnoughDiamonds;
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/save/DataSaver.hpp"
 #include "game/save/DiamondWallet.hpp"
+#include "game/save/TaskClaims.hpp"
 #include "game/foundation/GlobalFunctions.hpp"
 #include "game/services/AnalyticsEvents.hpp"
 
@@ -74,9 +75,12 @@ void TaskInfo::SetIcon(RewardType rewardType, TaskGroup taskGroup, int target, i
 void TaskInfo::OnDestroy() { claimClick.Reset(); }
 
 TaskInfo::State TaskInfo::ClaimState() const {
+    // Paid is what the save says; open or waiting what the preferences say.
+    auto* saver = DataSaver::Instance(engine());
+    if (saver && TaskClaims::Claimed(saver->Saver.TaskData, DescTermKey)) return State::Claimed;
     auto& prefs = engine().prefs();
     if (!prefs.HasKey(DescTermKey)) return State::Open;
-    return prefs.GetInt(DescTermKey, 0) == 1 ? State::Claimed : State::Waiting;
+    return !saver && prefs.GetInt(DescTermKey, 0) == 1 ? State::Claimed : State::Waiting;
 }
 
 int TaskInfo::RewardAmount() const { return isDaily && multiplayReward != 1 ? rewardTotalCount : rewardCount; }
@@ -133,7 +137,7 @@ void TaskInfo::GetReward() {
     // The counts reported are the claims made so far, this one included.
     if (isDaily) AnalyticsEvents::Achievements(engine(), true, ++save.TaskData.CountDaily);
     else AnalyticsEvents::Achievements(engine(), false, ++save.TaskData.CountAchievement);
-    engine().prefs().SetInt(DescTermKey, 1);
+    TaskClaims::Claim(save.TaskData, engine().prefs(), DescTermKey);
     sf::Log::Info("tasks: '{}' claimed, {} {} paid", DescTermKey, amount,
                   rewardCategory == RewardType::Coins ? "coins" : "diamonds");
     ShowAttention.Raise();
@@ -141,7 +145,9 @@ void TaskInfo::GetReward() {
 }
 
 void TaskInfo::ResetDaily() {
-    if (isDaily) engine().prefs().DeleteKey(DescTermKey);
+    if (!isDaily) return;
+    if (auto* saver = DataSaver::Instance(engine())) TaskClaims::Reset(saver->Saver.TaskData, engine().prefs(), DescTermKey);
+    else engine().prefs().DeleteKey(DescTermKey);
 }
 
 }  // namespace skyfang

@@ -1,15 +1,17 @@
 #pragma once
 // One row of the task window: a daily task or an achievement. It reads its counter
 // from the save's TaskData, shows "{0}/{1}" with a bar, and pays its reward (coins or
-// diamonds) from the claim button. Its claim state lives in the preferences under
-// DescTermKey: absent = open, 0 = waiting (target reached), 1 = claimed. A row pays
-// only from its waiting state, so a second press pays nothing.
+// diamonds) from the claim button. A claim is kept in the save with its reward and
+// mirrored in the preferences under DescTermKey (TaskClaims): absent = open, 0 =
+// waiting (target reached), 1 = claimed. A row pays only from its waiting state, so a
+// second press pays nothing.
 #include <string>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "game/config/TaskTable.hpp"
+#include "game/save/TaskClaims.hpp"
 
 namespace sf {
 class Button;
@@ -36,9 +38,9 @@ public:
     int CurrentCount = 0;
     sf::Event<> ShowAttention;  // after a claim
 
-    static constexpr const char* DailyDescription = "Daily task description";
+    static constexpr const char* DailyDescription = TaskClaims::DailyPrefix;
     static constexpr const char* DailyName = "Daily task name";
-    static constexpr const char* AchievementDescription = "Achievement description";
+    static constexpr const char* AchievementDescription = TaskClaims::AchievementPrefix;
     static constexpr const char* AchievementName = "Achievement Name";
 
     void SetIcon(RewardType rewardType, TaskGroup taskGroup, int totalCount, int reward, float multiplay,

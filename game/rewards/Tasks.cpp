@@ -7,6 +7,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/foundation/DailyQuota.hpp"
 #include "game/save/DataSaver.hpp"
+#include "game/save/TaskClaims.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/config/TaskTable.hpp"
 #include "game/rewards/TaskInfo.hpp"
@@ -36,7 +37,8 @@ void Tasks::OnStart() {
     if (data.LastDate == 0) data.LastDate = DailyQuota::Today(engine());
     else if (DailyQuota::Refill(engine(), data.LastDate, "daily tasks")) {
         data.MergeDaily = data.PlayDaily = data.WatchAdsDaily = 0;
-        for (const auto& t : taskControl->Daily) engine().prefs().DeleteKey(TaskInfo::DailyDescription + t.TermKey);
+        for (const auto& t : taskControl->Daily)
+            TaskClaims::Reset(data, engine().prefs(), TaskInfo::DailyDescription + t.TermKey);
         ResetDaily.Raise();
     }
     if (auto* b = closeWindow.Get())

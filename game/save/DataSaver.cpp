@@ -5,10 +5,13 @@
 #include "engine/core/Log.hpp"
 #include "game/save/SaveClamps.hpp"
 #include "game/save/SaveJson.hpp"
+#include "game/save/PrefsClamps.hpp"
 #include "game/save/SaveMigration.hpp"
+#include "game/save/TaskClaims.hpp"
 #include "game/config/SaveSettings.hpp"
 #include "game/config/SkinsTable.hpp"
 #include "game/config/StarSettings.hpp"
+#include "game/config/TaskTable.hpp"
 
 namespace skyfang {
 namespace {
@@ -77,9 +80,20 @@ void DataSaver::OnCreate() {
     for (auto& line : SaveMigration::Apply(Saver, skins)) sf::Log::Info("save: {}", line);
     for (auto& line : SaveClamps::Apply(Saver, skins, resources.Load<StarSettings>(StarSettings::Resource)))
         sf::Log::Warn("save: {}", line);
+    ReconcileTaskClaims();
+    for (auto& line : PrefsClamps::Apply(engine().prefs())) sf::Log::Warn("prefs: {}", line);
     Cached() = this;
     engine().AddSubsystem(&afterHooks);
     hooked = true;
+}
+
+// The save holds each claim with its reward; the preferences follow it.
+void DataSaver::ReconcileTaskClaims() {
+    const auto& table = engine().resources().Load<TaskTable>(TaskTable::Resource);
+    std::vector<std::string> keys;
+    for (const auto& t : table.Daily) keys.push_back(TaskClaims::DailyPrefix + t.TermKey);
+    for (const auto& t : table.Achievement) keys.push_back(TaskClaims::AchievementPrefix + t.TermKey);
+    for (auto& line : TaskClaims::Reconcile(Saver.TaskData, engine().prefs(), keys)) sf::Log::Info("save: {}", line);
 }
 
 // A file that could not be read, or read with problems, is only written over once a

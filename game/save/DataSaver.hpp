@@ -63,6 +63,7 @@ private:
         DataSaver& store;
     };
     bool MayWrite();
+    void ReconcileTaskClaims();
 
     std::unique_ptr<SaveCipher> cipher;
     SaveLoadReport report;

@@ -50,6 +50,18 @@ std::vector<std::string> Apply(Data& data, const SkinsTable& skins, const StarSe
     const int lastLevel = skins.Count() - 1;  // level indices run 0..lastLevel
 
     SkinData& s = data.SkinsData;
+    // Lists kept per dragon level hold no more entries than there are levels: a damaged
+    // save's millions would be loaded, shown and rewritten at every quit.
+    const size_t levels = std::max(skins.Skins.size(), skins.SkinPrices.size());
+    auto cut = [&](auto& list, const char* field) {
+        if (list.size() <= levels) return;
+        lines.push_back(fmt::format("SkinsData.{}: {} entries cut to the {} dragon levels", field, list.size(), levels));
+        list.resize(levels);
+        list.shrink_to_fit();
+    };
+    cut(s.ItemAdWatched, "ItemAdWatched");
+    cut(s.DiamondBuy, "DiamondBuy");
+    cut(s.NewCost, "NewCost");
     // Merged dragons go on past the last model row (they wear the models again), so a
     // dragon's level index and the showcase only need room to count on.
     c.Counter(s.CurrentSkin, "SkinsData.CurrentSkin");
@@ -107,6 +119,7 @@ std::vector<std::string> Apply(Data& data, const SkinsTable& skins, const StarSe
     c.Counter(data.Spin.CountReward, "Spin.CountReward");
     c.Counter(data.Reward.CountReward, "Reward.CountReward");
     c.Counter(data.Tutorial.CurrentStep, "Tutorial.CurrentStep");
+    c.Int(data.OfflineEarnings.Offered, 0, 2147483647 / 3, "OfflineEarnings.Offered", "an amount three times of which is an int");
     return lines;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Counters that daily tasks and achievements follow. Daily counters are reset by the
 // daily task reset; achievement counters only grow or are set.
+#include <string>
+#include <vector>
+
 namespace skyfang {
 
 struct TaskData {
@@ -17,6 +20,10 @@ struct TaskData {
     int LastDate = 0;           // day of the month of the last daily reset, 0 never
     int CountDaily = 0;         // kept in the file, unused
     int CountAchievement = 0;   // kept in the file, unused
+    // The tasks whose reward is paid, by their preference key (see TaskClaims): written
+    // in the same file as the reward, so a claim and its payment commit together.
+    std::vector<std::string> Claimed;
+    bool ClaimsInSave = false;  // false: a save from before Claimed existed
 
     template <class V>
     void Visit(V&& v) {
@@ -33,6 +40,8 @@ struct TaskData {
         v("LastDate", LastDate);
         v("CountDaily", CountDaily);
         v("CountAchievement", CountAchievement);
+        v("Claimed", Claimed);
+        v("ClaimsInSave", ClaimsInSave);
     }
 };
 

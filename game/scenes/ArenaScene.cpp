@@ -104,7 +104,7 @@ void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& fi
     AddArenaSounds(scene, manager, clock, population.player.Get());
     BuildArenaFrontend(scene, manager);
     scene.CreateObject("MatchReport").AddComponent<MatchReport>();
-    scene.CreateObject("ArenaMarks").AddComponent<ArenaMarks>();
+    scene.CreateObject("ArenaMarks").AddComponent<ArenaMarks>().groundColors = {map.ground.color, map.ground.accent};
     if (AutoplaySwitch::On(engine)) {
         auto& autoplay = scene.CreateObject("ArenaAutoplay").AddComponent<ArenaAutoplay>();
         autoplay.groundHalfSize = map.ground.size / 2;

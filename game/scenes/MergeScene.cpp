@@ -14,6 +14,8 @@
 #include "game/windows/HangarWindows.hpp"
 #include "game/windows/Loader.hpp"
 #include "game/hangar/CellsController.hpp"
+#include "game/hangar/FieldCursor.hpp"
+#include "game/hangar/Trash.hpp"
 #include "game/hangar/Merge.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/ShopController.hpp"
@@ -128,6 +130,14 @@ void AddMusic(sf::Scene& scene) {
     audio.RankSoundsClips = {"StingerRank"};
 }
 
+// The field by keys and gamepad, over the cells, the trash and the showcase.
+void BuildFieldCursor(sf::Scene& scene, CellsController& cells, sf::GameObject* showcase) {
+    auto& cursor = scene.CreateObject("FieldCursor").AddComponent<FieldCursor>();
+    cursor.cells = cells;
+    cursor.showcase = showcase;
+    cursor.trash = scene.engine().FindObjectOfType<Trash>(true);
+}
+
 }  // namespace
 
 void BuildMergeScene(sf::Scene& scene) {
@@ -147,6 +157,7 @@ void BuildMergeScene(sf::Scene& scene) {
     // The window queue first among the interface: windows offer themselves from their set-up on.
     auto& windows = scene.CreateObject("HangarWindows").AddComponent<HangarWindows>();
     BuildMergeUi(scene, controller, shop);
+    BuildFieldCursor(scene, cells, controller.model.Get());
     BuildRetentionUi(scene, controller, shop);
     BuildHangarFrontend(scene);
     BuildEconomyUi(scene, controller);

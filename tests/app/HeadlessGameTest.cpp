@@ -40,7 +40,7 @@ TEST(HeadlessGame, QuitsLikeThePlayerAndKeepsItsFilesForTheNextRun) {
         EXPECT_TRUE(game.options().headless);
         game.LoadScene(skyfang::SceneOrder::Consent);
         game.Scene().CreateObject("counter").AddComponent<Counter>(&quits);
-        game.engine().prefs().SetString("Name", "Test Pilot");
+        game.engine().prefs().SetString("Name", "Pilot");
         game.Step(3);
     }
     EXPECT_EQ(quits, 1);
@@ -49,7 +49,7 @@ TEST(HeadlessGame, QuitsLikeThePlayerAndKeepsItsFilesForTheNextRun) {
                                     prepared = std::filesystem::exists(d / "prefs.json");
                                 }});
     EXPECT_TRUE(prepared);
-    EXPECT_EQ(again.engine().prefs().GetString("Name"), "Test Pilot");
+    EXPECT_EQ(again.engine().prefs().GetString("Name"), "Pilot");
 }
 
 }  // namespace

@@ -8,7 +8,14 @@ checks what a player would lose:
   - progress never goes back: dragons bought, the highest dragon reached, arena wins
     and stars are never lower than before the run;
   - prefs.json, if there, is a JSON object; every line of analytics.jsonl is JSON;
-  - no file was set aside as unreadable, and a SIGTERM always ends in a clean quit.
+  - no file was set aside as unreadable, and a SIGTERM always ends in a clean quit;
+  - every claimed task was paid exactly once: the claims the next start will go by (the
+    save's list, or the preferences' for a save without one) never lose a paid claim
+    (but for the daily reset), and the save's claim counters grow by exactly the number
+    of new claims, so a claim is never paid twice nor recorded unpaid.
+
+It also counts the kills that fell between the save's and the preferences' writes of
+one quit (the save written in that run, the preferences not after it).
 
     tests/crash/kill-during-save.py SKYFANG_BINARY [KILLS] [--seed N] [--keep DIR]
 
@@ -52,6 +59,25 @@ def catches_sigterm(pid):
     return False
 
 
+DAILY, ACHIEVEMENT = "Daily task description", "Achievement description"
+
+
+def mtime(path):
+    try:
+        return os.stat(path).st_mtime_ns
+    except OSError:
+        return None
+
+
+def claims(save, prefs):
+    """The task claims the next start goes by: the save's when it keeps them."""
+    tasks = save.get("TaskData", {})
+    if tasks.get("ClaimsInSave"):
+        return set(tasks.get("Claimed", []))
+    return {k for k, v in (prefs or {}).items()
+            if (k.startswith(DAILY) or k.startswith(ACHIEVEMENT)) and v == {"i": 1}}
+
+
 def progress(save):
     return {f"{a}.{b}": save.get(a, {}).get(b, 0) for a, b in PROGRESS}
 
@@ -61,11 +87,37 @@ class Checker:
         self.tool, self.data = tool, data
         self.had_save = False
         self.best = None
+        self.claims = None  # (claimed keys, CountDaily, CountAchievement, LastDate) after the last check
+        self.claims_seen = 0
+
+    def check_claims(self, save, prefs):
+        """Every claim paid exactly once between the last check and this one."""
+        problems = []
+        tasks = save.get("TaskData", {})
+        now = (claims(save, prefs), tasks.get("CountDaily", 0), tasks.get("CountAchievement", 0),
+               tasks.get("LastDate", 0))
+        self.claims_seen = max(self.claims_seen, len(now[0]))
+        if self.claims is not None:
+            before, daily_count, achievement_count, last_date = self.claims
+            for prefix, old_count, new_count, what in ((DAILY, daily_count, now[1], "daily"),
+                                                        (ACHIEVEMENT, achievement_count, now[2], "achievement")):
+                # A new day clears the daily claims; nothing else may.
+                new_day = prefix == DAILY and now[3] != last_date
+                old = set() if new_day else {k for k in before if k.startswith(prefix)}
+                new = {k for k in now[0] if k.startswith(prefix)}
+                for k in sorted(old - new):
+                    problems.append(f"the paid claim '{k}' is open again (it can be paid twice)")
+                added = len(new - old)
+                if new_count - old_count != added:
+                    problems.append(f"{new_count - old_count} {what} rewards paid for {added} new claims")
+        self.claims = now
+        return problems
 
     def check(self):
         """Problems with the data folder now (an empty list when all is well)."""
         problems = []
         save = os.path.join(self.data, SAVE)
+        doc = None
         if os.path.exists(save):
             doc, why = decode(self.tool, save)
             if doc is None:
@@ -81,13 +133,18 @@ class Checker:
         elif self.had_save:
             problems.append("the save is gone")
         prefs = os.path.join(self.data, "prefs.json")
+        prefs_doc = None
         if os.path.exists(prefs):
             try:
                 with open(prefs, encoding="utf-8") as f:
-                    if not isinstance(json.load(f), dict):
+                    prefs_doc = json.load(f)
+                    if not isinstance(prefs_doc, dict):
                         problems.append("prefs.json is not a JSON object")
+                        prefs_doc = None
             except ValueError as e:
                 problems.append(f"prefs.json does not parse: {e}")
+        if os.path.exists(save) and doc is not None:
+            problems += self.check_claims(doc, prefs_doc)
         analytics = os.path.join(self.data, "analytics.jsonl")
         if os.path.exists(analytics):
             with open(analytics, "rb") as f:
@@ -172,16 +229,23 @@ def main():
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     print(f"kill-during-save: {a.kills} kills in {data} (seed {seed})", flush=True)
     checker = Checker(tool, data)
-    passed = failed = inside_write = 0
+    passed = failed = inside_write = between_writes = 0
     modes = ["kill"] * 5 + ["term-kill"] * 4 + ["term-early"]
     kills = 0
     try:
         while kills < a.kills:
             # Every few runs one ends normally, so progress keeps being made and saved.
             mode = "end" if rng.random() < 0.12 else rng.choice(modes)
+            save_before = mtime(os.path.join(data, SAVE))
             rc, problems = run_once(binary, data, rng, mode, env)
             if any(n.endswith(".tmp") for n in os.listdir(data)):
                 inside_write += 1
+            # The quit writes the save, then the preferences: a save newer than the
+            # preferences, written in this run, is a kill that fell between the two.
+            save_after, prefs_after = mtime(os.path.join(data, SAVE)), mtime(os.path.join(data, "prefs.json"))
+            if mode != "end" and save_after is not None and save_after != save_before and \
+                    (prefs_after is None or prefs_after < save_after):
+                between_writes += 1
             problems += checker.check()
             if mode == "end":
                 if problems:
@@ -195,11 +259,14 @@ def main():
             else:
                 passed += 1
             if kills % 50 == 0:
-                print(f"  {kills} kills, {inside_write} inside a write, progress {checker.best}", flush=True)
+                print(f"  {kills} kills, {inside_write} inside a write, {between_writes} between the save and the "
+                      f"preferences, {checker.claims_seen} claims, progress {checker.best}", flush=True)
     finally:
         if not a.keep:
             shutil.rmtree(data, ignore_errors=True)
     print(f"{inside_write} kills left a temporary file (killed inside an atomic write)")
+    print(f"{between_writes} kills fell between the save's and the preferences' writes")
+    print(f"{checker.claims_seen} task claims checked for a single payment (most at once)")
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
 

@@ -49,7 +49,8 @@ TEST(FileIO, AtomicWriteKeepsTheModeAndLeavesReadOnlyFilesAlone) {
     ASSERT_TRUE(sf::ReadTextFile(file, text));
     EXPECT_EQ(text, "two");
     EXPECT_EQ(ModeOf(file), 0444u);
-    EXPECT_FALSE(std::filesystem::exists(dir / "save.json.tmp"));
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 
     const auto fifo = dir / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);

@@ -36,6 +36,11 @@ TEST(CrashReporterDeathTest, FatalSignalWritesALastLineThenDiesOfTheSameSignal) 
         const std::string text = ReadAll(log);
         EXPECT_EQ(text.rfind("earlier line\n", 0), 0u) << "the log is appended to, not replaced";
         EXPECT_NE(text.find(std::string("[crash] fatal ") + c.name), std::string::npos) << text;
+        // Followed by where it happened: frames of this test program, one a line.
+        const auto at = text.rfind("[crash] backtrace:\n");
+        ASSERT_NE(at, std::string::npos) << text;
+        EXPECT_NE(text.find("test_engine_platform", at), std::string::npos) << text.substr(at);
+        EXPECT_NE(text.find("[0x", at), std::string::npos) << text.substr(at);
     }
 }
 

@@ -103,6 +103,50 @@ TEST(OfflineEarnings, ACenturyAheadPaysTheClampsAndTripleStillFits) {
     EXPECT_FLOAT_EQ(h->Save().DiamondData.TotalDiamond, 1000.0f - static_cast<float>(Offline(*h).diamondPrice));
 }
 
+TEST(OfflineEarnings, AStampWrittenUnderAClockFarAheadStartsAgainFromNow) {
+    Runs runs;
+    {
+        auto h = runs.Start("2126-03-01T10:00:00Z");  // one start under a wrong clock
+        h->PutDragon(0, 0);
+        h->Open();
+    }
+    {
+        auto h = runs.Start("2026-03-01T10:00:00Z");
+        h->Open();
+        EXPECT_FALSE(PanelOpen(*h)) << "a clock set back pays nothing";
+        EXPECT_EQ(h->Save().OfflineEarnings.LastDateTime.substr(0, 16), "2026-03-01T10:00");
+    }
+    auto h = runs.Start("2026-03-01T22:00:00Z");
+    h->Open();
+    ASSERT_TRUE(PanelOpen(*h)) << "the earnings run again from the corrected stamp";
+    EXPECT_EQ(Offline(*h).totalEarningsInt, 1000);
+}
+
+TEST(OfflineEarnings, AQuitWithTheCardOpenKeepsItsAmountForTheNextStart) {
+    Runs runs;
+    {
+        auto h = runs.Start("2026-03-01T10:00:00Z");
+        h->PutDragon(0, 0);
+        h->Open();
+    }
+    {
+        auto h = runs.Start("2026-03-01T22:00:00Z");
+        h->Open();
+        ASSERT_TRUE(PanelOpen(*h));
+        EXPECT_EQ(Offline(*h).totalEarningsInt, 1000);
+    }  // quit with the card open
+    auto h = runs.Start("2026-03-01T22:10:00Z");
+    h->Open();
+    ASSERT_TRUE(PanelOpen(*h));
+    const int offered = Offline(*h).totalEarningsInt;
+    EXPECT_GE(offered, 1000);
+    EXPECT_LT(offered, 1020);  // ten more minutes on top
+    const float before = h->Save().CoinsData.TotalCoins;
+    Offline(*h).justClaimBttn.Get()->Press();
+    EXPECT_FLOAT_EQ(h->Save().CoinsData.TotalCoins - before, static_cast<float>(offered));
+    EXPECT_EQ(h->Save().OfflineEarnings.Offered, 0) << "claimed once, never again";
+}
+
 TEST(OfflineEarnings, TheVideoAndTheDiamondsPayThreeTimesAndShortDiamondsKeepThePanel) {
     Runs runs;
     {

@@ -2,9 +2,12 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "support/FoundationFixture.hpp"
 #include "game/scenes/DataManager.hpp"
 #include "game/save/SaveClamps.hpp"
+#include "game/save/PrefsClamps.hpp"
 #include "game/save/SaveJson.hpp"
 #include "game/config/SkinsTable.hpp"
 #include "game/config/StarSettings.hpp"
@@ -288,4 +291,29 @@ TEST_F(DataSaverTest, UnusableValuesAreClampedAtLoad) {
     auto lines = SaveClamps::Apply(again, Skins(), engine->resources().Load<StarSettings>(StarSettings::Resource));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "SkinsData.CurrentStep 2147483647 set to 3 (offer list's reach)");
+}
+
+TEST_F(DataSaverTest, ListsKeptPerDragonLevelAreCutToTheLevelsAndLongPreferencesGo) {
+    const size_t levels = std::max(Skins().Skins.size(), Skins().SkinPrices.size());
+    std::string watched = "[", bought = "[";
+    for (int i = 0; i < 5000; ++i) {
+        watched += i ? ",1" : "1";
+        bought += i ? ",true" : "true";
+    }
+    WriteSaveJson(R"({"SkinsData":{"ItemAdWatched":)" + watched + R"(],"DiamondBuy":)" + bought + "]}}");
+    {
+        // A name longer than the name window takes, and a value no preference ever holds.
+        nlohmann::json prefs = {{"Name", {{"s", "Dragonrider"}}}, {"Blob", {{"s", std::string(70000, 'b')}}},
+                                {"Keys", {{"s", "Up=W"}}}};
+        std::ofstream(dir / "prefs.json") << prefs.dump();
+    }
+    NewEngine();
+    DataSaver& store = StartStore();
+    EXPECT_EQ(store.Saver.SkinsData.ItemAdWatched.size(), levels);
+    EXPECT_EQ(store.Saver.SkinsData.DiamondBuy.size(), levels);
+    EXPECT_FALSE(engine->prefs().HasKey("Name")) << "the default name shows instead";
+    EXPECT_FALSE(engine->prefs().HasKey("Blob"));
+    EXPECT_EQ(engine->prefs().GetString("Keys"), "Up=W");
+    engine->prefs().SetString("Name", "Пилот");  // seven characters or fewer, counted as letters
+    EXPECT_TRUE(PrefsClamps::Apply(engine->prefs()).empty());
 }
