@@ -104,10 +104,13 @@ void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& fi
     AddArenaSounds(scene, manager, clock, population.player.Get());
     BuildArenaFrontend(scene, manager);
     scene.CreateObject("MatchReport").AddComponent<MatchReport>();
-    scene.CreateObject("ArenaMarks").AddComponent<ArenaMarks>().groundColors = {map.ground.color, map.ground.accent};
+    auto& marks = scene.CreateObject("ArenaMarks").AddComponent<ArenaMarks>();
+    marks.groundColors = {map.ground.color, map.ground.accent};
     if (AutoplaySwitch::On(engine)) {
         auto& autoplay = scene.CreateObject("ArenaAutoplay").AddComponent<ArenaAutoplay>();
         autoplay.groundHalfSize = map.ground.size / 2;
+        autoplay.scenery = map.obstacles;
+        autoplay.marks = &marks;
         autoplay.ads = engine.FindObjectOfType<Ads>(true);
     }
     sf::Log::Info("arena '{}' built: {} edible objects, {} obstacles", mapName, map.ObjectCount(), map.obstacles.size());
