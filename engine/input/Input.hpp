@@ -84,6 +84,19 @@ private:
     GamepadButton buttons[static_cast<int>(PadAction::Count)][Slots]{};
 };
 
+// One change of input as the window (or a test, or the autoplay) feeds it. A frame's
+// input is the list of these applied at its start (Input::Applied), which is what a
+// replay keeps.
+struct InputEvent {
+    enum class Kind : int { Down, Move, Up, Key, Text, Wheel, Pad, PadButton };
+    Kind kind = Kind::Move;
+    Vec2 p;             // pointer position (Down, Move, Up) or raw stick (Pad)
+    int key = 0;        // Key or GamepadButton number
+    bool down = false;  // key or button down; touch (Down); connected (Pad)
+    std::string text;   // Text
+    float f = 0;        // wheel (Wheel)
+};
+
 struct PointerState {
     Vec2 position;        // drawable pixels, origin top-left
     Vec2 delta;           // movement since the last frame
@@ -152,6 +165,28 @@ public:
     // Drops every state: nothing held, nothing queued (e.g. when the app is paused).
     void Reset();
 
+    // The events applied at the start of this frame, in order.
+    const std::vector<InputEvent>& Applied() const { return applied; }
+    // Replaying: the Inject* calls above no longer reach the game (a viewer's keys and
+    // the built-in player's presses go to viewerSink instead, when set), and only
+    // InjectRecorded feeds the frames.
+    void SetReplaying(bool on, std::function<void(const InputEvent&)> viewerSink = {});
+    bool Replaying() const { return replaying; }
+    void InjectRecorded(const InputEvent& e) { queue.push_back(e); }
+    // What is held and where the pointer is, between frames: a run that restores another
+    // run's state and then applies the same events reads the same input.
+    struct State {
+        PointerState pointer;
+        Vec2 lastPosition;
+        std::vector<bool> keys, padHeld;
+        bool gamepadConnected = false;
+        Vec2 leftStick;
+        Device lastDevice = Device::Pointer;
+        std::string bindings;
+    };
+    State GetState() const;
+    void SetState(const State& state);
+
     // Gamepad rumble (the haptics stand-in). The window backend installs the sink
     // while a controller is open; without one Rumble only records the request.
     void SetRumbleSink(std::function<void(float strength, int ms)> sink) { rumbleSink = std::move(sink); }
@@ -165,8 +200,9 @@ public:
     }
 
 private:
-    enum class Kind : int { Down, Move, Up, Key, Text, Wheel, Pad, PadButton };
-    struct Pending { Kind kind; Vec2 p; int key = 0; bool down = false; std::string text; float f = 0; };
+    using Kind = InputEvent::Kind;
+    using Pending = InputEvent;
+    void Push(Pending e);
     static int Index(Key k) { int i = static_cast<int>(k); return i >= 0 && i < static_cast<int>(Key::Count) ? i : 0; }
     static int Index(GamepadButton b) {
         int i = static_cast<int>(b);
@@ -176,6 +212,9 @@ private:
     Vec2 ApplyDeadZone(Vec2 raw) const;
 
     std::vector<Pending> queue;
+    std::vector<Pending> applied;
+    bool replaying = false;
+    std::function<void(const InputEvent&)> viewer;
     PointerState pointer;
     Vec2 lastPosition;
     bool keys[static_cast<int>(Key::Count)]{};

@@ -122,6 +122,8 @@ void WindowEvents::Handle(const SDL_Event& e, Engine& engine, Input* input, Wind
     switch (e.type) {
         case SDL_QUIT: engine.RequestQuit(); return;
         case SDL_WINDOWEVENT:
+            // A replay keeps the pauses it recorded; the viewer's window focus is not one.
+            if (input && input->Replaying()) return;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 if (!engine.AppPaused()) engine.SetAppPaused(true);
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {

@@ -14,6 +14,7 @@
 #include "game/arena/Leaderboard.hpp"
 #include "game/arena/MapData.hpp"
 #include "game/arena/MatchReport.hpp"
+#include "game/replay/ReplaySession.hpp"
 #include "game/arena/SplashEffect.hpp"
 #include "game/arena/TimerManager.hpp"
 #include "game/arena/ZoneMover.hpp"
@@ -103,7 +104,8 @@ void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& fi
     BuildArenaResults(scene, manager, population.player ? &population.player->transform() : nullptr);
     AddArenaSounds(scene, manager, clock, population.player.Get());
     BuildArenaFrontend(scene, manager);
-    scene.CreateObject("MatchReport").AddComponent<MatchReport>();
+    auto& report = scene.CreateObject("MatchReport").AddComponent<MatchReport>();
+    if (auto* replays = engine.services().Get<ReplaySession>()) replays->Watch(report);
     auto& marks = scene.CreateObject("ArenaMarks").AddComponent<ArenaMarks>();
     marks.groundColors = {map.ground.color, map.ground.accent};
     if (AutoplaySwitch::On(engine)) {

@@ -274,17 +274,17 @@ SettingsPanel& BuildSettingsCard(Ui& ui, sf::Transform& canvas, bool arena) {
         *r.field = toggle;
         y += 64;
     }
-    // The volume sliders beside the music and sounds switches.
+    // The volume sliders right of the music and sounds labels, clear of the keys panel.
     const std::pair<sf::Handle<sf::Slider>*, float> levels[] = {{&settings.musicVolume, 96}, {&settings.soundsVolume, 160}};
     for (auto [field, top] : levels) {
         auto& slider = sf::CreateSlider(ct, field == &settings.musicVolume ? "MusicVolume" : "SoundsVolume", {0, 0},
-                                        {340, 28});
+                                        {170, 24});
         slider.maxValue = 100;
         slider.wholeNumbers = true;
         slider.SetValueWithoutNotify(100);
         auto* rt = slider.GetComponent<sf::RectTransform>();
         rt->SetAnchor({0, 1});
-        rt->anchoredPosition = {640, -(top + 24)};
+        rt->anchoredPosition = {325, -(top + 24)};
         *field = slider;
     }
     BuildKeys(ui, holder.gameObject(), ct);
