@@ -117,6 +117,7 @@ std::vector<std::string> Apply(Data& data, const SkinsTable& skins, const StarSe
     c.Counter(g.NumberOfScene, "SettingsData.NumberOfScene");
     c.Counter(data.SpeedUp.SpeedUpCurrCount, "SpeedUp.SpeedUpCurrCount");
     c.Counter(data.Spin.CountReward, "Spin.CountReward");
+    c.Int(data.Spin.PendingSector, -1, 7, "Spin.PendingSector", "the wheel's eight sectors");
     c.Counter(data.Reward.CountReward, "Reward.CountReward");
     c.Counter(data.Tutorial.CurrentStep, "Tutorial.CurrentStep");
     c.Int(data.OfflineEarnings.Offered, 0, 2147483647 / 3, "OfflineEarnings.Offered", "an amount three times of which is an int");
