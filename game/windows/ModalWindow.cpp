@@ -77,7 +77,8 @@ ModalWindow* ModalWindow::Top(sf::Engine& engine) {
 bool ModalWindow::CloseTop(sf::Engine& engine) {
     ModalWindow* top = Top(engine);
     if (!top) return false;
-    top->Close();
+    if (top->dismiss) top->dismiss();
+    else top->Close();
     return true;
 }
 

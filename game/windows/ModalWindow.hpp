@@ -54,6 +54,10 @@ public:
     int queueOrder = OrderDefault;
     // What the built-in player does when this is the top window; empty: Close().
     std::function<void()> autoplay;
+    // What the back key (Escape) does to this window when it is on top: what its own
+    // close button does, when that does more than close it (a report, a refusal).
+    // Empty: Close().
+    std::function<void()> dismiss;
     sf::Event<> Opened;
     sf::Event<> Closed;
 
@@ -69,7 +73,7 @@ public:
     static bool AnyOpen(sf::Engine& engine);
     // The open window opened last, or null.
     static ModalWindow* Top(sf::Engine& engine);
-    // Closes the top window; false when none is open.
+    // Dismisses the top window (its `dismiss`, else Close()); false when none is open.
     static bool CloseTop(sf::Engine& engine);
     // The queued window that opens next, or null.
     static ModalWindow* NextQueued(sf::Engine& engine);
