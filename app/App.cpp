@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/FrameStats.hpp"
+#include "app/ReplayRun.hpp"
 #include "app/Runtime.hpp"
 #include "app/SceneTable.hpp"
 #include "engine/audio/Audio.hpp"
@@ -173,6 +174,13 @@ int Run(const Options& o, bool processEnds) {
     // flag on its first frame), not kill the game unsaved. Main installs it first;
     // callers of Run (tests) get it here.
     InstallTerminateHandler();
+    if (!o.replay.empty()) return RunReplay(o, processEnds);
+    return RunGame(o, processEnds, nullptr);
+}
+
+bool TerminateRequested() { return g_terminate != 0; }
+
+int RunGame(const Options& o, bool processEnds, const Replay* playback) {
     if (!SceneExists(o.scene)) {
         std::cerr << "skyfang: --scene: no scene named or numbered '" << o.scene << "'\n";
         return 2;
@@ -207,7 +215,8 @@ int Run(const Options& o, bool processEnds) {
         RegisterScenes(engine);
         bool started = true;
         try {
-            session.runtime = std::make_unique<Runtime>(engine, o);
+            if (playback) PrepareReplaySave(engine, *playback, o.dataDir);
+            session.runtime = std::make_unique<Runtime>(engine, o, playback);
             engine.scenes().LoadScene(StartScene(engine.scenes(), o.scene)->buildIndex);
             // The first frame builds the first scene at its end.
             engine.Step(0);
@@ -219,7 +228,8 @@ int Run(const Options& o, bool processEnds) {
         }
         if (started) {
             try {
-                status = Loop(engine, *session.runtime, o, frames, o.frameStats ? &stats : nullptr);
+                status = playback ? ReplayLoop(engine, *playback, o, frames)
+                                  : Loop(engine, *session.runtime, o, frames, o.frameStats ? &stats : nullptr);
             } catch (const std::exception& e) {
                 std::cerr << "skyfang: " << e.what() << "\n";
                 sf::Log::Error("stopped: {}", e.what());

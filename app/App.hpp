@@ -4,6 +4,8 @@
 
 namespace skyfang {
 
+struct Replay;
+
 // The whole program: command line, data folder, engine, scenes, main loop.
 // Returns the exit status: 0 on a clean run, 2 on a bad command line, a bad asset or a
 // screenshot that was not taken, 1 when the save, the preferences or the analytics
@@ -14,6 +16,10 @@ void InstallTerminateHandler();
 // processEnds: the caller ends the process right after (Main does), so the exit leaves
 // the sound device to the operating system instead of waiting to close it.
 int Run(const Options& options, bool processEnds = false);
+// Run without the replay switch: a game, or (playback set) the replay's match.
+int RunGame(const Options& options, bool processEnds, const Replay* playback);
+// A SIGTERM, SIGINT or the like arrived: loops end as the player's quit does.
+bool TerminateRequested();
 
 // The engine settings a run with these options uses (the app and the test fixture).
 sf::EngineConfig MakeEngineConfig(const Options& options);

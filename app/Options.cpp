@@ -105,6 +105,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
                                                       : "expected a local time YYYY-MM-DDTHH:MM[:SS], got '" + text + "'";
             },
             "TIME"));
+    app.add_option("--replay", o.replay, "Play a recorded match back (headless or in a window)");
     app.add_flag("--frame-stats", o.frameStats,
                  "At quit, print frames and p50/p90/p99/max frame time for the run and per scene, and memory");
     try {

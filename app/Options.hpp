@@ -27,6 +27,7 @@ struct Options {
     bool fullscreen = false;
     std::string now;              // --now: local start time of the calendar clock; empty: the system's
     bool frameStats = false;      // report frame times (run and per scene) at quit
+    std::filesystem::path replay; // --replay: play this replay back instead of a game
 };
 
 // Parses argv. Returns the exit code to stop with (0 after --help, 2 on a bad command

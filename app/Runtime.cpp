@@ -23,6 +23,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/i18n/Localization.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/FocusNavigator.hpp"
 #include "game/config/ConfigAssets.hpp"
 #include "game/windows/ContentSprites.hpp"
 #include "game/scenes/DataManager.hpp"
@@ -30,6 +31,7 @@
 #include "game/autoplay/AutoplaySwitch.hpp"
 #include "game/scenes/ArenaTemplates.hpp"
 #include "game/scenes/AssetChecks.hpp"
+#include "game/replay/ReplaySession.hpp"
 #include "game/services/Ads.hpp"
 #include "game/scenes/MergeTemplates.hpp"
 #include "game/scenes/PersistentTemplates.hpp"
@@ -133,7 +135,7 @@ void AddDrawingAndInput(sf::Engine& engine, const Options& o, std::vector<std::u
 
 }  // namespace
 
-Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
+Runtime::Runtime(sf::Engine& e, const Options& o, const Replay* playback) : engine(e), options(o) {
     AutoplaySwitch::Set(engine, options.autoplay);
     // Each room adds its subsystem here, in frame order.
     AddDrawingAndInput(engine, options, rooms, exitStatus);
@@ -142,8 +144,17 @@ Runtime::Runtime(sf::Engine& e, const Options& o) : engine(e), options(o) {
     rooms.push_back(std::make_unique<sf::Tweens>(engine));
     // Pointer routing right after the rooms it reads (input, drawing, physics).
     rooms.push_back(std::make_unique<sf::EventSystem>(engine));
+    // Keys and the gamepad on the menus, after the pointer's routing of the frame.
+    rooms.push_back(std::make_unique<sf::FocusNavigator>(engine));
     rooms.push_back(std::make_unique<sf::Localization>(engine));
     platform::AddRooms(engine, options, rooms);
+    // After Input: its BeginFrame reads the events Input applied.
+    if (playback)
+        rooms.push_back(std::make_unique<ReplaySession>(engine, *playback));
+    else
+        rooms.push_back(std::make_unique<ReplaySession>(
+            engine, ReplayRunFacts{options.dataDir, options.seed, options.headless, options.autoplay,
+                                   options.deviceMemoryMb, options.network, options.ads}));
     for (auto& r : rooms) engine.AddSubsystem(r.get());
     // The game's configuration: a bad asset stops start-up here.
     ConfigAssets::LoadAll(engine.resources());

@@ -12,9 +12,12 @@ namespace sf { class Engine; class Subsystem; }
 
 namespace skyfang {
 
+struct Replay;
+
 class Runtime {
 public:
-    Runtime(sf::Engine& engine, const Options& options);
+    // playback: the replay this run plays back instead of recording its own matches.
+    Runtime(sf::Engine& engine, const Options& options, const Replay* playback = nullptr);
     ~Runtime();
     // Called by the loop after every frame (screenshots, autoplay bookkeeping).
     void AfterFrame();

@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-dejavu-core
   xvfb xauth sox xdg-utils desktop-file-utils
+  xdotool x11-apps python3-numpy
 )
 
 missing=()

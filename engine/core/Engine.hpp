@@ -83,6 +83,18 @@ public:
     void Destroy(GameObject& obj, float delay = 0);
     void Destroy(Component& c);
 
+    // The frame clock and the physics step's remainder: a run that restores what another
+    // run had at some frame steps its physics on the same frames from there on (replays).
+    struct ClockState {
+        Time time;
+        double accumulator = 0;
+    };
+    ClockState GetClockState() const { return {clock, accumulator}; }
+    void SetClockState(const ClockState& state) {
+        clock = state.time;
+        accumulator = state.accumulator;
+    }
+
     // App pause and resume reach every live component and subsystem.
     void SetAppPaused(bool paused);
     bool AppPaused() const { return paused; }

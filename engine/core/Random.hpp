@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 // The one seeded source of chance (--seed). Same seed, same calls: same numbers.
 #include <cstdint>
 
@@ -12,6 +13,10 @@ public:
     int Range(int minInclusive, int maxExclusive);  // returns min when max <= min
     float Range(float minInclusive, float maxInclusive);
     float Value();                           // [0, 1], both ends included
+    // The whole generator state: a source set to a state it gave draws what it drew after.
+    using State = std::array<uint64_t, 4>;
+    State GetState() const { return {s[0], s[1], s[2], s[3]}; }
+    void SetState(const State& state) { for (int i = 0; i < 4; ++i) s[i] = state[i]; }
 
 private:
     uint64_t s[4]{};

@@ -103,6 +103,7 @@ void SceneManager::Switch(const SceneInfo& info) {
     auto next = std::make_unique<Scene>(engine, info.name, info.buildIndex);
     active = std::move(next);
     Log::Info("scene: loading '{}' (build index {})", info.name, info.buildIndex);
+    SceneBuilding.Raise(*active);
     engine.BeginConstruction();
     try {
         if (info.build) info.build(*active);

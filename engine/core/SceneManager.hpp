@@ -51,6 +51,9 @@ public:
 
     Event<Scene&> SceneLoaded;
     Event<Scene&> SceneUnloading;
+    // Raised with the new, still empty scene after the old one is gone and before its
+    // builder runs: whatever the build draws (random numbers, the save) is as it is now.
+    Event<Scene&> SceneBuilding;
 
     // Frame end: performs a due load. Called by the engine.
     void EndOfFrame();

@@ -5,14 +5,52 @@
 
 namespace sf {
 
-void Input::InjectPointerDown(Vec2 p, bool touch) { queue.push_back({Kind::Down, p, 0, touch, {}, 0}); }
-void Input::InjectPointerMove(Vec2 p) { queue.push_back({Kind::Move, p}); }
-void Input::InjectPointerUp(Vec2 p) { queue.push_back({Kind::Up, p}); }
-void Input::InjectKey(Key k, bool down) { queue.push_back({Kind::Key, {}, Index(k), down}); }
-void Input::InjectText(const std::string& utf8) { queue.push_back({Kind::Text, {}, 0, false, utf8}); }
-void Input::InjectWheel(float dy) { queue.push_back({Kind::Wheel, {}, 0, false, {}, dy}); }
-void Input::InjectGamepad(bool connected, Vec2 stick) { queue.push_back({Kind::Pad, stick, 0, connected}); }
-void Input::InjectGamepadButton(GamepadButton b, bool down) { queue.push_back({Kind::PadButton, {}, Index(b), down}); }
+void Input::Push(Pending e) {
+    if (!replaying) {
+        queue.push_back(std::move(e));
+    } else if (viewer) {
+        viewer(e);
+    }
+}
+
+void Input::InjectPointerDown(Vec2 p, bool touch) { Push({Kind::Down, p, 0, touch, {}, 0}); }
+void Input::InjectPointerMove(Vec2 p) { Push({Kind::Move, p}); }
+void Input::InjectPointerUp(Vec2 p) { Push({Kind::Up, p}); }
+void Input::InjectKey(Key k, bool down) { Push({Kind::Key, {}, Index(k), down}); }
+void Input::InjectText(const std::string& utf8) { Push({Kind::Text, {}, 0, false, utf8}); }
+void Input::InjectWheel(float dy) { Push({Kind::Wheel, {}, 0, false, {}, dy}); }
+void Input::InjectGamepad(bool connected, Vec2 stick) { Push({Kind::Pad, stick, 0, connected}); }
+void Input::InjectGamepadButton(GamepadButton b, bool down) { Push({Kind::PadButton, {}, Index(b), down}); }
+
+void Input::SetReplaying(bool on, std::function<void(const InputEvent&)> viewerSink) {
+    replaying = on;
+    viewer = on ? std::move(viewerSink) : nullptr;
+    queue.clear();
+}
+
+Input::State Input::GetState() const {
+    State st;
+    st.pointer = pointer;
+    st.lastPosition = lastPosition;
+    st.keys.assign(std::begin(keys), std::end(keys));
+    st.padHeld.assign(std::begin(padHeld), std::end(padHeld));
+    st.gamepadConnected = gamepadConnected;
+    st.leftStick = leftStick;
+    st.lastDevice = lastDevice;
+    st.bindings = bindings.ToText();
+    return st;
+}
+
+void Input::SetState(const State& st) {
+    pointer = st.pointer;
+    lastPosition = st.lastPosition;
+    for (size_t i = 0; i < std::size(keys); ++i) keys[i] = i < st.keys.size() && st.keys[i];
+    for (size_t i = 0; i < std::size(padHeld); ++i) padHeld[i] = i < st.padHeld.size() && st.padHeld[i];
+    gamepadConnected = st.gamepadConnected;
+    leftStick = st.leftStick;
+    lastDevice = st.lastDevice;
+    bindings.FromText(st.bindings);
+}
 
 void Input::Reset() {
     queue.clear();
@@ -35,6 +73,7 @@ void Input::Rumble(float strength, int milliseconds) {
 }
 
 void Input::BeginFrame(Engine&) {
+    backConsumed = false;
     pointer.pressed = pointer.released = false;
     std::fill(std::begin(keysPressed), std::end(keysPressed), false);
     std::fill(std::begin(keysReleased), std::end(keysReleased), false);
@@ -42,9 +81,9 @@ void Input::BeginFrame(Engine&) {
     wheel = 0;
     typed.clear();
     // Handlers never inject while we walk: take the queue first all the same.
-    auto events = std::move(queue);
+    applied = std::move(queue);
     queue.clear();
-    for (const auto& e : events) Apply(e);
+    for (const auto& e : applied) Apply(e);
     pointer.delta = pointer.position - lastPosition;
     lastPosition = pointer.position;
 }
@@ -59,6 +98,28 @@ bool Input::ActionPressed(KeyAction a) const {
     for (int s = 0; s < KeyBindings::Slots; ++s)
         if (Key k = bindings.Get(a, s); k != Key::Unknown && KeyPressed(k)) return true;
     return false;
+}
+
+bool Input::PadActionHeld(PadAction a) const {
+    for (int s = 0; s < PadBindings::Slots; ++s)
+        if (GamepadButton b = padBindings.Get(a, s); b != GamepadButton::Count && GamepadHeld(b)) return true;
+    return false;
+}
+
+bool Input::PadActionPressed(PadAction a) const {
+    for (int s = 0; s < PadBindings::Slots; ++s)
+        if (GamepadButton b = padBindings.Get(a, s); b != GamepadButton::Count && GamepadPressed(b)) return true;
+    return false;
+}
+
+GamepadButton Input::FirstPadButtonPressed() const {
+    for (int i = 0; i < static_cast<int>(GamepadButton::Count); ++i)
+        if (padPressed[i]) return static_cast<GamepadButton>(i);
+    return GamepadButton::Count;
+}
+
+bool Input::AnyButtonPressed() const {
+    return FirstKeyPressed() != Key::Unknown || FirstPadButtonPressed() != GamepadButton::Count;
 }
 
 Key Input::FirstKeyPressed() const {
@@ -102,6 +163,7 @@ void Input::Apply(const Pending& e) {
             break;
         case Kind::PadButton:
             if (e.down && !padHeld[e.key]) padPressed[e.key] = true;
+            if (e.down) lastDevice = Device::Gamepad;
             padHeld[e.key] = e.down;
             break;
     }

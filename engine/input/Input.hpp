@@ -53,7 +53,49 @@ private:
     Key keys[static_cast<int>(KeyAction::Count)][Slots]{};
 };
 
-enum class GamepadButton : int { A = 0, B, X, Y, Back, Start, LeftShoulder, RightShoulder, Count };
+// The first entries keep their numbers; the d-pad came later.
+enum class GamepadButton : int {
+    A = 0, B, X, Y, Back, Start, LeftShoulder, RightShoulder, DPadUp, DPadDown, DPadLeft, DPadRight, Count
+};
+
+// A button's short name ("A", "Back", "DPadUp"), and back; Count for a name no button has.
+const char* GamepadButtonName(GamepadButton b);
+GamepadButton GamepadButtonFromName(std::string_view name);
+
+// The gamepad buttons of the menus' actions, remappable as the keys are: two slots per
+// action, GamepadButton::Count when empty. Defaults: A submits, B or Back goes back,
+// the d-pad moves.
+enum class PadAction : int { Submit = 0, Back, Up, Down, Left, Right, Count };
+
+class PadBindings {
+public:
+    static constexpr int Slots = 2;
+    PadBindings() { ResetDefaults(); }
+    GamepadButton Get(PadAction a, int slot) const;
+    // Binds the button to the slot; it leaves any other slot it held.
+    void Set(PadAction a, int slot, GamepadButton b);
+    void ResetDefaults();
+    // "Submit=A,;Back=B,Back;..." and back; unknown parts keep what was there.
+    std::string ToText() const;
+    void FromText(std::string_view text);
+    static const char* ActionName(PadAction a);
+
+private:
+    GamepadButton buttons[static_cast<int>(PadAction::Count)][Slots]{};
+};
+
+// One change of input as the window (or a test, or the autoplay) feeds it. A frame's
+// input is the list of these applied at its start (Input::Applied), which is what a
+// replay keeps.
+struct InputEvent {
+    enum class Kind : int { Down, Move, Up, Key, Text, Wheel, Pad, PadButton };
+    Kind kind = Kind::Move;
+    Vec2 p;             // pointer position (Down, Move, Up) or raw stick (Pad)
+    int key = 0;        // Key or GamepadButton number
+    bool down = false;  // key or button down; touch (Down); connected (Pad)
+    std::string text;   // Text
+    float f = 0;        // wheel (Wheel)
+};
 
 struct PointerState {
     Vec2 position;        // drawable pixels, origin top-left
@@ -78,12 +120,26 @@ public:
     float WheelDelta() const { return wheel; }
     // UTF-8 text typed this frame, and edit keys (Backspace etc. via KeyPressed).
     const std::string& TextTyped() const { return typed; }
-    // Back key (Escape unless rebound, or the gamepad's Back) pressed this frame: the phone's back key.
-    bool BackPressed() const { return ActionPressed(KeyAction::Back) || GamepadPressed(GamepadButton::Back); }
+    // Back key (Escape unless rebound, or the gamepad's B or Back unless rebound) pressed
+    // this frame: the phone's back key. Once ConsumeBack() was called in the frame (a
+    // drop-down list closed by it), it reads false for everyone after, so one press
+    // closes one thing.
+    bool BackPressed() const {
+        return !backConsumed && (ActionPressed(KeyAction::Back) || PadActionPressed(PadAction::Back));
+    }
+    void ConsumeBack() { backConsumed = true; }
     bool ActionHeld(KeyAction a) const;
     bool ActionPressed(KeyAction a) const;
     KeyBindings& Bindings() { return bindings; }
     const KeyBindings& Bindings() const { return bindings; }
+    bool PadActionHeld(PadAction a) const;
+    bool PadActionPressed(PadAction a) const;
+    PadBindings& PadButtons() { return padBindings; }
+    const PadBindings& PadButtons() const { return padBindings; }
+    // The first gamepad button pressed this frame (Count when none).
+    GamepadButton FirstPadButtonPressed() const;
+    // A key or gamepad button went down this frame (what brings the focus ring back).
+    bool AnyButtonPressed() const;
     // The first key pressed this frame (Unknown when none): what a "press a key to
     // bind" prompt takes.
     Key FirstKeyPressed() const;
@@ -109,6 +165,28 @@ public:
     // Drops every state: nothing held, nothing queued (e.g. when the app is paused).
     void Reset();
 
+    // The events applied at the start of this frame, in order.
+    const std::vector<InputEvent>& Applied() const { return applied; }
+    // Replaying: the Inject* calls above no longer reach the game (a viewer's keys and
+    // the built-in player's presses go to viewerSink instead, when set), and only
+    // InjectRecorded feeds the frames.
+    void SetReplaying(bool on, std::function<void(const InputEvent&)> viewerSink = {});
+    bool Replaying() const { return replaying; }
+    void InjectRecorded(const InputEvent& e) { queue.push_back(e); }
+    // What is held and where the pointer is, between frames: a run that restores another
+    // run's state and then applies the same events reads the same input.
+    struct State {
+        PointerState pointer;
+        Vec2 lastPosition;
+        std::vector<bool> keys, padHeld;
+        bool gamepadConnected = false;
+        Vec2 leftStick;
+        Device lastDevice = Device::Pointer;
+        std::string bindings;
+    };
+    State GetState() const;
+    void SetState(const State& state);
+
     // Gamepad rumble (the haptics stand-in). The window backend installs the sink
     // while a controller is open; without one Rumble only records the request.
     void SetRumbleSink(std::function<void(float strength, int ms)> sink) { rumbleSink = std::move(sink); }
@@ -122,8 +200,9 @@ public:
     }
 
 private:
-    enum class Kind : int { Down, Move, Up, Key, Text, Wheel, Pad, PadButton };
-    struct Pending { Kind kind; Vec2 p; int key = 0; bool down = false; std::string text; float f = 0; };
+    using Kind = InputEvent::Kind;
+    using Pending = InputEvent;
+    void Push(Pending e);
     static int Index(Key k) { int i = static_cast<int>(k); return i >= 0 && i < static_cast<int>(Key::Count) ? i : 0; }
     static int Index(GamepadButton b) {
         int i = static_cast<int>(b);
@@ -133,6 +212,9 @@ private:
     Vec2 ApplyDeadZone(Vec2 raw) const;
 
     std::vector<Pending> queue;
+    std::vector<Pending> applied;
+    bool replaying = false;
+    std::function<void(const InputEvent&)> viewer;
     PointerState pointer;
     Vec2 lastPosition;
     bool keys[static_cast<int>(Key::Count)]{};
@@ -143,6 +225,8 @@ private:
     bool gamepadConnected = false;
     Vec2 leftStick;
     KeyBindings bindings;
+    PadBindings padBindings;
+    bool backConsumed = false;
     Device lastDevice = Device::Pointer;
     float wheel = 0;
     std::string typed;

@@ -47,6 +47,12 @@ public:
     // When set, the camera films into this sprite (see SpriteRegistry::AddRenderTarget)
     // instead of the screen; a UI image showing the sprite shows the film.
     Sprite* targetTexture = nullptr;
+    // What scenery must not hide (the player's own dragon): a ball of seeThroughRadius
+    // world units at seeThroughFocus. Drawables with a see-through volume that the line
+    // from the camera to it crosses are drawn faded (WorldDrawable::seeThroughHalf).
+    // A radius of 0 keeps every drawable opaque.
+    Vec3 seeThroughFocus;
+    float seeThroughRadius = 0;
 
     Vec2 PixelSize() const;
     float Aspect() const;

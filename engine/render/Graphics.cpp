@@ -269,6 +269,7 @@ void Graphics::BuildFrame() {
 void Graphics::PaintFrame() {
     if (painted) return;
     renderer->BeginDraw();
+    painter->SetFrameSurface(renderer->FrameSurface());
     for (auto& t : targets) painter->DrawInto(*t.sprite, t.list, t.clear);
     painter->Draw(list, screenSize, background);
     renderer->Present();

@@ -155,6 +155,7 @@ void ShapeRenderer::Collect(WorldPass& pass) {
         c.a *= pose.alpha;
         flash = pose.flash;
     }
+    c.a *= SeeThroughFactor(pass);
     if (c.a <= 0) return;
     const Vec3 s = t.LossyScale();
     // Nothing of it can be seen: skip the shape's arithmetic. The ball holds every

@@ -59,6 +59,10 @@ int MapButton(Uint8 b) {
         case SDL_CONTROLLER_BUTTON_START: return static_cast<int>(GamepadButton::Start);
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return static_cast<int>(GamepadButton::LeftShoulder);
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return static_cast<int>(GamepadButton::RightShoulder);
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return static_cast<int>(GamepadButton::DPadUp);
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return static_cast<int>(GamepadButton::DPadDown);
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return static_cast<int>(GamepadButton::DPadLeft);
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return static_cast<int>(GamepadButton::DPadRight);
         default: return -1;
     }
 }
@@ -118,6 +122,8 @@ void WindowEvents::Handle(const SDL_Event& e, Engine& engine, Input* input, Wind
     switch (e.type) {
         case SDL_QUIT: engine.RequestQuit(); return;
         case SDL_WINDOWEVENT:
+            // A replay keeps the pauses it recorded; the viewer's window focus is not one.
+            if (input && input->Replaying()) return;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 if (!engine.AppPaused()) engine.SetAppPaused(true);
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
 
 namespace sf {
 
@@ -20,6 +21,14 @@ public:
     // Items of a higher order draw over those of a lower one whatever their depth
     // (ground marks use a negative order, labels a positive one).
     int sortingOrder = 0;
+    // Scenery that may stand between the camera and what it follows: a box in the
+    // object's own space (centre and half size, turned and scaled with the object).
+    // While the line from the camera to the camera's see-through focus crosses it
+    // (WorldPass::HidesFocus), the drawable multiplies its opacity by seeThroughAlpha.
+    // A zero half size (the default) never fades. ShapeRenderer honours it.
+    Vec3 seeThroughCentre;
+    Vec3 seeThroughHalf;
+    float seeThroughAlpha = 0.3f;
 
     virtual void Collect(WorldPass& pass) = 0;
 
@@ -27,6 +36,8 @@ public:
     void OnDisable() override;
 
 protected:
+    // seeThroughAlpha while this drawable's see-through box hides the pass's focus, else 1.
+    float SeeThroughFactor(const WorldPass& pass) const;
     // The Animator on this object or a parent, if any.
     const Animator* FindAnimator() const;
 

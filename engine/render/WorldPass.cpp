@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Transform.hpp"
 #include "engine/render/Camera.hpp"
@@ -23,6 +24,8 @@ void WorldPass::Start(const Camera& c, Vec2 screenSize) {
     scale = lens.scale;
     nearZ = c.orthographic ? -c.farClipPlane : c.nearClipPlane;
     orthographic = c.orthographic;
+    focus = c.seeThroughFocus;
+    focusRadius = std::max(0.0f, c.seeThroughRadius);
     // Screen x = centre.x + x / z * scale lies in [0, width] for x / z in [left, rightEdge];
     // screen y = centre.y - y / z * scale in [0, height] for y / z in [bottom, top].
     left = -centre.x / scale;
@@ -45,6 +48,34 @@ bool WorldPass::MayShow(Vec3 c, float radius) const {
     if (rightEdge * p.z - p.x < -radius * rightK) return false;
     if (p.y - bottom * p.z < -radius * bottomK) return false;
     if (top * p.z - p.y < -radius * topK) return false;
+    return true;
+}
+
+bool WorldPass::HidesFocus(Vec3 centre, const Quat& rotation, Vec3 half) const {
+    if (focusRadius <= 0) return false;
+    // The segment from the eye to the near side of the ball, in the box's own frame,
+    // against the box grown by the radius (slab by slab).
+    Vec3 toFocus = focus - eye;
+    const float length = toFocus.Length();
+    if (length <= focusRadius) return false;
+    const Quat inv = rotation.Inverse();
+    const Vec3 from = inv * (eye - centre);
+    const Vec3 to = inv * (focus - toFocus * (focusRadius / length) - centre);
+    const Vec3 d = to - from;
+    float enter = 0, leave = 1;
+    const float f[3] = {from.x, from.y, from.z}, dir[3] = {d.x, d.y, d.z};
+    const float h[3] = {half.x + focusRadius, half.y + focusRadius, half.z + focusRadius};
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(dir[i]) < 1e-6f) {
+            if (std::fabs(f[i]) > h[i]) return false;
+            continue;
+        }
+        float t0 = (-h[i] - f[i]) / dir[i], t1 = (h[i] - f[i]) / dir[i];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
     return true;
 }
 

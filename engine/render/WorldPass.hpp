@@ -42,6 +42,15 @@ public:
     float NearZ() const { return nearZ; }
     float WorldPerPixel(float depth) const { return orthographic ? 1.0f / scale : std::fabs(depth) / scale; }
     Vec2 ScreenSize() const { return screen; }
+    // The camera's see-through focus (Camera::seeThroughFocus), read at Start.
+    bool HasFocus() const { return focusRadius > 0; }
+    Vec3 Focus() const { return focus; }
+    float FocusRadius() const { return focusRadius; }
+    // True when the box (centre, rotation, half size in world units) stands between the
+    // eye and the focus ball: the line from the eye to the ball's near side passes
+    // within the ball's radius of the box. A box wholly behind the focus, or beside
+    // the line by more than the radius, does not hide it.
+    bool HidesFocus(Vec3 centre, const Quat& rotation, Vec3 half) const;
     DrawList& Begin(float depth, int sortingOrder = 0);
     void End();
     void AppendSorted(DrawList& out);
@@ -62,6 +71,8 @@ private:
     float scale = 1;
     float nearZ = 0;
     bool orthographic = false;
+    Vec3 focus;
+    float focusRadius = 0;
     // The screen's edges as slopes x/z and y/z in camera space, with 1/cos of each
     // side plane's angle (a ball's distance to a plane through the eye).
     float left = 0, rightEdge = 0, bottom = 0, top = 0;

@@ -13,6 +13,7 @@ public:
     // As a click would (nothing when not interactable); for keyboard and autoplay.
     void Press();
     void OnPointerClick(PointerEvent& e) override;
+    void OnSubmit() override { Press(); }
 };
 
 }  // namespace sf

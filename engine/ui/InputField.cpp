@@ -49,7 +49,12 @@ void InputField::DeactivateInputField() {
 void InputField::OnSelect() {
     if (!IsInteractable()) return;
     focused = true;
+    activatedFrame = engine().time().frameCount;
     Show();
+}
+
+void InputField::OnSubmit() {
+    if (!focused) ActivateInputField();
 }
 
 void InputField::OnDeselect() {
@@ -71,9 +76,14 @@ void InputField::Update() {
     if (!focused) return;
     auto* input = engine().Get<Input>();
     if (!input) return;
+    // The Enter or Space that started the edit from the keyboard is not part of it.
+    if (activatedFrame == engine().time().frameCount) return;
     if (!input->TextTyped().empty()) Type(input->TextTyped());
     if (input->KeyPressed(Key::Backspace)) Backspace();
-    if (input->KeyPressed(Key::Enter)) DeactivateInputField();
+    if (input->KeyPressed(Key::Enter)) {
+        DeactivateInputField();
+        onSubmit.Raise(text);
+    }
 }
 
 void InputField::Type(const std::string& utf8) {

@@ -1,9 +1,13 @@
 #pragma once
+#include <cstdint>
 // A one-line text entry. Pressing it selects it (see EventSystem); while selected
 // it takes the UTF-8 text typed each frame (Input::TextTyped; control characters are
 // dropped), Backspace removes the last character, Enter (or being deselected) ends
 // the edit. characterLimit counts characters (code points), 0 for no limit.
-// onValueChanged(text) follows each change, onEndEdit(text) each end of an edit.
+// onValueChanged(text) follows each change, onEndEdit(text) each end of an edit,
+// onSubmit(text) an edit ended by Enter (the player confirming, not leaving the field).
+// With the keyboard focus on it, Enter (or the pad's A) starts the edit; the press that
+// starts it is neither typed nor taken as the Enter that ends it.
 // textComponent shows the text (with a caret while editing); placeholder shows while
 // the text is empty.
 #include <string>
@@ -22,6 +26,7 @@ public:
     int characterLimit = 0;
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
+    Event<const std::string&> onSubmit;
 
     const std::string& GetText() const { return text; }
     // Cut to characterLimit; raises onValueChanged when it changes.
@@ -33,6 +38,7 @@ public:
 
     void OnSelect() override;
     void OnDeselect() override;
+    void OnSubmit() override;
     void OnDisable() override;
     void Update() override;
     void AfterUpdate() override;
@@ -44,6 +50,7 @@ private:
     void Show();
     std::string text;
     bool focused = false;
+    uint64_t activatedFrame = UINT64_MAX;
 };
 
 // Characters (code points) in a UTF-8 text; malformed bytes count one each.

@@ -60,8 +60,14 @@ Vec2 Joystick::FromDevices() const {
     auto* input = engine().Get<Input>();
     if (!input) return {};
     if (useKeys) {
-        // The player's bindings (WASD and the arrows unless rebound).
-        auto held = [&](KeyAction a) { return input->ActionHeld(a); };
+        // The player's bindings (and the gamepad's d-pad as bound).
+        auto held = [&](KeyAction a) {
+            const PadAction p = a == KeyAction::Up     ? PadAction::Up
+                                : a == KeyAction::Down ? PadAction::Down
+                                : a == KeyAction::Left ? PadAction::Left
+                                                       : PadAction::Right;
+            return input->ActionHeld(a) || input->PadActionHeld(p);
+        };
         Vec2 k{(held(KeyAction::Right) ? 1.0f : 0.0f) - (held(KeyAction::Left) ? 1.0f : 0.0f),
                (held(KeyAction::Up) ? 1.0f : 0.0f) - (held(KeyAction::Down) ? 1.0f : 0.0f)};
         if (k.SqrLength() > 0) return k.Normalized();

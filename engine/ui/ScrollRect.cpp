@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
 
@@ -54,6 +56,27 @@ void ScrollRect::SetAxis(int i, float v) {
 
 void ScrollRect::SetHorizontalNormalizedPosition(float v) { SetAxis(0, v); }
 void ScrollRect::SetVerticalNormalizedPosition(float v) { SetAxis(1, v); }
+
+void ScrollRect::ScrollIntoView(const Rect& r, float margin) {
+    RectTransform* view = Viewport();
+    Canvas* canvas = view ? view->GetCanvas() : nullptr;
+    if (!view || !canvas) return;
+    const Rect v = view->ScreenRect();
+    auto shift = [margin](float lo, float size, float viewLo, float viewSize) {
+        const float m = std::fmin(margin, std::fmax(0.0f, (viewSize - size) * 0.5f));
+        if (size + 2 * m > viewSize || lo < viewLo + m) return viewLo + m - lo;
+        if (lo + size > viewLo + viewSize - m) return viewLo + viewSize - m - (lo + size);
+        return 0.0f;
+    };
+    const float scale = canvas->ScaleFactor();
+    if (scale <= 0) return;
+    // Screen y grows downwards, canvas y upwards.
+    const Vec2 d{horizontal ? shift(r.x, r.w, v.x, v.w) / scale : 0, vertical ? -shift(r.y, r.h, v.y, v.h) / scale : 0};
+    if (d.x == 0 && d.y == 0) return;
+    StopMovement();
+    MoveContent(d);
+    Clamp();
+}
 
 void ScrollRect::MoveContent(Vec2 d) {
     if (RectTransform* c = content.Get()) c->anchoredPosition += d;

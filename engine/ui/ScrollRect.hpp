@@ -17,6 +17,7 @@
 namespace sf {
 
 class RectTransform;
+struct Rect;
 
 class ScrollRect : public Component, public PointerHandler {
 public:
@@ -44,6 +45,10 @@ public:
     void SetVerticalNormalizedPosition(float v);
     Vec2 NormalizedPosition() const;
     void StopMovement() { velocity = {}; }
+    // Moves the content the least that brings a screen rectangle (pixels, y down) of
+    // it inside the viewport, margin pixels from its edges where it fits (the keyboard
+    // focus moving onto an element scrolled out of sight).
+    void ScrollIntoView(const Rect& screen, float margin = 8);
     bool IsDragging() const { return dragging; }
 
     void OnBeginDrag(PointerEvent& e) override;

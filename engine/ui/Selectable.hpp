@@ -4,6 +4,13 @@
 // the look of its target graphic, tinted by state: normal, highlighted (pointer
 // over it), pressed, disabled. The target graphic defaults to the Graphic on the
 // same object.
+//
+// Keyboard and gamepad focus (FocusNavigator) reach every Selectable the same way:
+// the focused one shows highlighted under the focus ring, OnSubmit is Enter, Space or
+// the pad's A, OnMove a direction it may use itself (a slider's step, a cursor of its
+// own), OnCancel the back key while it has the focus. FocusRect and FocusReachable say
+// where it is on screen and whether a pointer could press it now: an element under an
+// open window's dim is out of reach, so the focus stays on the top window.
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
@@ -11,7 +18,9 @@
 
 namespace sf {
 
+class EventSystem;
 class Graphic;
+struct Rect;
 
 struct ColorBlock {
     Color normalColor = Color::White();
@@ -23,6 +32,7 @@ struct ColorBlock {
 class Selectable : public Component, public PointerHandler {
 public:
     bool interactable = true;
+    bool navigable = true;  // false: keys and the gamepad never focus it
     Handle<Graphic> targetGraphic;
     ColorBlock colors;
 
@@ -39,6 +49,18 @@ public:
     virtual void OnSelect() {}
     virtual void OnDeselect() {}
 
+    // Keyboard and gamepad focus (see the top of this file). dir is a unit step, x
+    // right, y down (screen). OnMove and OnCancel return true when they used the press.
+    virtual void OnSubmit() {}
+    virtual bool OnMove(Vec2 dir) { (void)dir; return false; }
+    virtual bool OnCancel() { return false; }
+    // Screen pixels, y down; false when it has no place on screen now.
+    virtual bool FocusRect(Rect& out) const;
+    virtual bool FocusReachable(const EventSystem& events) const;
+    // Set by the FocusNavigator while the focus ring is on this element.
+    void SetFocusShown(bool shown);
+    bool FocusShown() const { return focusShown; }
+
     void OnEnable() override;
     void OnDisable() override;
     void AfterUpdate() override;
@@ -50,6 +72,7 @@ protected:
 private:
     bool pressed = false;
     bool hovered = false;
+    bool focusShown = false;
 };
 
 }  // namespace sf

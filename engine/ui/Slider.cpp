@@ -19,6 +19,19 @@ void Slider::SetValue(float v) {
     if (value != old) onValueChanged.Raise(value);
 }
 
+bool Slider::OnMove(Vec2 dir) {
+    if (!IsInteractable()) return false;
+    const bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
+    float along = vertical ? -dir.y : dir.x;  // screen y grows downwards
+    if (along == 0) return false;
+    if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) along = -along;
+    const float range = maxValue - minValue;
+    float step = range / 10;
+    if (wholeNumbers) step = std::fmax(1.0f, std::round(step));
+    SetValue(value + (along > 0 ? step : -step));
+    return true;
+}
+
 void Slider::SetValueWithoutNotify(float v) {
     value = Clamped(v);
     UpdateVisuals();

@@ -32,6 +32,9 @@ public:
     void OnPointerDown(PointerEvent& e) override;
     void OnBeginDrag(PointerEvent& e) override;
     void OnPointerDrag(PointerEvent& e) override;
+    // Left and right (up and down for a vertical slider) step a tenth of the range
+    // (one for whole numbers when the range is smaller than ten).
+    bool OnMove(Vec2 dir) override;
     void OnEnable() override;
     void AfterUpdate() override;
 

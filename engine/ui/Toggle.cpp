@@ -19,6 +19,10 @@ void Toggle::OnPointerClick(PointerEvent&) {
     if (IsInteractable()) SetIsOn(!isOn);
 }
 
+void Toggle::OnSubmit() {
+    if (IsInteractable()) SetIsOn(!isOn);
+}
+
 void Toggle::OnEnable() {
     Selectable::OnEnable();
     ShowGraphic();

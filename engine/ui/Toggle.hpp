@@ -16,6 +16,7 @@ public:
     void SetIsOnWithoutNotify(bool value);
 
     void OnPointerClick(PointerEvent& e) override;
+    void OnSubmit() override;
     void OnEnable() override;
 
 private:

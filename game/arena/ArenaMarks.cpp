@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ColorMetrics.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/TextFormat.hpp"
@@ -37,6 +38,16 @@ ArenaMarks::Kind ArenaMarks::KindOf(int dragonLevel, int playerLevel) {
     return Kind::Equal;
 }
 
+float ArenaMarks::WeakestContrast(sf::Color outline, const std::vector<sf::Color>& ground) {
+    float weakest = 21;
+    for (sf::Color g : ground) weakest = std::min(weakest, sf::ContrastRatio(sf::Over(outline, g), g));
+    return weakest;
+}
+
+sf::Color ArenaMarks::EdibleOutline(const std::vector<sf::Color>& ground) {
+    return WeakestContrast(EdibleDark, ground) > WeakestContrast(EdibleLight, ground) ? EdibleDark : EdibleLight;
+}
+
 void ArenaMarks::OnStart() {
     player = FindPlayerDragon(engine());
     MarkEdibles();
@@ -63,7 +74,7 @@ void ArenaMarks::MarkEdible(sf::GameObject& item, int group) {
     ring.shape = sf::ShapeRenderer::Shape::Ring;
     ring.radius = 0.55f * std::max(box.x, box.z) + 0.14f;
     ring.innerRadius = ring.radius - std::clamp(0.12f * ring.radius, 0.07f, 0.3f);
-    ring.color = EdibleColor;
+    ring.color = EdibleOutline(groundColors);
     ring.segments = 28;
     ring.sortingOrder = -1;
     mark.SetActive(false);

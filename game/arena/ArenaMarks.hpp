@@ -2,7 +2,9 @@
 // What the player can eat and what can eat the player, readable at a glance and
 // without telling colours apart:
 //   - every edible object the player's dragon can eat now (its group <= the player's
-//     level) lies in a soft light outline on the ground; the outlines follow the level;
+//     level) lies in an outline on the ground, light or dark, whichever stands out more
+//     from the map's ground colours (at least 3:1 on the shipped maps); the outlines
+//     follow the level;
 //   - every other dragon wears a badge with its level beside its name: a bigger one (it
 //     can eat the player) a vermilion triangle, and a ring of teeth on the ground; a
 //     smaller one (the player can eat it) a blue disc, and a plain ring on the ground;
@@ -33,7 +35,16 @@ public:
     static constexpr sf::Color PreyColor{0.0f, 0.447f, 0.698f, 1};     // blue
     static constexpr sf::Color EqualColor{0.55f, 0.55f, 0.58f, 1};
     static constexpr sf::Color PlayerColor{0.098f, 0.125f, 0.22f, 0.92f};
-    static constexpr sf::Color EdibleColor{1, 1, 0.92f, 0.85f};
+    static constexpr sf::Color EdibleLight{1, 1, 0.92f, 0.9f};
+    static constexpr sf::Color EdibleDark{0.169f, 0.129f, 0.094f, 0.9f};  // ink brown
+    // The map's ground colours (plain and accent), set by the scene builder.
+    std::vector<sf::Color> groundColors;
+
+    // The edible outline for a ground: the candidate whose weakest contrast (laid over
+    // each ground colour at its alpha) is the highest; light on no ground at all.
+    static sf::Color EdibleOutline(const std::vector<sf::Color>& ground);
+    // The weakest contrast of outline over the ground colours (21 for none).
+    static float WeakestContrast(sf::Color outline, const std::vector<sf::Color>& ground);
 
     // The mark a dragon of this level shows to a player of that level.
     static Kind KindOf(int dragonLevel, int playerLevel);

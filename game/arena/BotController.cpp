@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/ColorMetrics.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Animator.hpp"
 #include "game/arena/ArenaDevice.hpp"
+#include "game/arena/ArenaFind.hpp"
 #include "game/arena/ArenaSave.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/bots/AggressiveBot.hpp"
+#include "game/arena/bots/Player.hpp"
 #include "game/config/SkinsTable.hpp"
 
 namespace skyfang {
@@ -65,6 +68,20 @@ sf::Color BotController::ColorOf(const std::string& skin) const {
     return j < cfg.DragonColors.size() ? cfg.DragonColors[j] : sf::Color::White();
 }
 
+std::vector<std::string> BotController::BotSkins() const {
+    const auto& cfg = engine().resources().Load<SkinsTable>(SkinsTable::Resource);
+    const auto* player = dynamic_cast<const Player*>(FindPlayerDragon(engine()));
+    if (!player) return cfg.Skins;
+    std::vector<std::string> apart, notOwn;
+    for (const auto& skin : cfg.Skins) {
+        if (skin == player->Skin()) continue;
+        notOwn.push_back(skin);
+        if (sf::ColorDifference(ColorOf(skin), player->Color()) >= MinRingDifference) apart.push_back(skin);
+    }
+    if (!apart.empty()) return apart;
+    return notOwn.empty() ? cfg.Skins : notOwn;
+}
+
 void BotController::SetupBots() {
     if (ArenaDevice::SystemMemoryMb(engine()) < 2500 && totalCount > 15) totalCount = 15;
     const int wins = ArenaSave::ArenaWins(engine());
@@ -72,8 +89,7 @@ void BotController::SetupBots() {
                           ? percentWeakBotLevels[static_cast<size_t>(wins)]
                           : percentWeakBotsDefault;
     count = totalCount;
-    const auto& cfg = engine().resources().Load<SkinsTable>(SkinsTable::Resource);
-    skinOrder = MakeSkinOrder(cfg.Skins, totalCount, engine());
+    skinOrder = MakeSkinOrder(BotSkins(), totalCount, engine());
     std::vector<sf::Handle<sf::GameObject>> live;
     for (auto& p : spawnPoints)
         if (p) live.push_back(p);
@@ -127,11 +143,11 @@ std::vector<AggressiveBot*> BotController::AddBots(int n) {
     for (auto& p : spawnPoints)
         if (auto* o = p.Get()) live.push_back(o);
     if (live.empty() || n <= 0) return made;
-    const auto& cfg = engine().resources().Load<SkinsTable>(SkinsTable::Resource);
+    const std::vector<std::string> skins = BotSkins();
     for (int i = 0; i < n; ++i) {
         sf::GameObject* at = live[static_cast<size_t>(engine().random().Range(0, static_cast<int>(live.size())))];
         const std::string skin =
-            cfg.Skins.empty() ? "" : cfg.Skins[static_cast<size_t>(engine().random().Range(0, static_cast<int>(cfg.Skins.size())))];
+            skins.empty() ? "" : skins[static_cast<size_t>(engine().random().Range(0, static_cast<int>(skins.size())))];
         if (auto* bot = SpawnBot(*at, skin, i % 2 == 0)) {
             ++count;
             made.push_back(bot);

@@ -4,7 +4,10 @@
 // each its skin (a random order of the distinct skins, then the whole list again in
 // configured order when there are more bots than skins), colour and speed table (the
 // first percentWeakBots percent get speedStrongBots, the others speedWeakBots), and
-// counts their deaths: the last death wins the match.
+// counts their deaths: the last death wins the match. Bots never wear the player's
+// skin, nor one whose ring colour lies within MinRingDifference of the player's (a
+// ring a player could take for its own); when every skin is that close, only the
+// player's own is left out.
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +40,9 @@ public:
     // The last bot eaten wins the match (not in survival, where waves keep coming).
     bool winWhenAllEaten = true;
 
+    // CIE76 difference below which two rings read as one colour.
+    static constexpr float MinRingDifference = 30;
+
     int Count() const { return count; }
     const std::vector<sf::Handle<AggressiveBot>>& Bots() const { return bots; }
     // The skin of every bot in spawn order, as chosen by the last set-up.
@@ -58,6 +64,8 @@ public:
 private:
     sf::Routine StartSequence();
     sf::Color ColorOf(const std::string& skin) const;
+    // The configured skins a bot may wear in this match (see the header comment).
+    std::vector<std::string> BotSkins() const;
     AggressiveBot* SpawnBot(sf::GameObject& at, const std::string& skin, bool strong);
 
     int count = 0;

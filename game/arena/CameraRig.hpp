@@ -4,7 +4,9 @@
 //
 // When created it measures its offset from the player and adds LevelUp to the
 // player's OnGrow (removed when the rig is destroyed). After all per-frame updates it
-// closes damping * dt of the gap to player + offset + (0, zoom, -zoom).
+// closes damping * dt of the gap to player + offset + (0, zoom, -zoom), and keeps the
+// camera's see-through focus on the dragon's body (scaled with it), so scenery between
+// the camera and the player is drawn faded; none once the dragon is gone.
 #include <vector>
 
 #include "engine/core/Component.hpp"

@@ -48,6 +48,7 @@ void AudioManager::OnStart() {
     musicSource->stream = true;  // minutes of music: decoded as it plays, never read whole
     musicSource->clip = MusicClip;
     musicSource->outputAudioMixerGroup = Group(audioMixer, 1);
+    musicSource->volume = duck * musicLevel;
     musicSource->Play();
     if (gamePaused) musicSource->Pause();
 }
@@ -60,7 +61,7 @@ void AudioManager::Update() {
     const float target = Ducked() ? duckLevel : 1.0f;
     const float step = duckFade > 0 ? engine().time().unscaledDeltaTime / duckFade * (1 - duckLevel) : 1.0f;
     duck = duck < target ? std::min(target, duck + step) : std::max(target, duck - step);
-    musicSource->volume = duck;
+    musicSource->volume = duck * musicLevel;
 }
 
 sf::AudioSource* AudioManager::EffectSource(bool menu) {
@@ -80,7 +81,7 @@ void AudioManager::PlaySound(const std::vector<std::string>& audioClips) {
 }
 
 void AudioManager::PlayStinger(const std::vector<std::string>& audioClips) {
-    if (audioClips.empty()) return;
+    if (audioClips.empty() || gamePaused) return;
     const int index = engine().random().Range(0, static_cast<int>(audioClips.size()));
     const std::string& clip = audioClips[static_cast<size_t>(index)];
     PlayCue(clip);

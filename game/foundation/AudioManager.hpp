@@ -33,7 +33,8 @@ public:
     std::vector<std::string> RankSoundsClips;    // a rank-up (stinger)
     int minDB = -80;  // a switched-off channel
     int maxDB = 0;    // a switched-on channel at 100 %
-    float duckLevel = 0.3f;   // the music's volume under a stinger
+    float musicLevel = 0.5f;  // the music under the effects, at full volume settings
+    float duckLevel = 0.3f;   // the share of musicLevel left under a stinger
     float duckFade = 0.25f;   // seconds the music takes to go down or back up
 
     // One random clip of the list as a sound effect; nothing for an empty list.

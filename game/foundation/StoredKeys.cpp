@@ -10,10 +10,15 @@ void Apply(sf::Engine& engine) {
     if (!input) return;
     input->Bindings().ResetDefaults();
     input->Bindings().FromText(engine.prefs().GetString(PrefKey));
+    input->PadButtons().ResetDefaults();
+    input->PadButtons().FromText(engine.prefs().GetString(PadPrefKey));
 }
 
 void Save(sf::Engine& engine) {
-    if (auto* input = engine.Get<sf::Input>()) engine.prefs().SetString(PrefKey, input->Bindings().ToText());
+    if (auto* input = engine.Get<sf::Input>()) {
+        engine.prefs().SetString(PrefKey, input->Bindings().ToText());
+        engine.prefs().SetString(PadPrefKey, input->PadButtons().ToText());
+    }
 }
 
 }  // namespace skyfang::StoredKeys

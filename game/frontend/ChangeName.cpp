@@ -16,7 +16,11 @@ void ChangeName::OnCreate() {
     for (auto& b : closeWindow)
         if (b) b->onClick.Subscribe(*this, [this] { Close(); });
     if (auto* b = ok.Get()) b->onClick.Subscribe(*this, [this] { Confirm(); });
-    if (auto* f = nameInputField.Get()) f->onValueChanged.Subscribe(*this, [this](const std::string&) { Check(); });
+    if (auto* f = nameInputField.Get()) {
+        f->onValueChanged.Subscribe(*this, [this](const std::string&) { Check(); });
+        // Enter in the field is the OK button.
+        f->onSubmit.Subscribe(*this, [this](const std::string&) { Confirm(); });
+    }
 }
 
 std::string ChangeName::StoredOrDefault() const {

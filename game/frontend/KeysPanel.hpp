@@ -1,8 +1,11 @@
 #pragma once
 // The keys section of the settings card: one row per action (Up, Down, Left, Right,
-// Back) with a button per slot showing its key. Pressing a slot waits for the next
-// key, which then takes that slot (and leaves any other it held); "Defaults" puts
-// WASD, the arrows and Escape back. Every change is saved in the preferences.
+// Back) with a button per slot showing its key, and a gamepad column (Submit, Back and
+// the d-pad directions). Pressing a slot waits for the next key (or gamepad button),
+// which then takes that slot (and leaves any other it held); a key pressed while a
+// gamepad slot waits cancels the wait. "Defaults" puts WASD, the arrows, Escape and the
+// pad's A, B and d-pad back. Every change is saved in the preferences. While a slot
+// waits, the keyboard focus holds still (FocusNavigator::Capture).
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +24,8 @@ public:
         int slot;
         sf::Handle<sf::Button> button;
         sf::Handle<sf::Text> label;
+        bool gamepad = false;                       // a gamepad slot: padAction's
+        sf::PadAction padAction = sf::PadAction::Submit;
     };
     std::vector<Slot> slots;
     sf::Handle<sf::Button> defaultsButton;
@@ -35,6 +40,7 @@ public:
     void Refresh();
 
 private:
+    void StopWaiting();
     int waiting = -1;
     int waitFrames = 0;
     uint64_t boundFrame = UINT64_MAX;

@@ -6,6 +6,7 @@
 #include "engine/i18n/Localization.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/FocusScope.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -21,6 +22,17 @@ void LanguagePanel::OnCreate() {
     if (engine().resources().Exists(LanguageSettings::Resource))
         languageSettings = &engine().resources().Load<LanguageSettings>(LanguageSettings::Resource);
     if (auto* b = panelBttn.Get()) b->onClick.Subscribe(*this, [this] { Toggle(); });
+    // The open list is the keyboard's place until it closes; the back key closes the
+    // list alone, not the card under it.
+    if (auto* p = panel.Get()) {
+        auto& scope = p->AddComponent<sf::FocusScope>();
+        scope.onBack = [self = sf::Handle<LanguagePanel>(this)] {
+            LanguagePanel* list = self.Get();
+            if (!list || !list->IsOpen()) return false;
+            list->Toggle();
+            return true;
+        };
+    }
 }
 
 void LanguagePanel::OnStart() {
@@ -39,6 +51,10 @@ void LanguagePanel::Toggle() {
     for (auto& other : otherPanels)
         if (other) other->SetActive(false);
     if (auto* p = panel.Get()) p->SetActive(open);
+    // The keyboard starts on the first entry of a list it opened, and comes back to
+    // the list's button when it closes (the navigator's memory).
+    if (auto* p = panel.Get(); p && !entries.empty())
+        if (auto* scope = p->GetComponent<sf::FocusScope>()) scope->firstSelected = entries.front().Get();
 }
 
 sf::Button& LanguagePanel::AddEntry(int i, const std::string& name) {

@@ -15,7 +15,6 @@
 #include "game/save/DataSaver.hpp"
 #include "game/save/DiamondWallet.hpp"
 #include "game/foundation/GameTools.hpp"
-#include "game/windows/HangarWindows.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/config/TreasureTable.hpp"
 #include "game/services/Ads.hpp"
@@ -69,14 +68,6 @@ void ChestController::OnStart() {
         ChestAnimationActivate(false, false);
     }
     indexReward = 0;
-    // The built-in player taps the chest when it has a moment while it flies.
-    if (auto* windows = HangarWindows::Of(engine())) {
-        windows->AddAutoplayAction(*this, [this] {
-            if (!shown) return false;
-            Tap();
-            return true;
-        });
-    }
 }
 
 void ChestController::OnDestroy() { clicks.clear(); }

@@ -33,14 +33,6 @@ void RewardController::OnStart() {
         if (auto* b = h.Get()) clicks.push_back(b->onClick.Subscribe([this] { Hide(); }));
     CheckDay();
     UpdateLabel();
-    if (auto* p = noMoneyPanel.Get())
-        if (auto* w = p->GetComponent<ModalWindow>()) {
-            sf::Button* button = rewardedBttn.Get();
-            w->autoplay = [this, button, w] {
-                if (button && button->interactable && !isReward) button->Press();
-                else w->Close();
-            };
-        }
 }
 
 void RewardController::OnDestroy() { clicks.clear(); }

@@ -67,6 +67,13 @@ void AddPattern(ArenaGroundDrawable& ground, const MapGround& g) {
     }
 }
 
+// Seen through while it stands between the camera and the player's dragon; its shadow
+// on the ground never hides anything and stays as it is.
+void SeeThrough(sf::ShapeRenderer& piece, sf::Vec3 half) {
+    piece.seeThroughCentre = {0, half.y, 0};
+    piece.seeThroughHalf = half;
+}
+
 void AddObstacle(sf::Scene& scene, sf::Transform& parent, const MapObstacle& o, int layer) {
     auto& obj = scene.CreateObject(o.shape == "box" ? "Obstacle Box" : "Obstacle Cylinder", &parent);
     obj.layer = layer;
@@ -82,6 +89,7 @@ void AddObstacle(sf::Scene& scene, sf::Transform& parent, const MapObstacle& o, 
         front.offset = {0, h / 2, -o.size.z / 2};
         auto& top = AddRect(obj, {o.size.x, o.size.z}, Lighten(o.color, 0.15f), 0);
         top.offset = {0, h, 0};
+        for (auto* piece : {&front, &top}) SeeThrough(*piece, {o.size.x / 2, h / 2, o.size.z / 2});
     } else {
         const float r = o.size.x / 2;
         auto& c = obj.AddComponent<sf::SphereCollider>();
@@ -92,6 +100,7 @@ void AddObstacle(sf::Scene& scene, sf::Transform& parent, const MapObstacle& o, 
         side.offset = {0, h / 2, 0};
         auto& top = AddCircle(obj, r, Lighten(o.color, 0.15f), 0);
         top.offset = {0, h, 0};
+        for (auto* piece : {&side, &top}) SeeThrough(*piece, {r, h / 2, r});
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/arena/Leaderboard.hpp"
 #include "game/arena/MapData.hpp"
 #include "game/arena/MatchReport.hpp"
+#include "game/replay/ReplaySession.hpp"
 #include "game/arena/SplashEffect.hpp"
 #include "game/arena/TimerManager.hpp"
 #include "game/arena/ZoneMover.hpp"
@@ -103,8 +104,9 @@ void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& fi
     BuildArenaResults(scene, manager, population.player ? &population.player->transform() : nullptr);
     AddArenaSounds(scene, manager, clock, population.player.Get());
     BuildArenaFrontend(scene, manager);
-    scene.CreateObject("MatchReport").AddComponent<MatchReport>();
-    scene.CreateObject("ArenaMarks").AddComponent<ArenaMarks>();
+    auto& report = scene.CreateObject("MatchReport").AddComponent<MatchReport>();
+    if (auto* replays = engine.services().Get<ReplaySession>()) replays->Watch(report);
+    scene.CreateObject("ArenaMarks").AddComponent<ArenaMarks>().groundColors = {map.ground.color, map.ground.accent};
     if (AutoplaySwitch::On(engine)) {
         auto& autoplay = scene.CreateObject("ArenaAutoplay").AddComponent<ArenaAutoplay>();
         autoplay.groundHalfSize = map.ground.size / 2;

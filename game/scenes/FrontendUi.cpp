@@ -208,26 +208,36 @@ Pickers BuildPickers(Ui& ui, sf::GameObject& holder, sf::Transform& card, float 
 void BuildKeys(Ui& ui, sf::GameObject& holder, sf::Transform& card) {
     auto& keys = holder.AddComponent<KeysPanel>();
     ui.Term(ui.At("KeysTitle", card, {480, 92}, {380, 40}), 28, "Settings Keys", "Keys").color = Gold;
-    struct Row { sf::KeyAction action; const char* term; const char* fallback; };
-    const Row rows[] = {{sf::KeyAction::Up, "Settings Key Up", "Up"},
-                        {sf::KeyAction::Down, "Settings Key Down", "Down"},
-                        {sf::KeyAction::Left, "Settings Key Left", "Left"},
-                        {sf::KeyAction::Right, "Settings Key Right", "Right"},
-                        {sf::KeyAction::Back, "Settings Key Back", "Back"}};
-    float y = 140;
+    // The last column is the gamepad's; Submit has no key row of its own (Enter and Space).
+    struct Row { sf::KeyAction action; sf::PadAction pad; bool keys; const char* term; const char* fallback; };
+    const Row rows[] = {{sf::KeyAction::Up, sf::PadAction::Up, true, "Settings Key Up", "Up"},
+                        {sf::KeyAction::Down, sf::PadAction::Down, true, "Settings Key Down", "Down"},
+                        {sf::KeyAction::Left, sf::PadAction::Left, true, "Settings Key Left", "Left"},
+                        {sf::KeyAction::Right, sf::PadAction::Right, true, "Settings Key Right", "Right"},
+                        {sf::KeyAction::Back, sf::PadAction::Back, true, "Settings Key Back", "Back"},
+                        {sf::KeyAction::Back, sf::PadAction::Submit, false, "Settings Key Submit", "Confirm"}};
+    float y = 136;
+    const sf::Color slotColour = sf::Color::Rgba8(40, 52, 84);
+    std::vector<KeysPanel::Slot> padSlots;
     for (const Row& r : rows) {
-        ui.Term(ui.At("KeyLabel", card, {480, y}, {120, 46}), 24, r.term, r.fallback, sf::TextAlign::MiddleLeft);
-        for (int slot = 0; slot < sf::KeyBindings::Slots; ++slot) {
-            auto& rect = ui.At(fmt::format("Key{}{}", r.fallback, slot), card, {610.0f + static_cast<float>(slot) * 130, y},
-                               {120, 46});
-            auto& b = ui.Button(rect, sf::Color::Rgba8(40, 52, 84));
-            auto& label = ui.Label(ui.Node("Text", rect.transform(), {0.5f, 0.5f}, {0, 0}, {112, 40}), 22, "");
+        ui.Term(ui.At("KeyLabel", card, {470, y}, {110, 42}), 22, r.term, r.fallback, sf::TextAlign::MiddleLeft);
+        for (int slot = 0; r.keys && slot < sf::KeyBindings::Slots; ++slot) {
+            auto& rect = ui.At(fmt::format("Key{}{}", r.fallback, slot), card, {585.0f + static_cast<float>(slot) * 105, y},
+                               {100, 42});
+            auto& b = ui.Button(rect, slotColour);
+            auto& label = ui.Label(ui.Node("Text", rect.transform(), {0.5f, 0.5f}, {0, 0}, {94, 38}), 20, "");
             keys.slots.push_back({r.action, slot, b, label});
         }
-        y += 54;
+        auto& rect = ui.At(fmt::format("Pad{}", r.fallback), card, {795, y}, {95, 42});
+        auto& b = ui.Button(rect, sf::Color::Rgba8(60, 44, 84));
+        auto& label = ui.Label(ui.Node("Text", rect.transform(), {0.5f, 0.5f}, {0, 0}, {90, 38}), 18, "");
+        padSlots.push_back({r.action, 0, b, label, true, r.pad});
+        y += 46;
     }
+    // The keys' slots first, in row order (the settings tests and the autoplay count on it).
+    keys.slots.insert(keys.slots.end(), padSlots.begin(), padSlots.end());
     keys.defaultsButton =
-        ui.TermButton("KeyDefaults", card, {610, y + 6}, {250, 50}, Blue, "Settings Key Defaults", "Defaults", 24);
+        ui.TermButton("KeyDefaults", card, {640, y + 4}, {250, 46}, Blue, "Settings Key Defaults", "Defaults", 24);
 }
 
 // The settings card. In an arena the object's name ("SettingsPanel") is what the
@@ -264,17 +274,17 @@ SettingsPanel& BuildSettingsCard(Ui& ui, sf::Transform& canvas, bool arena) {
         *r.field = toggle;
         y += 64;
     }
-    // The volume sliders beside the music and sounds switches.
+    // The volume sliders right of the music and sounds labels, clear of the keys panel.
     const std::pair<sf::Handle<sf::Slider>*, float> levels[] = {{&settings.musicVolume, 96}, {&settings.soundsVolume, 160}};
     for (auto [field, top] : levels) {
         auto& slider = sf::CreateSlider(ct, field == &settings.musicVolume ? "MusicVolume" : "SoundsVolume", {0, 0},
-                                        {340, 28});
+                                        {170, 24});
         slider.maxValue = 100;
         slider.wholeNumbers = true;
         slider.SetValueWithoutNotify(100);
         auto* rt = slider.GetComponent<sf::RectTransform>();
         rt->SetAnchor({0, 1});
-        rt->anchoredPosition = {640, -(top + 24)};
+        rt->anchoredPosition = {325, -(top + 24)};
         *field = slider;
     }
     BuildKeys(ui, holder.gameObject(), ct);

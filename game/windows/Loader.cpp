@@ -89,7 +89,14 @@ void Loader::OnStart() {
 void Loader::OnDestroy() { sceneLoaded.Reset(); }
 
 void Loader::OnSceneLoaded(sf::Scene& scene) {
-    if (loadingMap) return;  // the map routine runs the animation once the load is done
+    if (loadingMap) {
+        // The map is in: the bar runs on to full from where it is, from the frame the map
+        // was built, as it does for a map started directly (so a replay of the match,
+        // which starts the map directly, counts the same frames to the match's start).
+        loadingMap = false;
+        if (loadingImage) FillToFull();
+        return;
+    }
     if (!CoversScene(scene.BuildIndex())) {
         StopFill();
         if (loadingScreen) loadingScreen->SetActive(false);
@@ -146,12 +153,12 @@ sf::Routine Loader::LoadNextMap() {
         co_return;
     }
     loadingMap = true;
-    while (!op->isDone) {
+    while (loadingMap && !op->isDone) {
         if (loadingImage) loadingImage->fillAmount = SmoothFill(loadingImage->fillAmount, engine().time().deltaTime);
         co_await sf::NextFrame();
     }
+    // A load that ended without its scene (replaced by another) leaves the bar to that one.
     loadingMap = false;
-    if (loadingImage) FillToFull();
 }
 
 }  // namespace skyfang

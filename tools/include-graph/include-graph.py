@@ -22,7 +22,7 @@ FLOORS = [
     ["services"],
     ["windows"],
     ["arena", "hangar", "rewards"],
-    ["results", "frontend"],
+    ["results", "frontend", "replay"],
     ["autoplay"],
     ["scenes"],
 ]

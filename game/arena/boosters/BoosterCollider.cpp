@@ -80,13 +80,18 @@ void BoosterCollider::PickUpEffects(const Booster& kind, sf::GameObject& picked)
     engine().Destroy(picked, PickedDestroyDelay);
 }
 
+bool BoosterCollider::Counting() const {
+    const Player* player = bot.Get();
+    return !(player && player->MatchPaused());
+}
+
 sf::Routine BoosterCollider::SpeedSequence(float time) {
     sf::Text* text = boosters ? boosters->ActivateSpeedBooster() : nullptr;
     sf::Handle<sf::Text> label = text;
     curTimeSpeedBooster += time;
     while (curTimeSpeedBooster >= 0) {
         SetText(label.Get(), curTimeSpeedBooster);
-        curTimeSpeedBooster -= engine().time().deltaTime;
+        if (Counting()) curTimeSpeedBooster -= engine().time().deltaTime;
         co_await sf::NextFrame();
     }
     IsSpeedUp = false;
@@ -99,7 +104,7 @@ sf::Routine BoosterCollider::DoubleSequence(float time) {
     curTimeDoubleBooster += time;
     while (curTimeDoubleBooster >= 0) {
         SetText(label.Get(), curTimeDoubleBooster);
-        curTimeDoubleBooster -= engine().time().deltaTime;
+        if (Counting()) curTimeDoubleBooster -= engine().time().deltaTime;
         co_await sf::NextFrame();
     }
     if (auto* b = boosters.Get()) b->DeactivateDoubleBooster();
@@ -114,7 +119,7 @@ sf::Routine BoosterCollider::ImmunitySequence(float time, sf::Handle<sf::Collide
     curTimeImmunityBooster += time;
     while (curTimeImmunityBooster >= 0) {
         SetText(label.Get(), curTimeImmunityBooster);
-        curTimeImmunityBooster -= engine().time().deltaTime;
+        if (Counting()) curTimeImmunityBooster -= engine().time().deltaTime;
         co_await sf::NextFrame();
     }
     if (auto* b = boosters.Get()) b->DeactivateImmunityBooster();

@@ -5,7 +5,8 @@
 // off (nothing can eat the player) while this trigger eats smaller dragons in its
 // place. Each kind keeps one remaining time: a second pick-up of a running kind adds
 // TimeActive once but runs a second countdown on the same time, so both end together
-// (the double multiplier goes 1 -> 2 -> 4 -> 1). Countdowns run on the frame clock.
+// (the double multiplier goes 1 -> 2 -> 4 -> 1). Countdowns run on the frame clock
+// and stand while the match is paused: a pause keeps what is left of every effect.
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 
@@ -46,6 +47,8 @@ private:
     sf::Routine SpeedSequence(float time);
     sf::Routine DoubleSequence(float time);
     sf::Routine ImmunitySequence(float time, sf::Handle<sf::Collider> collider);
+    // False while the match is paused: countdowns hold.
+    bool Counting() const;
     void PickUpEffects(const Booster& kind, sf::GameObject& picked);
 
     sf::Handle<Boosters> boosters;

@@ -51,6 +51,11 @@ bool Bot::MatchOver() const {
     return gm && gm->Over();
 }
 
+bool Bot::MatchPaused() const {
+    const GameManager* gm = gameManager.Get();
+    return gm && gm->State() == GameState::Settings;
+}
+
 void Bot::CheckEat(sf::Collider& other) {
     // An object already eaten in this step (it went inactive) is not eaten again by a
     // second contact delivered in the same batch; after the match nothing is eaten.

@@ -84,6 +84,8 @@ public:
     virtual void LvlUp();
     // True once the match has ended: nothing is eaten or scored from then on.
     bool MatchOver() const;
+    // True while the player has the match paused (the settings panel is open).
+    bool MatchPaused() const;
     // Makes the physics report every contact of this dragon's triggers again at the
     // next step (done at each level-up).
     void RecheckContacts();

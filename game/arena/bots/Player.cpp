@@ -46,7 +46,7 @@ void Player::CreateNewSkin() {
         // A showcase index past the model list wraps round, as in the hangar.
         int index = ArenaSave::CurrentSkin(engine());
         size_t row = static_cast<size_t>(std::max(index, 0)) % skins.Skins.size();
-        const std::string& skin = skins.Skins[row];
+        skin = skins.Skins[row];
         if (sf::GameObject* copy = engine().Instantiate(skin, holder)) {
             copy->transform().localPosition = {};
             if (auto* own = copy->GetComponentInChildren<sf::Animator>(true); own && anim) {

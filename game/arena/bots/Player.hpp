@@ -51,6 +51,8 @@ public:
     void AddScore(int addScore, bool isBot) override;
     void SetEatAnimation() override;
     void CreateNewSkin();
+    // The skin worn in this match (empty before CreateNewSkin or without skins).
+    const std::string& Skin() const { return skin; }
     void NewColorZone(const std::string& dragonModel);
     void Rotate();
     void SetVibration();
@@ -75,6 +77,7 @@ private:
     int arenaWins = 0;
     std::string levelLabel = "1";
     float levelFill = 0;
+    std::string skin;
 };
 
 }  // namespace skyfang

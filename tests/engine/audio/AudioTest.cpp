@@ -40,6 +40,11 @@ struct AudioTest : testing::Test {
         src.outputAudioMixerGroup = mixer->FindMatchingGroups("Master")[static_cast<size_t>(group)];
         return src;
     }
+    AudioSource& Music(const char* clip) {
+        auto& src = Source(clip, 1, true);
+        src.stream = true;
+        return src;
+    }
 };
 
 TEST_F(AudioTest, MasterAudioMixerGroupsComeInMasterMusicSfxOrder) {
@@ -139,6 +144,77 @@ TEST_F(AudioTest, AppPausePausesEveryChannelAndResumeGoesOn) {
     EXPECT_TRUE(music.isPlaying()) << "paused, not stopped";
     engine.SetAppPaused(false);
     EXPECT_EQ(Mix_Paused(channel), 0);
+}
+
+// Each theme loops whole: its tags put the loop at the file's start and length, and a
+// minute and a half at least passes before it repeats.
+TEST_F(AudioTest, ThemesStreamWithLoopTagsOverTheirWholeLength) {
+    for (const char* name : {"MusicHangar", "MusicArena", "MusicSurvival"}) {
+        const AudioClip* clip = audio->Stream(name);
+        ASSERT_TRUE(clip && clip->music) << name;
+        EXPECT_EQ(clip->chunk, nullptr) << name << ": nothing decoded up front";
+        EXPECT_GE(clip->length, 90.0f) << name;
+        EXPECT_NEAR(Mix_GetMusicLoopStartTime(clip->music), 0.0, 1e-6) << name;
+        EXPECT_NEAR(Mix_GetMusicLoopLengthTime(clip->music), clip->length, 0.01) << name;
+    }
+    EXPECT_EQ(audio->Stream("NoSuchClip"), nullptr);
+    EXPECT_EQ(audio->Stream("../Settings/Sdk"), nullptr);
+}
+
+TEST_F(AudioTest, OneStreamPlaysTheMusicGroupSetsItsLevelAndANewOneTakesOver) {
+    ASSERT_TRUE(audio->DeviceOpen());
+    auto& hangar = Music("MusicHangar");
+    hangar.Play();
+    ASSERT_TRUE(hangar.isPlaying());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    mixer->SetFloat("Music", -6.0206f);
+    hangar.volume = 0.5f;
+    engine.Step(0.016f);
+    EXPECT_NEAR(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4, 1);
+    mixer->SetFloat("Music", 0);
+
+    auto& arena = Music("MusicArena");
+    arena.Play();
+    EXPECT_TRUE(arena.isPlaying());
+    EXPECT_FALSE(hangar.isPlaying()) << "one stream at a time";
+    hangar.Stop();  // stopping a source that lost the stream leaves the new one alone
+    EXPECT_TRUE(arena.isPlaying());
+    arena.gameObject().SetActive(false);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+// A held source stays held through an app pause and its resume, and goes on when let go.
+TEST_F(AudioTest, AHeldSourceOutlastsAnAppPause) {
+    auto& music = Music("MusicHangar");
+    auto& effect = Source("Buy", 2, true);
+    music.Play();
+    effect.Play();
+    const int channel = effect.Channel();
+    ASSERT_GE(channel, 0);
+    music.Pause();
+    effect.Pause();
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    EXPECT_EQ(Mix_Paused(channel), 1);
+    engine.SetAppPaused(true);
+    engine.SetAppPaused(false);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    EXPECT_EQ(Mix_Paused(channel), 1);
+    EXPECT_TRUE(music.isPlaying() && effect.isPlaying()) << "held, not stopped";
+    music.UnPause();
+    effect.UnPause();
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    EXPECT_EQ(Mix_Paused(channel), 0);
+}
+
+// A spree of one clip keeps at most the limit of voices, the newest; other clips are
+// not touched.
+TEST_F(AudioTest, AClipKeepsToItsVoiceLimit) {
+    auto& src = Source("Buy", 2, true);
+    src.Play();
+    for (int i = 0; i < 9; ++i) src.PlayOneShot("Bite1");
+    EXPECT_EQ(audio->VoicesOf("Bite1"), AudioConfig{}.voicesPerClip);
+    EXPECT_TRUE(src.isPlaying()) << "another clip keeps its voice";
+    EXPECT_EQ(audio->VoicesOf("Buy"), 1);
 }
 
 TEST(AudioMixerAsset, MalformedMixerNamesTheFault) {

@@ -3,11 +3,13 @@
 #include "ArenaFixture.hpp"
 #include "engine/render/ShapeRenderer.hpp"
 #include "game/arena/ArenaMarks.hpp"
+#include "game/arena/MapData.hpp"
 #include "game/arena/ScoreManager.hpp"
 #include "game/arena/bots/AggressiveBot.hpp"
 #include "game/arena/bots/LevelManager.hpp"
 #include "game/arena/bots/Player.hpp"
 #include "game/arena/bots/ShapeStack.hpp"
+#include "game/scenes/ArenaScene.hpp"
 
 namespace {
 
@@ -18,6 +20,23 @@ TEST(ArenaMarksRule, BiggerIsDangerSmallerIsPreyEqualIsNeither) {
     EXPECT_EQ(ArenaMarks::KindOf(3, 2), Kind::Danger);
     EXPECT_EQ(ArenaMarks::KindOf(1, 2), Kind::Prey);
     EXPECT_EQ(ArenaMarks::KindOf(2, 2), Kind::Equal);
+}
+
+// Food outlines must stand out from every ground colour of every shipped map: a faint
+// cream ring on beach sand read as nothing (1.2:1).
+TEST(ArenaMarksRule, EdibleOutlinesKeepThreeToOneOnEveryShippedGround) {
+    sf::Engine engine;
+    for (const char* name : {"beach", "farm", "japan"}) {
+        const MapData map = LoadMapData(engine, name);
+        const std::vector<sf::Color> ground = {map.ground.color, map.ground.accent};
+        const sf::Color outline = ArenaMarks::EdibleOutline(ground);
+        EXPECT_GE(ArenaMarks::WeakestContrast(outline, ground), 3.0f) << name;
+    }
+    // The choice turns with the ground: light on a dark one.
+    const std::vector<sf::Color> night = {sf::Color::Rgba8(0x20, 0x28, 0x30), sf::Color::Rgba8(0x30, 0x38, 0x40)};
+    EXPECT_EQ(ArenaMarks::EdibleOutline(night), ArenaMarks::EdibleLight);
+    EXPECT_GE(ArenaMarks::WeakestContrast(ArenaMarks::EdibleLight, night), 3.0f);
+    EXPECT_LT(ArenaMarks::WeakestContrast(ArenaMarks::EdibleLight, {sf::Color::Rgba8(0xec, 0xd9, 0xa0)}), 1.5f);
 }
 
 // Grows one dragon by a level inside a frame's Update, as eating does.
@@ -74,6 +93,18 @@ TEST_F(Marks, EveryDragonShowsItsLevelAndTheFirstGroupIsOutlined) {
     auto& groups = *Find<ScoreManager>()->Targets;
     EXPECT_TRUE(marks->EdibleMarked(*groups[0].Targets.front().Get()));
     EXPECT_FALSE(marks->EdibleMarked(*groups[1].Targets.front().Get()));
+}
+
+TEST_F(Marks, TheOutlinesWearTheColourChosenForTheMapsGround) {
+    const MapData map = LoadMapData(*engine, "beach");
+    const sf::Color want = ArenaMarks::EdibleOutline({map.ground.color, map.ground.accent});
+    int rings = 0;
+    for (auto* shape : engine->FindObjectsOfType<sf::ShapeRenderer>(true))
+        if (shape->gameObject().name == "EdibleMark") {
+            EXPECT_EQ(shape->color, want);
+            ++rings;
+        }
+    EXPECT_GT(rings, 100);
 }
 
 TEST_F(Marks, ABotThatGrowsPastThePlayerIsMarkedDangerInThatFrame) {

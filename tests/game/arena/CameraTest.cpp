@@ -1,6 +1,10 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "ArenaFixture.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Graphics.hpp"
 #include "game/arena/CameraRig.hpp"
 #include "game/arena/ZoneMover.hpp"
 #include "game/arena/bots/LevelManager.hpp"
@@ -37,6 +41,40 @@ TEST_F(CameraTest, ZoomStepsPerLevelAndFixedRotation) {
     const sf::Vec3 c = rig->transform().Position();
     EXPECT_NEAR(c.y - p.y, rig->offset.y + 7, 0.5);
     EXPECT_NEAR(c.z - p.z, rig->offset.z - 7, 0.5);
+}
+
+// The farm's big barn stands at (-32, 0, 28), 12 x 7 x 9: a dragon just behind it is
+// hidden from the camera unless the barn is drawn see-through.
+TEST_F(CameraTest, TheBarnInFrontOfThePlayerIsSeenThrough) {
+    Start("farm");
+    Run(4.0);
+    auto* player = Find<Player>();
+    auto* rig = Find<CameraRig>();
+    ASSERT_TRUE(player && rig);
+    player->transform().SetPosition({-32, 0, 34});
+    Run(1.5);
+    const sf::Vec3 p = player->transform().Position();
+    ASSERT_NEAR(p.z, 34, 0.5) << "the player stays where it was put";
+    auto* cam = rig->GetComponent<sf::Camera>();
+    ASSERT_TRUE(cam);
+    EXPECT_GT(cam->seeThroughRadius, 0);
+    EXPECT_NEAR(cam->seeThroughFocus.x, p.x, 1e-3);
+    EXPECT_NEAR(cam->seeThroughFocus.z, p.z, 1e-3);
+
+    const sf::Bitmap frame = engine->Get<sf::Graphics>()->CaptureFrame();
+    const sf::Vec3 at = cam->WorldToScreen(p);
+    // The barn's wall and roof as the arena draws them (#b23a32 shaded and lightened).
+    const sf::Color barn = sf::Color::Rgba8(0xb2, 0x3a, 0x32);
+    const sf::Color wall{barn.r * 0.8f, barn.g * 0.8f, barn.b * 0.8f};
+    const sf::Color roof = sf::Color::Lerp(barn, sf::Color::White(), 0.15f);
+    auto near = [](sf::Color a, sf::Color b) {
+        return std::fabs(a.r - b.r) < 0.04f && std::fabs(a.g - b.g) < 0.04f && std::fabs(a.b - b.b) < 0.04f;
+    };
+    for (int dy : {-6, 0, 6}) {
+        const sf::Color seen = frame.At(static_cast<int>(at.x), static_cast<int>(at.y) + dy);
+        EXPECT_FALSE(near(seen, wall) || near(seen, roof))
+            << "the barn covers the player " << dy << " px from its centre: " << seen.r << " " << seen.g << " " << seen.b;
+    }
 }
 
 TEST_F(CameraTest, ZoneHeightStopsGrowingAfterLevelThree) {

@@ -10,6 +10,7 @@
 #include "game/windows/ModalWindow.hpp"
 #include "game/frontend/ChangeName.hpp"
 #include "game/frontend/KeysPanel.hpp"
+#include "game/frontend/LanguagePanel.hpp"
 #include "game/frontend/SettingsBar.hpp"
 #include "game/frontend/SettingsPanel.hpp"
 #include "game/frontend/SteerHint.hpp"
@@ -53,6 +54,23 @@ TEST(BackKey, EscapeClosesTheTopWindowThenTheNextInTheHangar) {
     Tap(f.game, sf::Key::Escape);  // nothing open: nothing happens
     EXPECT_FALSE(f.game.engine().QuitRequested());
     EXPECT_EQ(f.game.engine().ActiveScene().Name(), "Merge");
+}
+
+TEST(BackKey, OneEscapeClosesTheOpenLanguageListAloneThenTheCard) {
+    FrontendGame f;
+    f.OpenHangar();
+    auto* card = f.Find<SettingsPanel>();
+    card->panels[0].Get()->GetComponent<ModalWindow>()->Open();
+    f.game.Step();
+    auto* list = f.Find<ChooseLanguage>();
+    list->Toggle();
+    f.game.Step();
+    ASSERT_TRUE(list->IsOpen());
+    Tap(f.game, sf::Key::Escape);
+    EXPECT_FALSE(list->IsOpen());
+    EXPECT_TRUE(card->IsOpen()) << "one press closes one thing";
+    Tap(f.game, sf::Key::Escape);
+    EXPECT_FALSE(card->IsOpen());
 }
 
 TEST(BackKey, EscapePausesAMatchAndResumesItAndDoesNothingOnTheConsentScreen) {

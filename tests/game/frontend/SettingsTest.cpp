@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/TimerManager.hpp"
@@ -87,6 +88,43 @@ TEST(Settings, TheArenaGearPausesTheMatchAndCloseResumesTheClock) {
     EXPECT_FALSE(card->IsOpen());
     f.game.StepSeconds(2);
     EXPECT_LT(clock->CurrentTime(), paused - 1.5f) << "the match goes on after Close";
+}
+
+// The volume sliders: saved percentages reach the mixer at the first frame on a square
+// curve, a slider moves its level and is stored, and a switch turned off and on comes
+// back at the slider's level.
+TEST(Settings, TheVolumeSlidersSetTheMixerLevelsAndAreSaved) {
+    FrontendGame f;
+    f.Save().SettingsData.MusicVolume = 50;
+    f.Save().SettingsData.SoundsVolume = 0;
+    f.game.LoadScene("Merge");
+    f.game.Step();
+    EXPECT_NEAR(f.MixerDb("Music"), -12.04f, 0.01f);
+    EXPECT_EQ(f.MixerDb("SFX"), -80);
+    auto* card = f.Find<SettingsPanel>();
+    ASSERT_TRUE(card && card->musicVolume && card->soundsVolume);
+    EXPECT_EQ(card->musicVolume.Get()->Value(), 50);
+
+    card->musicVolume.Get()->SetValue(10);
+    card->soundsVolume.Get()->SetValue(100);
+    EXPECT_NEAR(f.MixerDb("Music"), -40, 0.01f);
+    EXPECT_EQ(f.MixerDb("SFX"), 0);
+    EXPECT_EQ(f.Save().SettingsData.MusicVolume, 10);
+    EXPECT_EQ(f.Save().SettingsData.SoundsVolume, 100);
+    card->music.Get()->SetIsOn(false);
+    EXPECT_EQ(f.MixerDb("Music"), -80);
+    card->musicVolume.Get()->SetValue(20);
+    EXPECT_EQ(f.MixerDb("Music"), -80) << "a level waits while its switch is off";
+    card->music.Get()->SetIsOn(true);
+    EXPECT_NEAR(f.MixerDb("Music"), -27.96f, 0.01f);
+
+    // A damaged save's level out of range is taken as its nearest bound.
+    f.Save().SettingsData.MusicVolume = 250;
+    f.Save().SettingsData.SoundsVolume = -3;
+    f.game.LoadScene("beach");
+    f.game.Step();
+    EXPECT_EQ(f.MixerDb("Music"), 0);
+    EXPECT_EQ(f.MixerDb("SFX"), -80);
 }
 
 }  // namespace

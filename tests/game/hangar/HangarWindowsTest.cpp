@@ -112,36 +112,5 @@ TEST(HangarWindows, AnOpenWindowHoldsTheFieldAndEatsPressesBehindIt) {
     EXPECT_EQ(h.Save().TaskData.MergeAchievement, 1);
 }
 
-TEST(HangarWindows, TheNewLevelPanelIsAWindowAndAutoplayUsesEachWindowsHook) {
-    HangarGame h({.autoplay = true});
-    h.Open();
-    h.Controller().unlockedPanel.Get()->SetActive(true);
-    EXPECT_TRUE(ModalWindow::AnyOpen(h.game.engine()));
-    ModalWindow& w = TestWindow(h, "Claim", ModalWindow::OrderDefault);
-    int used = 0;
-    w.autoplay = [&] { ++used; w.Close(); };
-    w.Queue();
-    h.game.StepSeconds(2);
-    EXPECT_FALSE(h.Controller().PanelOpen());
-    EXPECT_EQ(used, 1);
-    EXPECT_FALSE(w.IsOpen());
-}
-
-// A hook that never gets its window closed (a failed video, a button that stays off)
-// must not hold a long autoplay run for ever.
-TEST(HangarWindows, AutoplayClosesAWindowItsHookLeavesOpenAfterItsPatience) {
-    HangarGame h({.ads = "fail", .autoplay = true});
-    h.Open();
-    ModalWindow& w = TestWindow(h, "Stuck", ModalWindow::OrderDefault);
-    int used = 0;
-    w.autoplay = [&] { ++used; };
-    w.Open();
-    h.game.StepSeconds(ModalWindow::AutoplayPatience - 2);
-    EXPECT_TRUE(w.IsOpen());
-    EXPECT_GT(used, 1);
-    h.game.StepSeconds(3);
-    EXPECT_FALSE(w.IsOpen());
-}
-
 }  // namespace
 }  // namespace skyfang

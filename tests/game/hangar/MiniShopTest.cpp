@@ -6,12 +6,14 @@
 #include "engine/platform/Toast.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/autoplay/MiniShopPlayer.hpp"
 #include "game/save/SaveCipher.hpp"
 #include "game/config/SaveSettings.hpp"
 #include "game/config/SkinsTable.hpp"
 #include "game/hangar/DragonInfo.hpp"
 #include "game/hangar/MiniShop.hpp"
 #include "game/hangar/MiniShopItem.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "HangarFixture.hpp"
 #include "support/TempDir.hpp"
 
@@ -137,8 +139,10 @@ TEST(MiniShop, AVideoThatFindsNoFreeCellKeepsItsDragonAndToastsNothing) {
     // A second report of the same video pays nothing more.
     h.ItemAt(sa).ReceivedReward(false);
     // A cell frees (the window closed meanwhile): the dragon comes, once.
-    h.Mini().AutoplayStep();
-    h.Mini().AutoplayStep();
+    MiniShopPlayer player{sf::Handle<MiniShop>(h.Mini())};
+    ModalWindow* shopWindow = h.Mini().shopGO->GetComponent<ModalWindow>();
+    player.Look(*shopWindow);
+    player.Look(*shopWindow);
     h.game.engine().Destroy(*h.Save().CellData.Cells[0].CurrentModel.Get());
     h.Save().CellData.Cells[0].IsBusy = false;
     h.game.Step(3);

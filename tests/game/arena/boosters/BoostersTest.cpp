@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -36,12 +37,18 @@ struct BoosterArena : testing::Test {
     Boosters* boosters = nullptr;
     BoosterCollider* trigger = nullptr;
     Player* player = nullptr;
+    GameManager* manager = nullptr;
 
     void Enter(int rank, bool unlockAll = false) {
         game = std::make_unique<sftest::HeadlessGame>(WithSwitch(unlockAll));
         DataSaver::Instance(game->engine())->Saver.Star.CurrentLevel = rank;
         game->LoadScene(SceneOrder::Beach);
         game->Step(2);
+        // Past the start countdown: boosters are picked up while the match clock runs.
+        manager = game->engine().FindObjectOfType<GameManager>(true);
+        ASSERT_TRUE(manager);
+        for (int i = 0; i < 600 && !IsRunning(manager->State()); ++i) game->Step(1);
+        ASSERT_TRUE(IsRunning(manager->State()));
         boosters = game->engine().FindObjectOfType<Boosters>(true);
         trigger = game->engine().FindObjectOfType<BoosterCollider>(true);
         player = game->engine().FindObjectOfType<Player>(true);
@@ -100,6 +107,41 @@ TEST_F(BoosterArena, SpeedShowsItsCountdownAndEnds) {
     EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_EQ(BoosterCollider::Countdown(10), "00:10");
     EXPECT_EQ(BoosterCollider::Countdown(75.9f), "01:15");
+}
+
+// A pause keeps every running effect as it was: the countdowns stand with the match clock.
+TEST_F(BoosterArena, CountdownsStandWhileTheMatchIsPaused) {
+    Enter(4, true);
+    auto* clock = game->engine().FindObjectOfType<TimerManager>(true);
+    ASSERT_NE(clock, nullptr);
+    const Booster& speed = Kind(BoosterType::Speed);
+    const Booster& dbl = Kind(BoosterType::Double);
+    const Booster& immunity = Kind(BoosterType::Immunity);
+    for (const Booster* kind : {&speed, &dbl, &immunity}) trigger->StartEffect(*kind);
+    game->StepSeconds(1);
+    const float before[] = {trigger->curTimeSpeedBooster, trigger->curTimeDoubleBooster, trigger->curTimeImmunityBooster};
+    const float matchBefore = clock->CurrentTime();
+    manager->SettingsState();
+    game->StepSeconds(speed.TimeActive + immunity.TimeActive + dbl.TimeActive);
+    EXPECT_FLOAT_EQ(clock->CurrentTime(), matchBefore);
+    EXPECT_FLOAT_EQ(trigger->curTimeSpeedBooster, before[0]);
+    EXPECT_FLOAT_EQ(trigger->curTimeDoubleBooster, before[1]);
+    EXPECT_FLOAT_EQ(trigger->curTimeImmunityBooster, before[2]);
+    EXPECT_TRUE(player->speedUp);
+    EXPECT_EQ(player->CoeffScore(), 2);
+    EXPECT_TRUE(trigger->isActiveImmunity);
+    EXPECT_EQ(boosters->speedBoosterPanel.Get()->GetComponentInChildren<sf::Text>(true)->text,
+              BoosterCollider::Countdown(before[0]));
+
+    // Back in the match the rest runs down as before the pause.
+    manager->GameSetState();
+    game->StepSeconds(before[0] - 0.3);
+    EXPECT_TRUE(player->speedUp);
+    game->StepSeconds(0.5);
+    EXPECT_FALSE(player->speedUp);
+    game->StepSeconds(std::max(before[1], before[2]));
+    EXPECT_EQ(player->CoeffScore(), 1);
+    EXPECT_FALSE(trigger->isActiveImmunity);
 }
 
 TEST_F(BoosterArena, ImmunityTurnsTheDragonColliderOffButTheTriggerStillEats) {

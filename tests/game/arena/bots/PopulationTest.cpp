@@ -12,6 +12,7 @@
 #include "game/arena/bots/AggressiveBot.hpp"
 #include "game/arena/bots/DragonArena.hpp"
 #include "game/config/SkinsTable.hpp"
+#include "engine/core/ColorMetrics.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/tween/SplineComputer.hpp"
 #include "support/HeadlessGame.hpp"
@@ -44,6 +45,26 @@ TEST(SkinOrder, DistinctSkinsFirstThenTheWholeListInOrder) {
 }
 
 struct Population : DragonArena {};
+
+// The player's ring is the one colour on the field no bot wears: skins 0, 8, 13 and 21
+// are the four reds a player mixes up, 14 a blue with close neighbours.
+TEST_F(Population, NoBotWearsThePlayersSkinOrARingOfItsColour) {
+    map.bots.totalCount = 23;  // more bots than skins apart from the player's: the order repeats
+    for (int skin : {0, 8, 13, 14, 21}) {
+        Start(8192, 0, skin);
+        Run(3.0);
+        ASSERT_FALSE(player->Skin().empty());
+        auto* controller = Find<BotController>();
+        ASSERT_EQ(controller->Bots().size(), 23u) << skin;
+        for (auto* bot : controller->AddBots(4)) ASSERT_TRUE(bot);
+        for (auto& bot : controller->Bots()) {
+            EXPECT_NE(bot->GetAnimator()->gameObject().name, player->Skin()) << "player skin " << skin;
+            EXPECT_GE(sf::ColorDifference(bot->Color(), player->Color()), BotController::MinRingDifference)
+                << "player skin " << skin << ", bot " << bot->GetAnimator()->gameObject().name;
+        }
+        TearDown();
+    }
+}
 
 TEST_F(Population, FewerBotsOnADeviceBelow2500Mb) {
     struct Case { int memoryMb, totalCount, made; };

@@ -1,0 +1,7 @@
+#include "game/foundation/GameVersion.hpp"
+
+namespace skyfang {
+
+const char* GameVersion() { return SKYFANG_VERSION; }
+
+}  // namespace skyfang
