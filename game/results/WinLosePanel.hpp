@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.hpp"
 #include "game/arena/GameState.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "game/arena/Panel.hpp"
 
 namespace sf {
@@ -31,8 +32,9 @@ struct CoinsTable;
 struct GameSettingsData;
 struct SkinData;
 
-class WinLosePanel : public Panel {
+class WinLosePanel : public Panel, public ArenaPart {
 public:
+    sf::Handle<Ads> ads;  // the ad service, wired by the arena's builder
     std::vector<sf::Handle<sf::Button>> mainMenuButton;
     sf::Handle<sf::Button> rewardBttn;
     sf::Handle<sf::Button> noThksBttn;
@@ -76,7 +78,6 @@ private:
     skyfang::Coins* coinsData = nullptr;
     SkinData* skinData = nullptr;
     GameSettingsData* gameSettings = nullptr;
-    sf::Handle<Ads> ads;
     sf::Handle<TimerManager> timerManager;
     bool isReward = false;
     int coins = 0;
