@@ -36,6 +36,7 @@ void Analytics::ReportEvent(const std::string& name, const AnalyticsParams& para
     auto& p = line["params"] = nlohmann::ordered_json::object();
     for (auto& [key, value] : params) {
         if (auto* i = std::get_if<int>(&value)) p[key] = *i;
+        else if (auto* d = std::get_if<double>(&value)) p[key] = *d;
         else p[key] = std::get<std::string>(value);
     }
     if (buffer.size() >= MaxBuffered) {
@@ -43,6 +44,7 @@ void Analytics::ReportEvent(const std::string& name, const AnalyticsParams& para
         Log::Warn("analytics: buffer full, the oldest event was dropped");
     }
     buffer.push_back(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    if (buffer.size() % AppendEvery == 0 && !dataDir.empty()) SendEventsImmediately();
 }
 
 bool Analytics::SendEventsImmediately() {

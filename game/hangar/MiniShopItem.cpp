@@ -7,7 +7,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/save/DataSaver.hpp"
-#include "game/save/DiamondWallet.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/foundation/GameTools.hpp"
 #include "game/foundation/InfoNote.hpp"
 #include "game/config/SkinsTable.hpp"
@@ -111,12 +111,13 @@ void Item::BuyDiamond() {
     ShopController* shop = owner ? owner->Shop() : nullptr;
     const int k = K();
     if (!shop || k < 0) return;
-    if (!DiamondWallet::CanSpend(engine(), diamondPrice)) {
+    auto* wallet = Wallet::Of(engine());
+    if (!wallet || !wallet->Diamonds().CanSpend(diamondPrice)) {
         owner->NotEnoughDiamond.Raise(InfoKind::NotEnoughDiamond);
         return;
     }
     if (shop->CheckCellsIsBusy()) return;
-    if (!DiamondWallet::Spend(engine(), diamondPrice)) return;
+    if (!wallet->Diamonds().Spend(WalletSource::MiniShopDragon, diamondPrice)) return;
     sf::Log::Info("mini shop: a level {} dragon for {} diamonds", Index + 1, diamondPrice);
     const int row = Index % std::max(skins->Count(), 1);
     shop->BuySkin.Raise(Index, skins->Skins[static_cast<size_t>(row)]);

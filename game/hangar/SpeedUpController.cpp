@@ -11,7 +11,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/foundation/DailyQuota.hpp"
 #include "game/save/DataSaver.hpp"
-#include "game/save/DiamondWallet.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/foundation/GameTools.hpp"
 #include "game/foundation/InfoNote.hpp"
 #include "game/windows/ModalWindow.hpp"
@@ -120,7 +120,8 @@ void SpeedUpController::Diamond() {
         sf::Log::Info("speed-up: none left today; the diamonds are kept");
         return;
     }
-    if (!DiamondWallet::Spend(engine(), diamondPrice)) {
+    auto* wallet = Wallet::Of(engine());
+    if (!wallet || !wallet->Diamonds().Spend(WalletSource::SpeedUp, diamondPrice)) {
         NotEnoughDiamonds.Raise(InfoKind::NotEnoughDiamond);
         InfoNote::Show(engine(), InfoKind::NotEnoughDiamond);
         return;

@@ -13,7 +13,7 @@
 #include "game/foundation/DailyQuota.hpp"
 #include "game/save/DataSaver.hpp"
 #include "game/foundation/DevSwitchEvents.hpp"
-#include "game/save/DiamondWallet.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/foundation/GlobalFunctions.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/save/TestForEditorSaver.hpp"
@@ -174,11 +174,12 @@ void SpinController::StartFreeSpin() {
 
 void SpinController::BuySpinDiamond() {
     if (Spinning()) return;
-    if (!DiamondWallet::CanSpend(engine(), priceDiamond)) {
+    auto* wallet = Wallet::Of(engine());
+    if (!wallet || !wallet->Diamonds().CanSpend(priceDiamond)) {
         if (NotEnoughDiamond.HasSubscribers()) NotEnoughDiamond.Raise(InfoKind::NotEnoughDiamond);
         return;
     }
-    if (!DiamondWallet::Spend(engine(), priceDiamond)) return;
+    if (!wallet->Diamonds().Spend(WalletSource::WheelSpin, priceDiamond)) return;
     AnalyticsEvents::WheelUnlockDiamonds(engine());
     StartRoutine(Spin());
 }

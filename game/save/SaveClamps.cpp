@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/save/Data.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/config/SkinsTable.hpp"
 #include "game/config/StarSettings.hpp"
 
@@ -34,11 +35,6 @@ struct Clamper {
         if (changed == 0) return;
         lines.push_back(fmt::format("{}: {} of {} entries changed ({}), first [{}] {} set to {}", field, changed,
                                     list.size(), why, first, firstWas, list[first]));
-    }
-    void Balance(float& v, const std::string& field) {
-        if (v >= 0) return;
-        lines.push_back(fmt::format("{} {} set to 0 (a balance is never negative)", field, v));
-        v = 0;
     }
 };
 
@@ -102,9 +98,9 @@ std::vector<std::string> Apply(Data& data, const SkinsTable& skins, const StarSe
     c.Counter(data.RateUsData.PlayCount, "RateUsData.PlayCount");
     c.Counter(data.CoinsData.Level, "CoinsData.Level");
     c.Counter(data.CoinsData.IndexRandomPanelCoin, "CoinsData.IndexRandomPanelCoin");
-    c.Balance(data.CoinsData.TotalCoins, "CoinsData.TotalCoins");
+    // The balances are the wallet's: its own clamps keep what its spends rely on.
+    Wallet::ClampLoaded(data, lines);
     DiamondData& d = data.DiamondData;
-    c.Balance(d.TotalDiamond, "DiamondData.TotalDiamond");
     c.Counter(d.CountReward, "DiamondData.CountReward");
     c.Counter(d.StartCount, "DiamondData.StartCount");
     c.Counter(d.MergeCount, "DiamondData.MergeCount");

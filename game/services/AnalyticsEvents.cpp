@@ -35,7 +35,9 @@ bool Matches(const EventEntry& entry, const sf::AnalyticsParams& params) {
     for (auto& p : entry.params) {
         auto it = params.find(p.key);
         if (it == params.end()) return false;
-        if ((p.type == T::Int) != std::holds_alternative<int>(it->second)) return false;
+        const bool typed = p.type == T::Int ? std::holds_alternative<int>(it->second)
+                                            : std::holds_alternative<std::string>(it->second);
+        if (!typed) return false;
     }
     return true;
 }

@@ -29,7 +29,7 @@ struct AnalyticsTest : testing::Test {
     std::filesystem::path File() const { return dir / "analytics.jsonl"; }
 };
 
-TEST_F(AnalyticsTest, EventsReachTheFileOnlyOnSendNowPauseOrQuit) {
+TEST_F(AnalyticsTest, EventsReachTheFileOnSendNowPauseOrQuit) {
     analytics.ReportEvent("rank_up", {{"level", 2}});
     engine.Step(0.016f);
     EXPECT_FALSE(std::filesystem::exists(File()));
@@ -75,6 +75,33 @@ TEST_F(AnalyticsTest, EachLineIsOneJsonObjectWithIntsAndStringsKeptApart) {
     EXPECT_EQ(third["params"]["cn"], "获得奖励！");
     EXPECT_EQ(third["params"]["bad"], "\xEF\xBF\xBD\xEF\xBF\xBD ok") << "bad UTF-8 replaced, not thrown";
     EXPECT_GE(nlohmann::json::parse(lines[1])["time"].get<long long>(), first["time"].get<long long>());
+}
+
+TEST_F(AnalyticsTest, AnEventThatFillsAThousandIsAppendedWithThoseBeforeIt) {
+    for (size_t i = 1; i < Analytics::AppendEvery; ++i) analytics.ReportEvent("wallet", {{"amount", 1}});
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    analytics.ReportEvent("wallet", {{"amount", 1}});
+    EXPECT_EQ(Lines(File()).size(), Analytics::AppendEvery);
+    EXPECT_EQ(analytics.Buffered(), 0u);
+    // A folder where the file should be: the next round fails, keeps its events, and
+    // the round after appends both.
+    std::filesystem::rename(File(), dir / "kept");
+    std::filesystem::create_directory(File());
+    for (size_t i = 0; i < Analytics::AppendEvery; ++i) analytics.ReportEvent("wallet", {{"amount", 1}});
+    EXPECT_EQ(analytics.Buffered(), Analytics::AppendEvery);
+    std::filesystem::remove(File());
+    for (size_t i = 0; i < Analytics::AppendEvery; ++i) analytics.ReportEvent("wallet", {{"amount", 1}});
+    EXPECT_EQ(Lines(File()).size(), 2 * Analytics::AppendEvery);
+}
+
+TEST_F(AnalyticsTest, ANumberIsWrittenAsAJsonNumberThatReadsBackExactly) {
+    const float balance = 1234.56f;
+    analytics.ReportEvent("wallet", {{"balance", static_cast<double>(balance)}, {"amount", -3}});
+    analytics.SendEventsImmediately();
+    auto j = nlohmann::json::parse(Lines(File()).at(0));
+    ASSERT_TRUE(j["params"]["balance"].is_number_float());
+    EXPECT_EQ(static_cast<float>(j["params"]["balance"].get<double>()), balance);
+    EXPECT_TRUE(j["params"]["amount"].is_number_integer());
 }
 
 TEST_F(AnalyticsTest, FailedWriteKeepsTheEventsForTheNextSend) {

@@ -15,6 +15,7 @@
 #include "game/hangar/MiniShopItem.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "HangarFixture.hpp"
+#include "support/Balances.hpp"
 
 namespace skyfang {
 namespace {
@@ -42,14 +43,14 @@ TEST(MiniShop, CardsUnlockBelowTheBestLevelAndCoinsBuyThroughTheMainShop) {
     ShopGame h;
     h.Save().SkinsData.IndexSkin = 5;
     h.Save().SkinsData.TotalIndexSkin = 5;
-    h.Save().CoinsData.TotalCoins = 1000;
+    sftest::SetCoins(h.Save(), 1000);
     h.Open();
     ASSERT_EQ(h.Mini().Items().size(), 24u);
     for (int i = 0; i < 24; ++i) EXPECT_EQ(h.ItemAt(i).IsLocked(), i > 3) << i;
     EXPECT_EQ(h.ItemAt(1).Price.Get()->text, "185");
     h.OpenShop();
     h.ItemAt(1).BuyBttn.Get()->Press();
-    EXPECT_EQ(h.Save().CoinsData.TotalCoins, 1000 - 185);
+    EXPECT_EQ(h.Save().CoinsData.TotalCoins(), 1000 - 185);
     EXPECT_EQ(h.Save().SkinsData.CurrentStep, 1) << "the main shop's step moved";
     EXPECT_EQ(h.ItemAt(1).Price.Get()->text, "198") << "its price rose";
     EXPECT_EQ(h.Note().Shown(), InfoKind::Buy);
@@ -59,7 +60,7 @@ TEST(MiniShop, CardsUnlockBelowTheBestLevelAndCoinsBuyThroughTheMainShop) {
     h.Note().SetInfo(InfoKind::Default);
     int noMoney = 0;
     auto t = h.Shop().NoMoney.Subscribe([&](int) { ++noMoney; });
-    h.Save().CoinsData.TotalCoins = 10;
+    sftest::SetCoins(h.Save(), 10);
     h.ItemAt(3).BuyBttn.Get()->Press();
     EXPECT_EQ(noMoney, 1);
     EXPECT_EQ(h.Note().Shown(), InfoKind::Default);
@@ -67,7 +68,7 @@ TEST(MiniShop, CardsUnlockBelowTheBestLevelAndCoinsBuyThroughTheMainShop) {
 
 TEST(MiniShop, DiamondOffersSellOnceTwiceOrThenTwiceForVideos) {
     ShopGame h;
-    h.Save().DiamondData.TotalDiamond = 1000;
+    sftest::SetDiamonds(h.Save(), 1000);
     h.Open();
     const auto& skins = h.game.engine().resources().Load<SkinsTable>(SkinsTable::Resource);
     const int s1 = skins.SpecialIndexOneDiamonds, s2 = skins.SpecialIndexTwoDiamonds, sa = skins.StartIndexAdAndDiamond;
@@ -76,7 +77,7 @@ TEST(MiniShop, DiamondOffersSellOnceTwiceOrThenTwiceForVideos) {
     ASSERT_TRUE(h.ItemAt(s1).DiamondOffered());
     EXPECT_EQ(h.ItemAt(s1).diamondLabel.Get()->text, std::to_string(skins.DiamondPrice[0]));
     buy(s1);
-    EXPECT_EQ(h.Save().DiamondData.TotalDiamond, 1000.0f - static_cast<float>(skins.DiamondPrice[0]));
+    EXPECT_EQ(h.Save().DiamondData.TotalDiamond(), 1000.0f - static_cast<float>(skins.DiamondPrice[0]));
     EXPECT_FALSE(h.ItemAt(s1).DiamondOffered()) << "S1 sells once";
     buy(s2);
     EXPECT_TRUE(h.ItemAt(s2).DiamondOffered()) << "S2 sells twice";
@@ -102,18 +103,18 @@ TEST(MiniShop, DiamondOffersSellOnceTwiceOrThenTwiceForVideos) {
 
 TEST(MiniShop, ShortDiamondsOrAFullHangarBuyNothing) {
     ShopGame h;
-    h.Save().DiamondData.TotalDiamond = 2;
+    sftest::SetDiamonds(h.Save(), 2);
     h.Open();
     const int s1 = h.game.engine().resources().Load<SkinsTable>(SkinsTable::Resource).SpecialIndexOneDiamonds;
     h.OpenShop();
     h.ItemAt(s1).diamondBttn.Get()->Press();
     EXPECT_EQ(h.Note().Shown(), InfoKind::NotEnoughDiamond);
-    EXPECT_EQ(h.Save().DiamondData.TotalDiamond, 2);
-    h.Save().DiamondData.TotalDiamond = 500;
+    EXPECT_EQ(h.Save().DiamondData.TotalDiamond(), 2);
+    sftest::SetDiamonds(h.Save(), 500);
     for (size_t i = 0; i < 6; ++i) h.PutDragon(i, 0);
     h.ItemAt(s1).diamondBttn.Get()->Press();
     EXPECT_EQ(h.Note().Shown(), InfoKind::Hangar);
-    EXPECT_EQ(h.Save().DiamondData.TotalDiamond, 500);
+    EXPECT_EQ(h.Save().DiamondData.TotalDiamond(), 500);
     EXPECT_TRUE(h.ItemAt(s1).DiamondOffered());
 }
 

@@ -10,6 +10,7 @@
 #include "game/rewards/GiftController.hpp"
 #include "game/rewards/SpinController.hpp"
 #include "RewardsFixture.hpp"
+#include "support/Balances.hpp"
 #include "support/TempDir.hpp"
 
 namespace skyfang {
@@ -19,7 +20,7 @@ struct Wheel {
     explicit Wheel(int level, float diamonds = 0, std::string now = "2026-03-01T10:00", std::filesystem::path dir = {})
         : h({.ads = "reward", .dataDir = dir, .adjust = [now](Options& o) { o.now = now; }}) {
         h.Save().Star.CurrentLevel = level;
-        h.Save().DiamondData.TotalDiamond = diamonds;
+        sftest::SetDiamonds(h.Save(), diamonds);
         h.Open();
         spin = h.game.engine().FindObjectOfType<SpinController>();
     }
@@ -75,7 +76,7 @@ TEST(WheelOfFortune, AFreeSpinGoesThroughTheVideoAndPaysItsSectorWhileRequestsMi
     w.h.game.Step(2);
     ASSERT_TRUE(spin.Spinning());
     EXPECT_EQ(w.h.Save().Spin.CountReward, 2);
-    EXPECT_FLOAT_EQ(w.h.Save().DiamondData.TotalDiamond, 1000);
+    EXPECT_FLOAT_EQ(w.h.Save().DiamondData.TotalDiamond(), 1000);
     EXPECT_EQ(w.Events("wheel_unlock_reward"), 1u);
     EXPECT_EQ(w.Events("wheel_unlock_diamonds"), 0u);
     ASSERT_TRUE(w.h.game.StepUntil([&] { return !spin.Spinning(); }, 20));
@@ -98,14 +99,14 @@ TEST(WheelOfFortune, APaidSpinTakesExactlyItsPriceAndShortDiamondsPayNothing) {
         w.h.game.Step();
         EXPECT_FALSE(w.spin->Spinning());
         EXPECT_EQ(short_, 1);
-        EXPECT_FLOAT_EQ(w.h.Save().DiamondData.TotalDiamond, 149);
+        EXPECT_FLOAT_EQ(w.h.Save().DiamondData.TotalDiamond(), 149);
     }
     Wheel w(8, 150);
     w.OpenWheel();
     w.spin->diamondButton.Get()->Press();
     w.h.game.Step();
     EXPECT_TRUE(w.spin->Spinning());
-    EXPECT_FLOAT_EQ(w.h.Save().DiamondData.TotalDiamond, 0);
+    EXPECT_FLOAT_EQ(w.h.Save().DiamondData.TotalDiamond(), 0);
     EXPECT_EQ(w.Events("wheel_unlock_diamonds"), 1u);
     ASSERT_TRUE(w.h.game.StepUntil([&] { return !w.spin->Spinning(); }, 20));
     EXPECT_GE(w.spin->LastResult(), 0);
