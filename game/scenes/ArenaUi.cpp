@@ -149,7 +149,9 @@ void BuildStatePanels(Ui& ui, sf::Transform& canvas, GameManager& manager) {
     game.panels.push_back(gameContent);
 
     for (auto* content : {&startContent, &tutContent, &gameContent}) content->SetActive(false);
-    manager.panels = {start, tutorial, game};
+    manager.AddPanel(GameState::Start, start);
+    manager.AddPanel(GameState::Tutorial, tutorial);
+    manager.AddPanel(GameState::Game, game);
 }
 
 void BuildEndPanels(Ui& ui, sf::Transform& canvas, LeaderboardView& view) {
