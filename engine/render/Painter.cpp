@@ -7,6 +7,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/render/ScaledSprites.hpp"
+#include "engine/render/SpanFill.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/TextLayout.hpp"
 #include "engine/render/TextureAtlas.hpp"
@@ -40,6 +41,8 @@ Vec2 LineOrigin(const Rect& box, const TextLayout& layout, size_t i, TextAlign a
 Painter::Painter(SDL_Renderer* r, const FontRegistry& f, bool software) : sdl(r), fonts(f), texts(r) {
     if (software) {
         scaled = std::make_unique<ScaledSprites>(r);
+        pages = std::make_unique<TextureAtlas>(r);
+        if (!pages->Enabled()) pages.reset();
     } else {
         atlas = std::make_unique<TextureAtlas>(r);
         if (!atlas->Enabled()) atlas.reset();
@@ -54,6 +57,7 @@ Painter::~Painter() {
                   atlas->Refused());
     scaled.reset();
     atlas.reset();
+    pages.reset();
     for (auto& [s, t] : sprites) SDL_DestroyTexture(t.texture);
 }
 
@@ -314,11 +318,13 @@ void Painter::Forget(const Sprite* s) {
     }
     if (scaled) scaled->Forget(s);
     if (atlas) atlas->Forget(s);
+    if (pages) pages->Forget(s);
 }
 
 void Painter::EndFrame() {
     ++frame;
     if (atlas) atlas->EndFrame(frame);
+    if (pages) pages->EndFrame(frame);
     seenLast.swap(seenNow);
     seenNow.clear();
     std::erase_if(stills, [&](const Still& st) {
@@ -332,6 +338,7 @@ void Painter::EndFrame() {
 
 void Painter::DrawTriangles(const DrawList& list, const DrawItem& item) {
     if (item.indexCount == 0 || item.firstIndex + item.indexCount > list.indices.size()) return;
+    if (CopyFromPage(list, item)) return;
     SDL_Texture* tex = item.sprite ? TextureOf(item.sprite) : nullptr;
     if (scaled && ((tex && !item.sprite->IsRenderTarget()) || !item.sprite))
         DrawQuads(list, item, tex);
@@ -339,8 +346,47 @@ void Painter::DrawTriangles(const DrawList& list, const DrawItem& item) {
         DrawGeometry(list, item.firstIndex, item.indexCount, tex);
 }
 
+// Software frames: a picture drawn as one plain rectangle at its own size, untinted (a
+// baked shape), is copied from its place on a page: pictures that come and go by the
+// hundred a frame with a moving camera then take and give back room on a few large
+// textures instead of each making a texture and destroying it (which in SDL's software
+// renderer walks every surface ever drawn onto the frame). The copy blends the same
+// pixels onto the frame as one from a texture of its own.
+bool Painter::CopyFromPage(const DrawList& list, const DrawItem& item) {
+    if (!pages || !item.sprite || item.sprite->IsRenderTarget() || item.indexCount != 6) return false;
+    SDL_Rect dst{};
+    bool flip = false;
+    const uint32_t* idx = list.indices.data() + item.firstIndex;
+    if (!PlainQuad(list, idx, true, dst, flip) || flip || dst.w != item.sprite->Width() || dst.h != item.sprite->Height())
+        return false;
+    const SDL_Color c = colors[idx[0]];
+    if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
+    const TextureAtlas::Slot* slot = pages->Place(item.sprite, frame);
+    if (!slot) return false;
+    SDL_RenderCopy(sdl, pages->PageTexture(slot->page), &slot->rect, &dst);
+    ++drawCalls;
+    return true;
+}
+
+bool Painter::Opaque(const DrawList& list, uint32_t first, uint32_t count) const {
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t v = list.indices[first + i];
+        if (v >= colors.size() || colors[v].a != 255) return false;
+    }
+    return true;
+}
+
 void Painter::DrawGeometry(const DrawList& list, uint32_t first, uint32_t count, SDL_Texture* tex) {
     if (count == 0) return;
+    // On the frame itself a software renderer's opaque plain triangles are filled here,
+    // span by span, once what SDL holds queued is drawn.
+    if (frameSurface && !tex && clips.empty() && !SDL_GetRenderTarget(sdl) && Opaque(list, first, count)) {
+        SDL_RenderFlush(sdl);
+        if (FillOpaqueTriangles(*frameSurface, list.vertices.data(), colors.data(), list.indices.data() + first, count)) {
+            ++drawCalls;
+            return;
+        }
+    }
     // SDL walks every vertex it is handed on each call: hand it only these.
     const uint32_t* idx = list.indices.data() + first;
     uint32_t lo = idx[0], hi = idx[0];

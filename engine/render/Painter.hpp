@@ -34,6 +34,9 @@ public:
     // Draws list into a camera's render target sprite.
     void DrawInto(Sprite& target, const DrawList& list, Color clear);
     void EndFrame();
+    // Software frames: the surface the renderer draws the frame into (null: none, or a
+    // window), where opaque plain triangles are filled directly.
+    void SetFrameSurface(SDL_Surface* surface) { frameSurface = surface; }
     // Drops every texture made from s (a sprite about to be freed).
     void Forget(const Sprite* s);
     size_t CachedTexts() const { return texts.Count(); }
@@ -59,6 +62,8 @@ private:
     void PopClip();
     void ApplyClip();
     SDL_Texture* TextureOf(const Sprite* s);
+    bool CopyFromPage(const DrawList& list, const DrawItem& item);
+    bool Opaque(const DrawList& list, uint32_t first, uint32_t count) const;
 
     SDL_Renderer* sdl;
     const FontRegistry& fonts;
@@ -69,6 +74,9 @@ private:
     std::vector<int> local;
     std::unique_ptr<ScaledSprites> scaled;
     std::unique_ptr<TextureAtlas> atlas;
+    // Software frames: pages that pictures copied at their own size are kept on.
+    std::unique_ptr<TextureAtlas> pages;
+    SDL_Surface* frameSurface = nullptr;
     // The run of atlas geometry not yet handed to SDL, all from one page (-1: plain
     // colour only so far).
     static constexpr float LargePlainArea = 64 * 64;

@@ -8,6 +8,7 @@
 #include "engine/render/Bitmap.hpp"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace sf {
 
@@ -31,6 +32,8 @@ public:
     virtual bool BeginDraw() = 0;
     virtual void Present() = 0;
     virtual Bitmap Capture() const = 0;
+    // The in-memory surface a software backend draws the frame into; null for a window.
+    virtual SDL_Surface* FrameSurface() const { return nullptr; }
     virtual bool Resize(int width, int height) = 0;  // true when textures were lost
     virtual void SetFullscreen(bool) {}
     virtual WindowRequests PumpEvents(Engine&, Input*) { return {}; }

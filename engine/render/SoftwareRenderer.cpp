@@ -22,6 +22,7 @@ public:
         return false;
     }
     void Present() override { SDL_RenderPresent(sdl); }
+    SDL_Surface* FrameSurface() const override { return surface; }
 
     Bitmap Capture() const override {
         Bitmap out(surface->w, surface->h);

@@ -2,7 +2,9 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace skyfang::AutoplayTap {
@@ -17,6 +19,10 @@ bool Tap(sf::Engine& engine, const sf::Component& target) {
     input->InjectPointerDown(at);
     input->InjectPointerUp(at);
     return true;
+}
+
+bool TapLive(const sf::Button* button) {
+    return button && button->gameObject().ActiveInHierarchy() && button->interactable && Tap(button->engine(), *button);
 }
 
 }  // namespace skyfang::AutoplayTap

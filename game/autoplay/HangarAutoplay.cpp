@@ -5,42 +5,29 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/render/Camera.hpp"
-#include "engine/render/Graphics.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/autoplay/AutoplayTap.hpp"
 #include "game/save/DataSaver.hpp"
-#include "game/windows/HangarWindows.hpp"
 #include "game/windows/Loader.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/autoplay/NoticeTap.hpp"
+#include "game/autoplay/ScreenPoint.hpp"
 #include "game/hangar/Merge.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/ShopController.hpp"
 #include "game/services/Ads.hpp"
 
 namespace skyfang {
-namespace {
-
-bool ScreenOf(sf::Engine& engine, sf::Vec3 world, sf::Vec2& out) {
-    auto* g = engine.Get<sf::Graphics>();
-    auto* cam = g ? g->MainCamera() : nullptr;
-    if (!cam) return false;
-    const sf::Vec3 s = cam->WorldToScreen(world);
-    out = {s.x, s.y};
-    return s.z > 0;
-}
-
-}  // namespace
 
 void HangarAutoplay::OnStart() {
+    actions = std::make_unique<HangarActions>(features, *this);
     if (auto* l = loader.Get()) loaded = l->Loaded.Subscribe([this] { coverGone = true; });
     else coverGone = true;
     StartRoutine(Think());
 }
 
 bool HangarAutoplay::FindPair(sf::Handle<Merge>& a, sf::Handle<Merge>& b) const {
-    auto* mc = controller.Get();
+    auto* mc = features.merge.Get();
     if (!mc) return false;
     std::map<int, Merge*> seen;
     for (auto* m : mc->Dragons()) {
@@ -56,9 +43,9 @@ bool HangarAutoplay::FindPair(sf::Handle<Merge>& a, sf::Handle<Merge>& b) const 
 }
 
 bool HangarAutoplay::CanBuy() const {
-    auto* s = shop.Get();
+    auto* s = features.shop.Get();
     auto* saver = DataSaver::Instance(engine());
-    return s && saver && s->HasFreeCell() && saver->Saver.CoinsData.TotalCoins >= static_cast<float>(s->OfferedCost());
+    return s && saver && s->HasFreeCell() && saver->Saver.CoinsData.TotalCoins() >= static_cast<float>(s->OfferedCost());
 }
 
 sf::Routine HangarAutoplay::Think() {
@@ -84,20 +71,19 @@ sf::Routine HangarAutoplay::Think() {
         if (auto* a = ads.Get(); a && TapNoticeClose(*a)) continue;
         // A window takes every press: close or use it as a player would.
         if (auto* top = ModalWindow::Top(engine())) {
-            top->Autoplay();
+            actions->Windows().Play(*top, engine().time().time);
             continue;
         }
-        HangarWindows* windows = this->windows.Get();
-        if (windows && windows->AutoplayHeld()) {
-            windows->ActWhileHeld();  // what the holding feature wants done instead
+        if (actions->Held()) {
+            actions->ActWhileHeld();  // what the holding feature wants done instead
             continue;
         }
         // A new dragon goes straight to the arena, as a player tries it out; else a match
         // every playAfterSeconds keeps the rhythm. One new level a visit at most: no sprees.
-        const bool stays = windows && windows->AutoplayStays();
+        const bool stays = actions->Stays();
         const bool newLevel = playOnNewLevel && bestLevel() > levelAtStart && !stays;
         if (newLevel || engine().time().time - start >= playAfterSeconds) {
-            if (auto* s = shop.Get(); s && s->buttonStart.Get()) {
+            if (auto* s = features.shop.Get(); s && s->buttonStart.Get()) {
                 sf::Log::Info("hangar autoplay: play after {} merges by drag at {:.1f} s", drags, engine().time().time);
                 // Tapped, not pressed: whatever covers the button on screen takes the tap.
                 AutoplayTap::Tap(engine(), *s->buttonStart.Get());
@@ -108,7 +94,7 @@ sf::Routine HangarAutoplay::Think() {
         }
         // A busy field still leaves room for the features now and then.
         const double sinceAction = engine().time().time - lastAction;
-        if (windows && sinceAction >= busyActionInterval && windows->TryAutoplayAction()) {
+        if (sinceAction >= busyActionInterval && actions->TryAction()) {
             lastAction = engine().time().time;
             continue;
         }
@@ -119,11 +105,11 @@ sf::Routine HangarAutoplay::Think() {
         }
         const bool lookingAtNewLevel = stays && engine().time().time - lastLevelAt < stayLevelPause;
         if (!lookingAtNewLevel && CanBuy()) {
-            if (auto* button = shop.Get()->buyButton.Get()) AutoplayTap::Tap(engine(), *button);
+            if (auto* button = features.shop.Get()->buyButton.Get()) AutoplayTap::Tap(engine(), *button);
             continue;
         }
         // Nothing to merge or buy: now and then one of the features' own actions.
-        if (windows && sinceAction >= actionInterval && windows->TryAutoplayAction())
+        if (sinceAction >= actionInterval && actions->TryAction())
             lastAction = engine().time().time;
     }
 }

@@ -1,25 +1,26 @@
 #pragma once
 // The built-in player of the hangar (--autoplay): it closes or uses the top window
-// (each ModalWindow says how), tries the features' idle actions every few seconds
+// (its player in HangarActions, by window id), tries the features' idle actions every few seconds
 // when there is nothing to merge or buy and every ten seconds in any case,
 // merges every same-level pair it sees by a real drag through the injected pointer,
 // buys the offered dragon while it can pay and a cell is free (while a feature asks it
 // to stay, only stayLevelPause after the last new level), and presses play as soon
 // as a new dragon level is reached (to try it in the arena; not while a feature asks it
-// to stay, HangarWindows::AddAutoplayStay) or once playAfterSeconds
+// to stay, HangarActions::Stays) or once playAfterSeconds
 // have passed, so soak runs and demos go on without a person at a player's pace.
+#include <memory>
+
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
+#include "game/autoplay/HangarActions.hpp"
+#include "game/autoplay/HangarFeatures.hpp"
 
 namespace skyfang {
 
 class Ads;
-class HangarWindows;
 class Loader;
 class Merge;
-class MergeController;
-class ShopController;
 
 class HangarAutoplay : public sf::Component {
 public:
@@ -36,11 +37,12 @@ public:
     int Drags() const { return drags; }
 
     // Wired by the hangar's builder; the loading cover and the ad service may be missing.
-    sf::Handle<MergeController> controller;
-    sf::Handle<ShopController> shop;
-    sf::Handle<HangarWindows> windows;
+    HangarFeatures features;
     sf::Handle<Loader> loader;
     sf::Handle<Ads> ads;
+
+    // The window players (null before the first frame); tests add their own.
+    WindowPlayers* Windows() { return actions ? &actions->Windows() : nullptr; }
 
     void OnStart() override;
 
@@ -50,6 +52,7 @@ private:
     bool FindPair(sf::Handle<Merge>& a, sf::Handle<Merge>& b) const;
     bool CanBuy() const;
 
+    std::unique_ptr<HangarActions> actions;
     int drags = 0;
     sf::Subscription loaded;
     bool coverGone = false;

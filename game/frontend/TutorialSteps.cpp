@@ -11,8 +11,8 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/autoplay/AutoplayTap.hpp"
 #include "game/save/DataSaver.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/windows/HangarWindows.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/services/AnalyticsEvents.hpp"
@@ -68,16 +68,6 @@ void TutorialSteps::OnStart() {
             currentTime = 0;
         }
     });
-    if (auto* windows = HangarWindows::Of(engine())) {
-        // While a step waits for the player, the built-in player's other actions wait too
-        // (their taps on the field or on a hangar button would skip the step), and it
-        // does the step itself once the hint shows.
-        windows->AddAutoplayHold(*this, [this] { return AutoplayHolds(); }, [this] { return AutoplayStep(); });
-        // A player in the middle of the steps finishes them before trying a new dragon.
-        windows->AddAutoplayStay(*this, [this] {
-            return begun && (CurrentStep() < IdleHint || (idleStepReached && !idleReported));
-        });
-    }
     for (int i = 0; i < static_cast<int>(tutorialSteps.size()); ++i) ShowPanels(i, false);
     StartRoutine(Begin());
 }
@@ -95,7 +85,7 @@ sf::Routine TutorialSteps::Begin() {
     }
     co_await sf::Wait(0.001f);
     if (store->Saver.FirstStart == 0 && tutorial.IsFirstInitializeTutorial) {
-        store->Saver.CoinsData.TotalCoins += static_cast<float>(startCoins);
+        if (auto* wallet = Wallet::Of(engine())) wallet->Coins().Earn(WalletSource::StartPurse, startCoins);
         if (buySkin && (!hasFreeCell || hasFreeCell())) buySkin(0);
         tutorial.IsFirstInitializeTutorial = false;
         sf::Log::Info("tutorial: start purse of {} coins and a first dragon", startCoins);
@@ -263,8 +253,9 @@ void TutorialSteps::UpdateIdleHint() {
         return;
     }
     // Only this hint hides while the screen is held: the other steps' buttons must
-    // survive the press that clicks them.
-    if (input && input->PrimaryHeld()) {
+    // survive the press that clicks them. A tap pressed and released inside one frame
+    // is never held, yet it is a press all the same.
+    if (input && (input->PrimaryHeld() || pressed)) {
         if (!buyArmed) {
             idleShown = false;
             ShowPanels(IdleHint, false);
@@ -285,71 +276,30 @@ void TutorialSteps::UpdateIdleHint() {
     }
 }
 
-bool TutorialSteps::AutoplayHolds() {
-    if (!begun) return false;
-    const int step = CurrentStep();
-    bool holds = autoplayBusy;
-    switch (step) {
-        case Choose: holds = holds || pointing; break;
-        case ButtonHint: holds = holds || !hintDone; break;
-        // Reaching the idle step in this visit, the built-in player waits for its hint once.
-        case IdleHint: holds = holds || (idleStepReached && !idleReported); break;
-        default: break;
-    }
-    if (!holds) return false;
-    // A step whose hint never comes (a window that will not close) must not stop the
-    // built-in player for good.
-    const double now = engine().time().time;
-    if (step != heldStep) {
-        heldStep = step;
-        heldSince = now;
-        holdGivenUp = false;
-    }
-    if (now - heldSince <= MaxAutoplayHold) return true;
-    if (!holdGivenUp) sf::Log::Info("tutorial: step {} still waits after {:.0f} s; the built-in player goes on", step + 1, MaxAutoplayHold);
-    holdGivenUp = true;
-    return false;
-}
-
-// The built-in player: what a player following the hints would do.
-bool TutorialSteps::AutoplayStep() {
-    if (!begun || autoplayBusy) return false;
+bool TutorialSteps::AwaitsPlayer() const {
     switch (CurrentStep()) {
-        case Choose:
-            if (auto* dragon = pointed.Get(); dragon && choosePanelsShown) {
-                StartRoutine(DragToShowcase(*dragon));
-                return true;
-            }
-            return false;
-        // Tapped, not pressed: a hint lying over its own button would take the tap.
-        case ButtonHint:
-            if (auto* b = bttnStepFour.Get(); b && PanelsShown(ButtonHint)) return AutoplayTap::Tap(engine(), *b);
-            return false;
-        case IdleHint:
-            if (auto* b = buyButton.Get(); b && idleShown) return AutoplayTap::Tap(engine(), *b);
-            return false;
+        case Choose: return pointing;
+        case ButtonHint: return !hintDone;
+        // Reaching the idle step in this visit, a player waits for its hint once.
+        case IdleHint: return idleStepReached && !idleReported;
         default: return false;
     }
 }
 
-sf::Routine TutorialSteps::DragToShowcase(sf::Handle<sf::GameObject> dragon) {
-    auto* input = engine().Get<sf::Input>();
-    auto* target = showcase.Get();
-    sf::Vec2 from, to;
-    if (!input || !target || !dragon.Get() || !ScreenOf(engine(), dragon.Get()->transform().Position(), from) ||
-        !ScreenOf(engine(), target->transform().Position(), to))
-        co_return;
-    autoplayBusy = true;
-    input->InjectPointerDown(from);
-    co_await sf::NextFrame();
-    for (int i = 1; i <= 10; ++i) {
-        input->InjectPointerMove(from + (to - from) * (static_cast<float>(i) / 10.0f));
-        co_await sf::NextFrame();
+bool TutorialSteps::MidSteps() const {
+    return begun && (CurrentStep() < IdleHint || (idleStepReached && !idleReported));
+}
+
+sf::GameObject* TutorialSteps::PointedDragon() const {
+    return CurrentStep() == Choose && choosePanelsShown ? pointed.Get() : nullptr;
+}
+
+sf::Button* TutorialSteps::HintedButton() const {
+    switch (CurrentStep()) {
+        case ButtonHint: return PanelsShown(ButtonHint) ? bttnStepFour.Get() : nullptr;
+        case IdleHint: return idleShown ? buyButton.Get() : nullptr;
+        default: return nullptr;
     }
-    co_await sf::Wait(0.05f);
-    input->InjectPointerUp(to);
-    co_await sf::Wait(0.6f);
-    autoplayBusy = false;
 }
 
 }  // namespace skyfang

@@ -12,8 +12,8 @@
 //     when it is pressed while the arrow shows;
 //   4 for the life of the hangar: after 25 s without a touch, a finger on BUY; BUY
 //     pressed while it shows is "done", any other press hides it and is "skip".
-// While steps 2-4 wait for the player, the built-in player (--autoplay) does nothing
-// else on the field (a hangar hold) and does the step itself once its hint shows.
+// What a player sees of the steps is offered as queries (Begun, AwaitsPlayer, MidSteps,
+// PointedDragon, HintedButton); the built-in player plays the steps through them.
 // Timed hints wait while any modal window is open. The step panels and the buttons are
 // set by the scene builder from its one table of step targets; the hangar's own calls
 // (placing a dragon, finding one) are wired there too, as this room does not link the
@@ -47,7 +47,7 @@ public:
     sf::Handle<sf::Button> bttnStepFour;
     sf::Handle<sf::Button> buyButton;           // step 4's target
     sf::Handle<sf::RectTransform> finger;       // step 2's pointer, moved beside the dragon
-    sf::Handle<sf::GameObject> showcase;        // where step 2's dragon goes (autoplay)
+    sf::Handle<sf::GameObject> showcase;        // where step 2's dragon goes
     // The layer of the strips over the field: hidden while a window is open, which they
     // would show through.
     sf::Handle<sf::CanvasGroup> overlay;
@@ -67,19 +67,27 @@ public:
     void OnShowcaseChanged();
     bool PanelsShown(int step) const;
 
+    bool Begun() const { return begun; }
+    // The current step waits for the player: step 2 points at a dragon, step 3's arrow
+    // was not answered, the idle step reached in this visit has not been reported.
+    bool AwaitsPlayer() const;
+    // A player in the middle of the steps (before the idle hint, or waiting for it).
+    bool MidSteps() const;
+    // Step 2's dragon while the finger points at it, else null.
+    sf::GameObject* PointedDragon() const;
+    // The button the current step's hint points at while the hint shows, else null.
+    sf::Button* HintedButton() const;
+
     void OnStart() override;
     void Update() override;
 
 private:
     sf::Routine Begin();
-    sf::Routine DragToShowcase(sf::Handle<sf::GameObject> dragon);
     void Activate();
     void ShowPanels(int step, bool show);
     void UpdateChoose();
     void UpdateButtonHint();
     void UpdateIdleHint();
-    bool AutoplayStep();
-    bool AutoplayHolds();
     bool Blocked() const;
     struct TutorialData* Data() const;
 
@@ -96,14 +104,8 @@ private:
     // Step 4.
     bool idleShown = false;
     bool buyArmed = false;
-    bool autoplayBusy = false;
     bool idleStepReached = false;  // the idle step began in this visit
     bool idleReported = false;
-    // The built-in player's hold on one step, given up after MaxAutoplayHold seconds.
-    static constexpr double MaxAutoplayHold = 120;
-    int heldStep = -1;
-    double heldSince = 0;
-    bool holdGivenUp = false;
 };
 
 }  // namespace skyfang

@@ -12,7 +12,6 @@
 #include "engine/ui/Text.hpp"
 #include "game/save/DataSaver.hpp"
 #include "game/foundation/DevSwitchEvents.hpp"
-#include "game/windows/HangarWindows.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/config/SkinsTable.hpp"
 #include "game/save/TestForEditorSaver.hpp"
@@ -49,15 +48,6 @@ void BookOfDragons::OnStart() {
             for (auto& h : items)
                 if (auto* item = h.Get()) item->UnlockItemDevPanel();
         });
-    // The built-in player reads the book as soon as it has news.
-    if (auto* windows = HangarWindows::Of(engine())) {
-        windows->AddAutoplayHold(*this, [this] { return AttentionShown() && window.Get(); });
-        windows->AddAutoplayAction(*this, [this] {
-            if (!AttentionShown()) return false;
-            Open();
-            return true;
-        });
-    }
 }
 
 void BookOfDragons::OnDestroy() {

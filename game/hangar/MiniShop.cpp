@@ -12,8 +12,6 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/save/DataSaver.hpp"
-#include "game/save/DiamondWallet.hpp"
-#include "game/windows/HangarWindows.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/config/DragonNameTable.hpp"
 #include "game/config/SkinsTable.hpp"
@@ -49,17 +47,6 @@ void MiniShop::OnStart() {
     if (auto* mc = mergeController.Get()) mc->Upd.Add(this, &MiniShop::Shown);
     if (auto* w = WindowOf(shopGO)) w->Close();
     CreateItems();
-    // The built-in player shops now and then while a cell is free.
-    if (auto* windows = HangarWindows::Of(engine()))
-        windows->AddAutoplayAction(*this, [this] {
-            auto* s = shop.Get();
-            const double now = engine().time().time;
-            if (!s || !s->HasFreeCell() || now - autoplayOpenedAt < 30) return false;
-            autoplayOpenedAt = now;
-            autoplayBought = false;
-            openShopPanel();
-            return true;
-        });
 }
 
 void MiniShop::OnDestroy() {
@@ -160,47 +147,5 @@ void MiniShop::BuySkin(int index) {
 }
 
 void MiniShop::Purchased(int, bool, sf::GameObject* dragon) { bought = dragon != nullptr; }
-
-void MiniShop::AutoplayStep() {
-    if (autoplayBought || !AutoplayBuy()) {
-        if (auto* w = WindowOf(shopGO)) w->Close();
-        return;
-    }
-    autoplayBought = true;
-}
-
-// A free video dragon first, then a diamond offer the balance pays, then the cheapest
-// unlocked card the coins pay. Video and diamond dragons only from unlocked cards too: a
-// locked card's dragon would skip the levels between in a single tap.
-bool MiniShop::AutoplayBuy() {
-    auto* s = shop.Get();
-    auto* saver = DataSaver::Instance(engine());
-    if (!s || !saver || !s->HasFreeCell()) return false;
-    for (auto& h : items)
-        if (auto* item = h.Get(); item && !item->IsLocked() && item->AdOffered() && !item->Owed()) {
-            item->adBttn.Get()->Press();
-            return true;
-        }
-    for (auto& h : items)
-        if (auto* item = h.Get(); item && !item->IsLocked() && item->DiamondOffered() &&
-                                  DiamondWallet::CanSpend(engine(), item->diamondPrice)) {
-            item->diamondBttn.Get()->Press();
-            return true;
-        }
-    Item* cheapest = nullptr;
-    int best = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        auto* item = items[i].Get();
-        if (!item || item->IsLocked() || i >= saver->Saver.SkinsData.NewCost.size()) continue;
-        const int cost = saver->Saver.SkinsData.NewCost[i];
-        if (saver->Saver.CoinsData.TotalCoins >= static_cast<float>(cost) && (!cheapest || cost < best)) {
-            cheapest = item;
-            best = cost;
-        }
-    }
-    if (!cheapest) return false;
-    cheapest->BuyBttn.Get()->Press();
-    return true;
-}
 
 }  // namespace skyfang

@@ -53,8 +53,6 @@ public:
     // The refresh after every dragon creation through the shop and every showcase change.
     void Buy();
     void BuySkin(int index);
-    // What the built-in player does in the open window: one purchase, then it closes.
-    void AutoplayStep();
 
     void OnStart() override;
     void Update() override;
@@ -64,15 +62,12 @@ private:
     void Refresh(int, std::string) { Buy(); }
     void Shown(int, sf::GameObject*) { Buy(); }
     void Purchased(int index, bool cellWasFree, sf::GameObject* dragon);
-    bool AutoplayBuy();
 
     const SkinsTable* skins = nullptr;
     SkinData* skinData = nullptr;
     std::vector<sf::Handle<Item>> items;
     std::vector<sf::Subscription> clicks;
     bool bought = false;
-    bool autoplayBought = false;
-    double autoplayOpenedAt = -1000;
 };
 
 }  // namespace skyfang

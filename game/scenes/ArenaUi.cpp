@@ -151,7 +151,9 @@ void BuildStatePanels(Ui& ui, sf::Transform& canvas, GameManager& manager) {
     game.panels.push_back(gameContent);
 
     for (auto* content : {&startContent, &tutContent, &gameContent}) content->SetActive(false);
-    manager.panels = {start, tutorial, game};
+    manager.AddPanel(GameState::Start, start);
+    manager.AddPanel(GameState::Tutorial, tutorial);
+    manager.AddPanel(GameState::Game, game);
 }
 
 // Left of Continue, the same height: plays the match again in a window of its own.

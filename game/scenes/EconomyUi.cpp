@@ -1,7 +1,5 @@
 #include "game/scenes/EconomyUi.hpp"
 
-#include <memory>
-
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/TextFormat.hpp"
@@ -12,10 +10,6 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
-#include "game/autoplay/AutoplayTap.hpp"
-#include "game/save/DataSaver.hpp"
-#include "game/save/DiamondWallet.hpp"
-#include "game/windows/HangarWindows.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/OfflineEarningsController.hpp"
@@ -25,26 +19,6 @@
 
 namespace skyfang {
 namespace {
-
-// Think steps the built-in player waits in a window for its first action to close it
-// (a video that fails or plays) before it closes the window itself.
-constexpr int AutoplayPatience = 25;
-
-// The built-in player: `act` at the first look at the open window, later a close.
-void AutoplayOnce(ModalWindow& w, std::function<void()> act) {
-    auto tries = std::make_shared<int>(0);
-    w.Opened.Subscribe(w, [tries] { *tries = 0; });
-    ModalWindow* window = &w;
-    w.autoplay = [window, tries, act] {
-        if ((*tries)++ == 0) act();
-        else if (*tries > AutoplayPatience) window->Close();
-    };
-}
-
-// Tapped on screen as a player would: whatever covers the button takes the tap.
-void Press(sf::Button* b) {
-    if (b && b->gameObject().ActiveInHierarchy() && b->interactable) AutoplayTap::Tap(b->engine(), *b);
-}
 
 // A price button: the amount and a diamond.
 sf::Button& DiamondPriceButton(HangarUi& ui, sf::Transform& parent, const std::string& name, sf::Vec2 pos,
@@ -93,8 +67,6 @@ void BuildDiamonds(HangarUi& ui, sf::Transform& main, DiamondController& dc) {
     free.BuyBttn = buy;
     free.PriceText = left;
     dc.diamondShop = shop.window;
-    sf::Button* buyButton = &buy;
-    AutoplayOnce(shop.window, [buyButton] { Press(buyButton); });
 
     // The merge reward card.
     auto merge = ui.Window("MergeReward", {520, 420}, ModalWindow::OrderMergeReward);
@@ -111,8 +83,6 @@ void BuildDiamonds(HangarUi& ui, sf::Transform& main, DiamondController& dc) {
     dc.mergeWindow = merge.window;
     dc.countRewardText = reward;
     dc.rewardBttn = watch;
-    sf::Button* watchButton = &watch;
-    AutoplayOnce(merge.window, [watchButton] { Press(watchButton); });
 }
 
 // Coins jump up over the field and fall back while a speed-up runs.
@@ -138,7 +108,6 @@ sf::ParticleSystem& CoinShower(sf::Scene& scene) {
 }
 
 void BuildSpeedUp(HangarUi& ui, sf::Transform& main, SpeedUpController& sc) {
-    sf::Engine& engine = ui.scene.engine();
     // The left column's last button (x10 y440, 72 x 72).
     auto& glow = ui.Box("SpeedUpGlow", main, {0, 1}, {46, -476}, {86, 86}, sf::Color::Rgba8(255, 214, 64, 110));
     auto& open = ui.Button("SpeedUpButton", main, {0, 1}, {46, -476}, {72, 72}, HangarUi::Orange);
@@ -186,14 +155,6 @@ void BuildSpeedUp(HangarUi& ui, sf::Transform& main, SpeedUpController& sc) {
     offer.window.Opened.Subscribe(offer.window, [usesText, controller] {
         usesText->text = sf::Format("x {0}", controller->UsesLeft());
     });
-    sf::Button* watchButton = &watch;
-    sf::Button* diamondButton = &diamonds;
-    // The built-in player pays every other speed-up with diamonds while it has them.
-    AutoplayOnce(offer.window, [watchButton, diamondButton, controller, &engine] {
-        const bool withDiamonds = controller->UsesLeft() % 2 == 0 &&
-                                  DiamondWallet::CanSpend(engine, controller->diamondPrice);
-        Press(withDiamonds ? diamondButton : watchButton);
-    });
 }
 
 void BuildOfflineEarnings(HangarUi& ui, OfflineEarningsController& oc) {
@@ -222,16 +183,6 @@ void BuildOfflineEarnings(HangarUi& ui, OfflineEarningsController& oc) {
     oc.diamondsBttn = diamonds;
     oc.justClaimBttn = claim;
     oc.claimLaterBttn = later;
-    sf::Button* videoButton = &video;
-    sf::Button* claimButton = &claim;
-    auto tries = std::make_shared<int>(0);
-    ModalWindow* window = &w.window;
-    // The built-in player asks for the video, and claims as it is when none comes.
-    w.window.autoplay = [videoButton, claimButton, tries, window] {
-        if (!window->IsOpen()) return;
-        if ((*tries)++ == 0) Press(videoButton);
-        else if (*tries > AutoplayPatience) Press(claimButton);
-    };
 }
 
 }  // namespace
@@ -252,26 +203,6 @@ void BuildEconomyUi(sf::Scene& scene, MergeController& controller) {
     auto& offline = scene.CreateObject("OfflineEarningsController").AddComponent<OfflineEarningsController>();
     offline.mergeController = controller;
     BuildOfflineEarnings(ui, offline);
-
-    // What the built-in player tries when no window is open.
-    if (auto* windows = scene.engine().FindObjectOfType<HangarWindows>()) {
-        SpeedUpController* sc = &speedUp;
-        windows->AddAutoplayAction(speedUp, [sc] {
-            auto* open = sc->speedUpBttnPanel.Get();
-            if (sc->Running() || sc->UsesLeft() <= 0 || !open) return false;
-            Press(open);
-            return true;
-        });
-        DiamondController* dc = &diamonds;
-        sf::Engine* engine = &scene.engine();
-        windows->AddAutoplayAction(diamonds, [dc, engine] {
-            auto* saver = DataSaver::Instance(*engine);
-            auto* open = dc->diamondBtthShop.Get();
-            if (!saver || !open || saver->Saver.DiamondData.CountReward <= 0) return false;
-            Press(open);
-            return true;
-        });
-    }
 }
 
 }  // namespace skyfang

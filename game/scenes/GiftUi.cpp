@@ -2,7 +2,6 @@
 // the wiring of the gifts to the shop's BuySkin.
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "engine/core/Engine.hpp"
@@ -13,8 +12,6 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/autoplay/AutoplayTap.hpp"
-#include "game/windows/HangarWindows.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/hangar/ShopController.hpp"
 #include "game/rewards/Gift.hpp"
@@ -98,36 +95,6 @@ void BuildGiftUi(RetentionUi& r) {
     gifts.BuySkin = [shop](int level) {
         if (auto* s = shop.Get()) s->BuySkin.Raise(level, "");
     };
-    // The built-in player takes the video; the idle action taps a box.
-    // It asks for the video once and waits for it a while (a 5 s video); a video that
-    // does not come (a failed ad) is answered "no thanks".
-    sf::Button* watch = &video;
-    sf::Button* decline = &no;
-    GiftController* controller = &gifts;
-    auto waited = std::make_shared<int>(-1);
-    m.window.Opened.Subscribe(m.window, [waited] { *waited = -1; });
-    m.window.autoplay = [watch, decline, controller, waited] {
-        if (*waited < 0) {
-            *waited = 0;
-            AutoplayTap::Tap(watch->engine(), *watch);
-            return;
-        }
-        if (controller->RewardPending() && ++*waited < 30) return;
-        AutoplayTap::Tap(decline->engine(), *decline);
-    };
-    // Boxes standing on the field are opened before the built-in player goes on.
-    GiftController* g = &gifts;
-    auto tries = std::make_shared<int>(0);
-    if (auto* windows = HangarWindows::Of(engine)) {
-        windows->AddAutoplayAction(gifts, [g, tries] {
-            auto boxes = g->Gifts();
-            if (boxes.empty()) return false;
-            ++*tries;
-            boxes.front()->OnShowWindow();
-            return true;
-        });
-        windows->AddAutoplayHold(gifts, [g, tries] { return !g->Gifts().empty() && *tries < 200; });
-    }
 }
 
 }  // namespace skyfang

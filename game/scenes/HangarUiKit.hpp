@@ -9,7 +9,9 @@
 //   auto w = ui.Window("OfflineEarnings", {520, 420}, ModalWindow::OrderOfflineEarnings);
 //   ui.Term("Title", w.card, {0.5f, 1}, {0, -40}, {480, 50}, 36, "Offline Title", "WELCOME BACK!");
 //   auto& claim = ui.TextButton("Claim", w.card, {0.5f, 0}, {0, 60}, {220, 70}, HangarUi::Green, "Offline Claim", "CLAIM");
-//   w.window.autoplay = [&claim] { claim.Press(); };
+//   controller.justClaimBttn = claim;  // the window's controller owns its buttons
+//
+// The window's name is its id: the built-in player finds its player by it.
 //
 // Positions are canvas units (1280 x 720), y up from the anchor, as RectTransform has.
 #include <string>

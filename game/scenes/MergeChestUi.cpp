@@ -90,8 +90,6 @@ void BuildChestPanels(HangarUi& ui, ChestController& chest) {
     chest.randomPanel = offer.window.gameObject();
     chest.rewardButton = open;
     chest.closeTresurePanelButton = ui.CloseCross(offer);
-    sf::Button* openButton = &open;
-    offer.window.autoplay = [openButton] { openButton->Press(); };
 
     const char* names[2] = {"ChestCoins", "ChestDiamonds"};
     const char* terms[2] = {"Hangar Chest Coins", "Hangar Chest Diamonds"};
@@ -117,8 +115,6 @@ void BuildChestPanels(HangarUi& ui, ChestController& chest) {
         panel.RewardCountText = amount;
         panel.Chest = holder.gameObject();
         panel.Animator = animator;
-        sf::Button* collectButton = &collect;
-        m.window.autoplay = [collectButton] { collectButton->Press(); };
     }
 }
 

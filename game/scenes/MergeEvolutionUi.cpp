@@ -104,8 +104,6 @@ EvolutionController& BuildEvolution(HangarUi& ui, MergeController& controller, S
     evo.panelEvolution = m.window.gameObject();
     evo.shopController = shop;
     evo.mergeController = controller;
-    sf::Button* watch = &reward;
-    m.window.autoplay = [watch] { watch->Press(); };
     return evo;
 }
 

@@ -136,8 +136,6 @@ MiniShop& BuildMiniShop(HangarUi& ui, sf::Transform& main, MergeController& cont
     ui.CloseCross(m);
     mini.shop = shop;
     mini.mergeController = controller;
-    MiniShop* owner = &mini;
-    m.window.autoplay = [owner] { owner->AutoplayStep(); };
     return mini;
 }
 

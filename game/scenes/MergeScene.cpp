@@ -13,9 +13,22 @@
 #include "game/config/CellsSettings.hpp"
 #include "game/windows/HangarWindows.hpp"
 #include "game/windows/Loader.hpp"
+#include "game/frontend/TutorialSteps.hpp"
+#include "game/hangar/BookOfDragons.hpp"
 #include "game/hangar/CellsController.hpp"
+#include "game/hangar/EvolutionController.hpp"
 #include "game/hangar/FieldCursor.hpp"
+#include "game/hangar/MiniShop.hpp"
+#include "game/hangar/OfflineEarningsController.hpp"
+#include "game/hangar/SpeedUpController.hpp"
 #include "game/hangar/Trash.hpp"
+#include "game/rewards/ChestController.hpp"
+#include "game/rewards/DiamondController.hpp"
+#include "game/rewards/GiftController.hpp"
+#include "game/rewards/RateUs.hpp"
+#include "game/rewards/RewardController.hpp"
+#include "game/rewards/SpinController.hpp"
+#include "game/rewards/Tasks.hpp"
 #include "game/hangar/Merge.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/ShopController.hpp"
@@ -122,6 +135,28 @@ sf::ParticleSystem& BuildPanelEffect(sf::Scene& scene) {
     return ps;
 }
 
+// The features the built-in player reads, made by the builders above.
+HangarFeatures HangarFeaturesOf(sf::Scene& scene, MergeController& controller, ShopController& shop) {
+    sf::Engine& e = scene.engine();
+    HangarFeatures f;
+    f.merge = controller;
+    f.shop = shop;
+    f.tasks = e.FindObjectOfType<Tasks>(true);
+    f.gifts = e.FindObjectOfType<GiftController>(true);
+    f.wheel = e.FindObjectOfType<SpinController>(true);
+    f.speedUp = e.FindObjectOfType<SpeedUpController>(true);
+    f.diamonds = e.FindObjectOfType<DiamondController>(true);
+    f.offline = e.FindObjectOfType<OfflineEarningsController>(true);
+    f.book = e.FindObjectOfType<BookOfDragons>(true);
+    f.miniShop = e.FindObjectOfType<MiniShop>(true);
+    f.chest = e.FindObjectOfType<ChestController>(true);
+    f.evolution = e.FindObjectOfType<EvolutionController>(true);
+    f.rateUs = e.FindObjectOfType<RateUs>(true);
+    f.noMoney = e.FindObjectOfType<RewardController>(true);
+    f.tutorial = e.FindObjectOfType<TutorialSteps>(true);
+    return f;
+}
+
 void AddMusic(sf::Scene& scene) {
     auto& audio = scene.CreateObject("AudioManager").AddComponent<AudioManager>();
     audio.MusicClip = "MusicHangar";
@@ -155,7 +190,7 @@ void BuildMergeScene(sf::Scene& scene) {
     controller.psUnlockedPanel = BuildPanelEffect(scene);
     shop.mergeController = controller;
     // The window queue first among the interface: windows offer themselves from their set-up on.
-    auto& windows = scene.CreateObject("HangarWindows").AddComponent<HangarWindows>();
+    scene.CreateObject("HangarWindows").AddComponent<HangarWindows>();
     BuildMergeUi(scene, controller, shop);
     BuildFieldCursor(scene, cells, controller.model.Get());
     BuildRetentionUi(scene, controller, shop);
@@ -165,9 +200,7 @@ void BuildMergeScene(sf::Scene& scene) {
     WireInfoNote(scene);
     if (AutoplaySwitch::On(engine)) {
         auto& autoplay = scene.CreateObject("HangarAutoplay").AddComponent<HangarAutoplay>();
-        autoplay.controller = controller;
-        autoplay.shop = shop;
-        autoplay.windows = windows;
+        autoplay.features = HangarFeaturesOf(scene, controller, shop);
         autoplay.loader = engine.FindObjectOfType<Loader>(true);
         autoplay.ads = engine.FindObjectOfType<Ads>(true);
     }

@@ -128,8 +128,6 @@ void BuildUnlockedPanel(Ui& ui, sf::Transform& canvas, MergeController& controll
     controller.closeUnlockedPanel = close;
     auto& window = panel.gameObject().AddComponent<ModalWindow>();
     window.id = "NewLevelPanel";
-    sf::Button* closeButton = &close;
-    window.autoplay = [closeButton] { closeButton->Press(); };
     panel.gameObject().SetActive(false);
 }
 

@@ -9,7 +9,6 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/autoplay/AutoplayTap.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/rewards/RateUs.hpp"
 #include "game/scenes/RetentionUi.hpp"
@@ -65,9 +64,6 @@ void BuildRateUsUi(RetentionUi& r) {
                                 "LATER");
     rate.setRaitingBttn = send;
     rate.closeWindowBttn = close;
-    // The built-in player never leaves the game for a browser: it says "later".
-    sf::Button* later = &close;
-    m.window.autoplay = [later] { AutoplayTap::Tap(later->engine(), *later); };
 }
 
 }  // namespace skyfang

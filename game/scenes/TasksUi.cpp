@@ -1,7 +1,6 @@
 // The tasks button in the left column (with its badge), the notification pill beside
 // it, and the task window: two tabs, each a scrolled list of rows made from the
 // "TaskRow" template.
-#include <memory>
 #include <string>
 
 #include "engine/core/Engine.hpp"
@@ -15,8 +14,6 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
-#include "game/autoplay/AutoplayTap.hpp"
-#include "game/windows/HangarWindows.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/rewards/TaskInfo.hpp"
@@ -132,27 +129,6 @@ void BuildTasksUi(RetentionUi& r) {
     tasks.notificationGlow = glow.gameObject();
     tasks.notificationText = line;
     r.controller.OnMerge.Subscribe(tasks, [&tasks] { tasks.Refresh(); });
-    // The built-in player claims what waits, tab by tab, then closes the window.
-    Tasks* t = &tasks;
-    ModalWindow* w = &m.window;
-    m.window.autoplay = [t, w] {
-        TaskInfo* row = t->FirstWaiting();
-        if (!row) return w->Close();
-        if (row->IsDaily() != (t->CurrentTab() == 0)) t->SetWindow(row->IsDaily() ? 0 : 1);
-        // Pressed, not tapped: a waiting row may lie below the list's visible part.
-        if (auto* claim = row->shadow.Get()) claim->Press();
-    };
-    // A reward waiting to be claimed is claimed before the built-in player goes on.
-    auto tries = std::make_shared<int>(0);
-    if (auto* windows = HangarWindows::Of(engine)) {
-        windows->AddAutoplayAction(tasks, [t, w, tries] {
-            if (!t->AnyWaiting() || w->IsOpen()) return false;
-            ++*tries;
-            if (auto* b = t->openWindow.Get()) AutoplayTap::Tap(b->engine(), *b);
-            return true;
-        });
-        windows->AddAutoplayHold(tasks, [t, tries] { return t->AnyWaiting() && *tries < 50; });
-    }
 }
 
 }  // namespace skyfang

@@ -126,8 +126,6 @@ void BuildHangarTutorial(sf::Scene& scene, MergeController& controller, ShopCont
         step.ButtonDone = next;
         step.ButtonSkip = {skip};
         step.StepPanels = {m.window.gameObject()};
-        sf::Button* press = &next;
-        m.window.autoplay = [press] { press->Press(); };
     }
     // 1: over the field, an arrow into it.
     {

@@ -3,7 +3,6 @@
 // spin by video, the paid spin, an info card, what the last spin paid) and the
 // one-time unlock pop-up.
 #include <cmath>
-#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -15,10 +14,6 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/autoplay/AutoplayTap.hpp"
-#include "game/save/DataSaver.hpp"
-#include "game/save/DiamondWallet.hpp"
-#include "game/windows/HangarWindows.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/rewards/GiftController.hpp"
 #include "game/rewards/SpinController.hpp"
@@ -146,45 +141,6 @@ void BuildWheelUi(RetentionUi& r) {
     spin.popupClosePanelBttn = ok;
     result.resultText = won;
     infoPanel.gameObject().SetActive(false);
-
-    // The built-in player spins while it can (free spins first), waits for a spin to
-    // end and closes the window when nothing is left. A free video that does not come
-    // within 30 thinks (a failed ad) is given up, and from then on it pays.
-    struct Play {
-        int waited = 0;
-        bool freeFailed = false;
-    };
-    auto play = std::make_shared<Play>();
-    SpinController* s = &spin;
-    ModalWindow* w = &m.window;
-    auto freeLeft = [&engine, play] {
-        auto* saver = DataSaver::Instance(engine);
-        return !play->freeFailed && saver && saver->Saver.Spin.CountReward > 0;
-    };
-    auto canSpin = [s, &engine, freeLeft] { return freeLeft() || DiamondWallet::CanSpend(engine, s->priceDiamond); };
-    m.window.autoplay = [s, w, freeLeft, play, &engine] {
-        if (s->Spinning()) return;
-        if (s->RewardPending() && !play->freeFailed) {
-            if (++play->waited < 30) return;
-            play->freeFailed = true;
-            return w->Close();
-        }
-        play->waited = 0;
-        if (freeLeft()) {
-            if (auto* b = s->rewardButton.Get()) AutoplayTap::Tap(engine, *b);
-        } else if (DiamondWallet::CanSpend(engine, s->priceDiamond)) {
-            if (auto* b = s->diamondButton.Get()) AutoplayTap::Tap(engine, *b);
-        } else {
-            w->Close();
-        }
-    };
-    if (auto* windows = HangarWindows::Of(engine))
-        windows->AddAutoplayAction(spin, [s, w, canSpin, &engine] {
-            auto* b = s->openSpinPanel.Get();
-            if (!b || !b->gameObject().ActiveInHierarchy() || w->IsOpen() || !canSpin()) return false;
-            AutoplayTap::Tap(engine, *b);
-            return true;
-        });
 }
 
 }  // namespace skyfang

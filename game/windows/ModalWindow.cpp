@@ -34,17 +34,6 @@ void ModalWindow::Close() {
     gameObject().SetActive(false);
 }
 
-void ModalWindow::Autoplay() {
-    if (autoplay && engine().time().time - openedAt < AutoplayPatience) {
-        autoplay();
-        return;
-    }
-    if (autoplay)
-        sf::Log::Info("hangar autoplay: window {} still open after {} s, closed",
-                      id.empty() ? gameObject().name : id, AutoplayPatience);
-    Close();
-}
-
 void ModalWindow::OnEnable() {
     if (open) return;
     open = true;
@@ -77,7 +66,8 @@ ModalWindow* ModalWindow::Top(sf::Engine& engine) {
 bool ModalWindow::CloseTop(sf::Engine& engine) {
     ModalWindow* top = Top(engine);
     if (!top) return false;
-    top->Close();
+    if (top->BackPressed.HasSubscribers()) top->BackPressed.Raise();
+    else top->Close();
     return true;
 }
 

@@ -18,14 +18,8 @@
 //   ModalWindow::AnyOpen(engine)    // drags and pick-ups of the field are refused
 //   ModalWindow::Top(engine)        // the window the back key closes (CloseTop)
 //
-// The built-in player (--autoplay) calls Autoplay() on the top window each time it
-// thinks: by default that closes it; the window's owner sets `autoplay` to press the
-// button a player would (claim, watch, buy ...). Actions the built-in player should try
-// when no window is open (open the speed-up offer, tap the chest ...) are registered
-// with HangarWindows::AddAutoplayAction. A window the built-in player has not got closed
-// after AutoplayPatience seconds of game time (its video failed, its button is off) is
-// closed by it, so no window's hook can stall a long autoplay run.
-#include <functional>
+// The built-in player (--autoplay) plays the top window by its id (game/autoplay's
+// WindowPlayers); the window itself knows nothing of it.
 #include <string>
 
 #include "engine/core/Component.hpp"
@@ -36,7 +30,6 @@ namespace skyfang {
 class ModalWindow : public sf::Component {
 public:
     static constexpr int SortingOrder = 500;
-    static constexpr double AutoplayPatience = 20.0;
 
     // Queue order of the windows that offer themselves together (lower first).
     enum Order {
@@ -52,24 +45,27 @@ public:
 
     std::string id;               // named in log lines
     int queueOrder = OrderDefault;
-    // What the built-in player does when this is the top window; empty: Close().
-    std::function<void()> autoplay;
+    // The back key (Escape) on this window when it is on top. A window whose own close
+    // button does more than close it (a report, a refusal) subscribes and does that;
+    // without subscribers the back key just closes it.
+    sf::Event<> BackPressed;
     sf::Event<> Opened;
     sf::Event<> Closed;
 
     bool IsOpen() const { return open; }
     bool IsQueued() const { return queued; }
+    // Game time of the last opening.
+    double OpenedAt() const { return openedAt; }
     void Open();
     void Queue();
     void Close();
     // Drops a queued request (the offer no longer applies); an open window stays.
     void Unqueue() { queued = false; }
-    void Autoplay();
 
     static bool AnyOpen(sf::Engine& engine);
     // The open window opened last, or null.
     static ModalWindow* Top(sf::Engine& engine);
-    // Closes the top window; false when none is open.
+    // Dismisses the top window (its `dismiss`, else Close()); false when none is open.
     static bool CloseTop(sf::Engine& engine);
     // The queued window that opens next, or null.
     static ModalWindow* NextQueued(sf::Engine& engine);

@@ -9,6 +9,7 @@
 #include "game/windows/ModalWindow.hpp"
 #include "game/scenes/HangarUiKit.hpp"
 #include "HangarFixture.hpp"
+#include "support/Balances.hpp"
 
 namespace skyfang {
 namespace {
@@ -92,7 +93,7 @@ TEST(HangarWindows, AnOpenWindowHoldsTheFieldAndEatsPressesBehindIt) {
     HangarGame h;
     h.PutDragon(0, 0);
     h.PutDragon(1, 0);
-    h.Save().CoinsData.TotalCoins = 5000;
+    sftest::SetCoins(h.Save(), 5000);
     h.Open();
     ModalWindow& w = TestWindow(h, "Any", ModalWindow::OrderDefault);
     w.Open();
@@ -110,37 +111,6 @@ TEST(HangarWindows, AnOpenWindowHoldsTheFieldAndEatsPressesBehindIt) {
     h.DragTo(h.CellOnScreen(0), h.CellOnScreen(1));
     h.game.StepSeconds(0.6);
     EXPECT_EQ(h.Save().TaskData.MergeAchievement, 1);
-}
-
-TEST(HangarWindows, TheNewLevelPanelIsAWindowAndAutoplayUsesEachWindowsHook) {
-    HangarGame h({.autoplay = true});
-    h.Open();
-    h.Controller().unlockedPanel.Get()->SetActive(true);
-    EXPECT_TRUE(ModalWindow::AnyOpen(h.game.engine()));
-    ModalWindow& w = TestWindow(h, "Claim", ModalWindow::OrderDefault);
-    int used = 0;
-    w.autoplay = [&] { ++used; w.Close(); };
-    w.Queue();
-    h.game.StepSeconds(2);
-    EXPECT_FALSE(h.Controller().PanelOpen());
-    EXPECT_EQ(used, 1);
-    EXPECT_FALSE(w.IsOpen());
-}
-
-// A hook that never gets its window closed (a failed video, a button that stays off)
-// must not hold a long autoplay run for ever.
-TEST(HangarWindows, AutoplayClosesAWindowItsHookLeavesOpenAfterItsPatience) {
-    HangarGame h({.ads = "fail", .autoplay = true});
-    h.Open();
-    ModalWindow& w = TestWindow(h, "Stuck", ModalWindow::OrderDefault);
-    int used = 0;
-    w.autoplay = [&] { ++used; };
-    w.Open();
-    h.game.StepSeconds(ModalWindow::AutoplayPatience - 2);
-    EXPECT_TRUE(w.IsOpen());
-    EXPECT_GT(used, 1);
-    h.game.StepSeconds(3);
-    EXPECT_FALSE(w.IsOpen());
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// Where a world point shows on screen, for the built-in player's drags: false when there
+// is no camera or the point lies behind it.
+#include "engine/core/Math.hpp"
+
+namespace sf { class Engine; }
+
+namespace skyfang {
+
+bool ScreenOf(sf::Engine& engine, sf::Vec3 world, sf::Vec2& out);
+
+}  // namespace skyfang
