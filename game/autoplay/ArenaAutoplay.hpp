@@ -25,6 +25,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Random.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "game/arena/MapData.hpp"
 
 namespace skyfang {
@@ -44,7 +45,7 @@ inline constexpr PlayerModel AllPlayerModels[] = {PlayerModel::Strong, PlayerMod
 bool ParsePlayerModel(std::string_view name, PlayerModel& out);
 const char* PlayerModelName(PlayerModel model);
 
-class ArenaAutoplay : public sf::Component {
+class ArenaAutoplay : public sf::Component, public ArenaPart {
 public:
     struct Skill {
         bool idle = false;
@@ -72,6 +73,7 @@ public:
     // camera, and the marks whose badges tell the other dragons' levels.
     std::vector<MapObstacle> scenery;
     sf::Handle<ArenaMarks> marks;
+    sf::Handle<LeaderboardView> boardView;  // the final board, wired by the builder
 
     // What the player sees when it decides: edible points and other dragons.
     struct Dragon {
@@ -127,12 +129,11 @@ private:
     void PressThroughBoard();
     float boardSeconds = 0;
 
-    // Found again every second: bots appear a few seconds into the match.
+    // Read again every second: bots appear a few seconds into the match.
     std::vector<sf::Handle<Bot>> dragons;
     sf::Handle<Bot> player;
     sf::Handle<ScoreManager> items;
     sf::Handle<GameManager> manager;
-    sf::Handle<LeaderboardView> boardView;
     double cachedAt = -1;
     sf::Vec2 heading;
     sf::Vec2 target;
