@@ -15,7 +15,7 @@
 #include "game/arena/Leaderboard.hpp"
 #include "game/arena/MatchReport.hpp"
 #include "game/arena/TimerManager.hpp"
-#include "game/arena/ArenaFind.hpp"
+#include "game/arena/bots/Player.hpp"
 #include "game/arena/bots/Bot.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Graphics.hpp"
@@ -143,7 +143,7 @@ namespace {
 
 // A bigger and a smaller dragon both on screen and within NearMarks units of the player.
 bool BothMarksNearPlayer(sf::Engine& engine) {
-    const skyfang::Bot* player = skyfang::FindPlayerDragon(engine);
+    const skyfang::Bot* player = engine.FindObjectOfType<skyfang::Player>(true);
     const sf::Graphics* graphics = engine.Get<sf::Graphics>();
     const sf::Camera* camera = graphics ? graphics->MainCamera() : nullptr;
     if (!player || player->Eaten() || !camera) return false;
