@@ -30,6 +30,8 @@ using AnalyticsParams = std::map<std::string, AnalyticsValue>;
 class Analytics : public Subsystem {
 public:
     static constexpr size_t MaxBuffered = 10000;
+    // How far back from its end the file is searched for half a line left by a kill.
+    static constexpr long long RepairWindow = 64 * 1024;
     static constexpr size_t AppendEvery = 1000;
     static constexpr const char* FileName = "analytics.jsonl";
 

@@ -253,8 +253,9 @@ void TutorialSteps::UpdateIdleHint() {
         return;
     }
     // Only this hint hides while the screen is held: the other steps' buttons must
-    // survive the press that clicks them.
-    if (input && input->PrimaryHeld()) {
+    // survive the press that clicks them. A tap pressed and released inside one frame
+    // is never held, yet it is a press all the same.
+    if (input && (input->PrimaryHeld() || pressed)) {
         if (!buyArmed) {
             idleShown = false;
             ShowPanels(IdleHint, false);

@@ -11,6 +11,7 @@
 #include "game/foundation/GameTools.hpp"
 #include "game/foundation/InfoNote.hpp"
 #include "game/config/SkinsTable.hpp"
+#include "game/hangar/MergeController.hpp"
 #include "game/hangar/MiniShop.hpp"
 #include "game/hangar/ShopController.hpp"
 #include "game/services/Ads.hpp"
@@ -76,6 +77,20 @@ void Item::Setup() {
 void Item::OnDestroy() {
     diamondClick.Reset();
     adClick.Reset();
+    HandOverOwed();
+}
+
+void Item::OnQuit() { HandOverOwed(); }
+
+// A dragon still owed when the hangar closes (or the game quits) goes into the save's
+// owed list, which the field places at its next start.
+void Item::HandOverOwed() {
+    auto* saver = DataSaver::Instance(engine());
+    const int k = K();
+    if (!owed || !saver || k < 0) return;
+    owed = false;
+    skinData->ItemAdWatched[static_cast<size_t>(k)] += 1;
+    MergeController::Owe(saver->Saver.CellData, Index);
 }
 
 bool Item::IsLocked() const {
@@ -148,7 +163,7 @@ void Item::AdRequest() {
     MiniShop* owner = miniShop.Get();
     ShopController* shop = owner ? owner->Shop() : nullptr;
     if (!shop || owed || shop->CheckCellsIsBusy()) return;
-    if (auto* ads = engine().FindObjectOfType<Ads>(true)) ads->SetPlacement(sf::Format("get_{0}_dragon", Index));
+    if (auto* ads = Ads::Of(engine())) ads->SetPlacement(sf::Format("get_{0}_dragon", Index));
     ShowReward();
 }
 

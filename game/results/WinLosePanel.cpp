@@ -34,7 +34,7 @@ std::string WinLosePanel::MapName(int buildIndex) { return AnalyticsEvents::MapN
 
 void WinLosePanel::Initialization() {
     Panel::Initialization();
-    timerManager = engine().FindObjectOfType<TimerManager>(true);
+    timerManager = Arena().clock;
     if (!smiles.empty() && psSmile) {
         const int pick = engine().random().Range(0, static_cast<int>(smiles.size()));
         psSmile->sprite = smiles[static_cast<size_t>(pick)];
@@ -47,7 +47,6 @@ void WinLosePanel::OnStart() {
     if (!saver) return;
     Data& data = saver->Saver;
     data.FirstStart = 0;
-    ads = engine().FindObjectOfType<Ads>(true);
     skinData = &data.SkinsData;
     coinsData = &data.CoinsData;
     wallet = Wallet::Of(engine());
@@ -82,12 +81,12 @@ void WinLosePanel::MainMenu() {
     for (auto& h : headers) Show(h, false);
     Show(rewardPanel, false);
     Show(moneyPanel, false);
-    if (auto* manager = Manager()) manager->MainMenu();
+    if (auto* m = manager.Get()) m->MainMenu();
 }
 
 GameState WinLosePanel::CurrentState() const {
-    auto* manager = Manager();
-    return manager ? manager->State() : GameState::None;
+    auto* m = manager.Get();
+    return m ? m->State() : GameState::None;
 }
 
 void WinLosePanel::IsActivePanel(bool active) {
@@ -97,10 +96,10 @@ void WinLosePanel::IsActivePanel(bool active) {
 
 void WinLosePanel::SendEvent(const std::string& result) {
     if (!gameSettings) return;
-    int time = TimerManager::LengthSession;
+    int time = timerManager ? timerManager->lengthSession : 0;
     if (result == "lose") time = timerManager ? static_cast<int>(std::trunc(timerManager->CurrentTime())) : 0;
     // A survival run has no clock: its time is the time survived.
-    if (auto* run = engine().FindObjectOfType<SurvivalRun>(true)) time = static_cast<int>(std::trunc(run->Seconds()));
+    if (auto* run = Arena().survival.Get()) time = static_cast<int>(std::trunc(run->Seconds()));
     AnalyticsEvents::LevelFinish(engine(), {engine().scenes().ActiveBuildIndex(), gameSettings->LevelCount}, time,
                                  result);
 }

@@ -14,6 +14,7 @@
 
 #include "engine/core/Component.hpp"
 #include "game/arena/GameState.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "game/arena/Panel.hpp"
 
 namespace sf {
@@ -33,8 +34,9 @@ struct CoinsTable;
 struct GameSettingsData;
 struct SkinData;
 
-class WinLosePanel : public Panel {
+class WinLosePanel : public Panel, public ArenaPart {
 public:
+    sf::Handle<Ads> ads;  // the ad service, wired by the arena's builder
     std::vector<sf::Handle<sf::Button>> mainMenuButton;
     sf::Handle<sf::Button> rewardBttn;
     sf::Handle<sf::Button> noThksBttn;
@@ -84,7 +86,6 @@ private:
     Wallet* wallet = nullptr;
     SkinData* skinData = nullptr;
     GameSettingsData* gameSettings = nullptr;
-    sf::Handle<Ads> ads;
     sf::Handle<TimerManager> timerManager;
     bool isReward = false;
     int coins = 0;

@@ -78,6 +78,13 @@ std::vector<std::string> Apply(Data& data, const SkinsTable& skins, const StarSe
     c.List(s.ItemAdWatched, "SkinsData.ItemAdWatched", "counter range",
            [](size_t, int v) { return std::clamp(v, 0, CounterMax); });
 
+    auto& owed = data.CellData.Owed;
+    if (owed.size() > CellData::MaxOwed) {
+        lines.push_back(fmt::format("CellData.Owed: {} entries cut to {}", owed.size(), CellData::MaxOwed));
+        owed.resize(CellData::MaxOwed);
+    }
+    c.List(owed, "CellData.Owed", "dragon levels", [](size_t, int v) { return std::clamp(v, 0, CounterMax); });
+
     auto& cells = data.CellData.Cells;
     for (size_t i = 0; i < cells.size(); ++i)
         c.Counter(cells[i].Index, fmt::format("CellData.Cells[{}].Index", i));
@@ -112,7 +119,12 @@ std::vector<std::string> Apply(Data& data, const SkinsTable& skins, const StarSe
     c.Counter(g.LevelCountJapan, "SettingsData.LevelCountJapan");
     c.Counter(g.NumberOfScene, "SettingsData.NumberOfScene");
     c.Counter(data.SpeedUp.SpeedUpCurrCount, "SpeedUp.SpeedUpCurrCount");
+    if (float& left = data.SpeedUp.SecondsLeft; !(left >= 0 && left <= SpeedUp::MaxSecondsLeft)) {
+        lines.push_back(fmt::format("SpeedUp.SecondsLeft {} set to 0 (a speed-up of at most a day)", left));
+        left = 0;
+    }
     c.Counter(data.Spin.CountReward, "Spin.CountReward");
+    c.Int(data.Spin.PendingSector, -1, 7, "Spin.PendingSector", "the wheel's eight sectors");
     c.Counter(data.Reward.CountReward, "Reward.CountReward");
     c.Counter(data.Tutorial.CurrentStep, "Tutorial.CurrentStep");
     c.Int(data.OfflineEarnings.Offered, 0, 2147483647 / 3, "OfflineEarnings.Offered", "an amount three times of which is an int");

@@ -56,7 +56,7 @@ void Send(sf::Engine& engine, const char* name, const sf::AnalyticsParams& param
 }
 
 sf::AnalyticsParams LevelValues(const Level& level) {
-    return {{"level_number", level.number},
+    return {{"level_number", LevelNumber(level.number)},
             {"level_name", MapName(level.number)},
             {"level_count", level.count},
             {"level_diff", std::string("easy")},
@@ -92,8 +92,14 @@ const EventEntry* Find(const std::string& name) {
 }
 
 std::string MapName(int buildIndex) {
-    if (!SceneOrder::IsArena(buildIndex) && !SceneOrder::IsSurvival(buildIndex)) return "";
+    if (!SceneOrder::IsArena(buildIndex)) return "";
     return std::string(SceneOrder::NameOf(buildIndex));
+}
+
+int LevelNumber(int buildIndex) {
+    if (SceneOrder::IsArena(buildIndex)) return buildIndex - SceneOrder::FirstArena + 1;
+    if (SceneOrder::IsSurvival(buildIndex)) return SurvivalLevelNumber;
+    return buildIndex;
 }
 
 void Technical(sf::Engine& engine, int firstStart) { Send(engine, "technical", {{"first_start", firstStart}}); }

@@ -114,6 +114,32 @@ TEST_F(AnalyticsTest, FailedWriteKeepsTheEventsForTheNextSend) {
     EXPECT_EQ(Lines(File()).size(), 1u);
 }
 
+TEST_F(AnalyticsTest, HalfALineLeftByAKillIsCutOffBeforeTheNextEvents) {
+    const std::string whole = R"({"time":1,"event":"rank_up","params":{}})";
+    struct Case {
+        const char* what;
+        std::string before;
+        size_t linesAfter;
+    } cases[] = {
+        {"a torn last line", whole + "\n" + R"({"time":2,"event":"sta)", 2},
+        {"only half a line", R"({"time":2,"ev)", 1},
+        {"whole lines", whole + "\n", 2},
+        // More than the repair window without a line end: left, and the batch starts its own line.
+        {"a huge torn line", whole + "\n" + std::string(Analytics::RepairWindow + 10, 'x'), 3},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(File(), std::ios::trunc) << c.before;
+        analytics.ReportEvent("level_start", {{"level_number", 1}});
+        ASSERT_TRUE(analytics.SendEventsImmediately()) << c.what;
+        auto lines = Lines(File());
+        ASSERT_EQ(lines.size(), c.linesAfter) << c.what;
+        EXPECT_EQ(nlohmann::json::parse(lines.back())["event"], "level_start") << c.what;
+        if (c.linesAfter <= 2) {
+            for (auto& l : lines) EXPECT_TRUE(nlohmann::json::accept(l)) << c.what << ": " << l;
+        }
+    }
+}
+
 TEST(AnalyticsWithoutDataFolder, KeepsEventsAndWritesNothing) {
     Engine engine;
     Analytics analytics(engine, {});

@@ -2,6 +2,8 @@
 // and by skip, the steps' mends.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.hpp"
+
 #include <fstream>
 #include <sstream>
 
@@ -151,6 +153,23 @@ std::string FinishStep(int step, bool done) {
     EXPECT_EQ(h.Save().Tutorial.CurrentStep, step < 4 ? step + 1 : 4) << "step " << step << (done ? " done" : " skip");
     h.game.Quit();
     return Analytics(h);
+}
+
+TEST(TutorialSteps, ATapPressedAndReleasedInOneFrameKeepsTheIdleHintAway) {
+    HangarGame h;
+    h.Save().Tutorial.CurrentStep = 4;
+    h.Save().Tutorial.IsFirstInitializeTutorial = false;
+    h.Open();
+    auto& t = Tutorial(h);
+    h.game.StepSeconds(20);
+    const sf::Vec2 field = h.ScreenOf({-3, 0, -3});
+    h.game.input().InjectPointerDown(field);  // down and up before the frame that reads them
+    h.game.input().InjectPointerUp(field);
+    h.game.Step();
+    h.game.StepSeconds(20);
+    EXPECT_FALSE(t.PanelsShown(4)) << "the tap counted as a press";
+    h.game.StepSeconds(5.5);
+    EXPECT_TRUE(t.PanelsShown(4));
 }
 
 TEST(TutorialSteps, EachStepFinishesByItsOwnWayAndBySkip) {

@@ -16,6 +16,7 @@
 #include "game/windows/ModalWindow.hpp"
 #include "HangarFixture.hpp"
 #include "support/Balances.hpp"
+#include "support/TempDir.hpp"
 
 namespace skyfang {
 namespace {
@@ -151,6 +152,36 @@ TEST(MiniShop, AVideoThatFindsNoFreeCellKeepsItsDragonAndToastsNothing) {
     EXPECT_EQ(h.Save().SkinsData.ItemAdWatched[sa - s1], 1);
     ASSERT_TRUE(h.Toast());
     EXPECT_EQ(*h.Toast(), "获得萌龙！");
+}
+
+TEST(MiniShop, AnOwedVideoDragonSurvivesAQuitAndTakesTheFirstCellThatFrees) {
+    sftest::TempDir dir;
+    const int s1 = 3, sa = 5;
+    {
+        ShopGame h({.ads = "reward", .dataDir = dir.Path()});
+        h.Save().SkinsData.DiamondBuy.assign(24, false);
+        h.Save().SkinsData.DiamondBuy[sa - s1] = true;
+        for (size_t i = 0; i < 5; ++i) h.PutDragon(i, 0);
+        h.Open();
+        h.OpenShop();
+        h.game.StepSeconds(2.1);
+        h.ItemAt(sa).adBttn.Get()->Press();
+        h.Controller().BuySkin(1, "");  // the last cell goes during the video
+        h.game.StepSeconds(0.3);
+        ASSERT_TRUE(h.ItemAt(sa).Owed());
+    }  // the player quits with the dragon owed
+    ShopGame h({.ads = "reward", .dataDir = dir.Path()});
+    EXPECT_EQ(h.Save().CellData.Owed, (std::vector<int>{sa}));
+    EXPECT_EQ(h.Save().SkinsData.ItemAdWatched[sa - s1], 1) << "the video counts once";
+    h.Open();
+    EXPECT_EQ(h.LevelCount(sa), 0) << "still no free cell";
+    h.game.engine().Destroy(*h.Save().CellData.Cells[0].CurrentModel.Get());
+    h.Save().CellData.Cells[0].IsBusy = false;
+    h.game.Step(3);
+    EXPECT_EQ(h.LevelCount(sa), 1);
+    EXPECT_TRUE(h.Save().CellData.Owed.empty());
+    h.game.StepSeconds(1);
+    EXPECT_EQ(h.LevelCount(sa), 1) << "placed once";
 }
 
 TEST(MiniShop, AnOlderSavesShortListsGrowToTheDragonCount) {

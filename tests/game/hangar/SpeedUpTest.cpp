@@ -9,6 +9,7 @@
 #include "game/hangar/SpeedUpController.hpp"
 #include "HangarFixture.hpp"
 #include "support/Balances.hpp"
+#include "support/TempDir.hpp"
 
 namespace skyfang {
 namespace {
@@ -60,6 +61,32 @@ TEST(SpeedUp, LeavingTheHangarMidWayRestoresTheInterval) {
     EXPECT_EQ(h.Save().SpeedUp.SpeedUpCurrCount, 4);
     h.game.LoadScene("MergeLogo");
     EXPECT_FLOAT_EQ(PayoutInterval::Timer, 1.0f);
+}
+
+TEST(SpeedUp, TheRestOfASpeedUpRunsOnAfterTheArenaAndAfterARestart) {
+    sftest::TempDir dir;
+    {
+        HangarGame h({.dataDir = dir.Path()});
+        sftest::SetDiamonds(h.Save(), 100);
+        OpenOnDay(h, "2026-03-01T10:00:00Z");
+        SpeedUpOf(h).Diamond();
+        h.game.StepSeconds(20);
+        h.game.LoadScene("MergeLogo");  // off to the arena with 40 s left
+        EXPECT_NEAR(h.Save().SpeedUp.SecondsLeft, 40.0f, 0.2f);
+        h.game.StepSeconds(5);
+        h.Open();
+        EXPECT_FLOAT_EQ(PayoutInterval::Timer, 0.5f) << "back in the hangar it runs on";
+        EXPECT_EQ(SpeedUpOf(h).timerText.Get()->text.substr(0, 4), "00:3");
+        EXPECT_EQ(h.Save().SpeedUp.SpeedUpCurrCount, 4) << "no second speed-up was used";
+        h.game.StepSeconds(10);
+    }  // quit with about 28 s left
+    HangarGame h({.dataDir = dir.Path()});
+    EXPECT_NEAR(h.Save().SpeedUp.SecondsLeft, 28.0f, 1.0f);
+    OpenOnDay(h, "2026-03-01T10:05:00Z");
+    EXPECT_FLOAT_EQ(PayoutInterval::Timer, 0.5f);
+    h.game.StepSeconds(30);
+    EXPECT_FLOAT_EQ(PayoutInterval::Timer, 1.0f) << "and ends when its rest is used";
+    EXPECT_EQ(h.Save().SpeedUp.SecondsLeft, 0.0f);
 }
 
 TEST(SpeedUp, FiveADayThenNothingUntilALaterDate) {

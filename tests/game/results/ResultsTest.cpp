@@ -94,7 +94,7 @@ TEST_F(Results, AWinPaysTheDragonsCoinsAndTheVideoTriplesThemOnce) {
     auto finish = Events("level_finish");
     ASSERT_EQ(finish.size(), 1u);
     EXPECT_EQ(finish[0]["result"], "win");
-    EXPECT_EQ(finish[0]["time"], TimerManager::LengthSession);
+    EXPECT_EQ(finish[0]["time"], game.engine().FindObjectOfType<TimerManager>(true)->lengthSession);
     EXPECT_EQ(finish[0]["level_name"], "beach");
     EXPECT_EQ(Events("level_start").size(), 1u);
     EXPECT_EQ(Save().FirstStart, 0);

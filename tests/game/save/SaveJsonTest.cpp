@@ -46,7 +46,7 @@ TEST(SaveJson, FreshTreeHasTheInitialValuesAndTheRootKeysInOrder) {
     EXPECT_TRUE(d.Tutorial.IsFirstInitializeTutorial);
     EXPECT_TRUE(d.SkinsData.NewCost.empty() && d.SkinsData.Levels.empty() && d.CellData.Cells.empty());
     // Nested keys follow declaration order too.
-    EXPECT_NE(json.find(R"("SpeedUp":{"SpeedUpCurrCount":5,"DateTime":0})"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("SpeedUp":{"SpeedUpCurrCount":5,"DateTime":0,"SecondsLeft":0.0})"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("RateUsData":{"PlayCount":0,"RaitingIsDone":false})"), std::string::npos);
 }
 
