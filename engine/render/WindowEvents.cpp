@@ -1,6 +1,7 @@
 #include "engine/render/WindowEvents.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 
 namespace sf {
@@ -74,15 +75,23 @@ float Axis(SDL_GameController* pad, SDL_GameControllerAxis a) {
 }  // namespace
 
 void WindowEvents::Open() {
+    // Attached before the scan below, so it is opened as the controller.
+    virtualPad = VirtualPad::FromEnvironment();
     for (int i = 0; i < SDL_NumJoysticks() && !pad; ++i)
         if (SDL_IsGameController(i)) pad = SDL_GameControllerOpen(i);
-    if (pad) padId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (pad) {
+        padId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        Log::Info("gamepad: {} opened", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
+    } else {
+        Log::Info("gamepad: none of {} joysticks is a game controller", SDL_NumJoysticks());
+    }
 }
 
 void WindowEvents::Close() {
     if (pad) SDL_GameControllerClose(pad);
     pad = nullptr;
     *rumbleSlot = nullptr;
+    virtualPad.reset();
 }
 
 WindowRequests WindowEvents::Pump(Engine& engine, Input* input, SDL_Window* window, SDL_Renderer* renderer) {
@@ -102,6 +111,7 @@ WindowRequests WindowEvents::Pump(Engine& engine, Input* input, SDL_Window* wind
         sinkOwner = input;
     }
     WindowRequests req;
+    if (virtualPad) virtualPad->Poll();
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e, engine, input, req);
     *rumbleSlot = pad;

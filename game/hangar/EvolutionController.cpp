@@ -36,13 +36,25 @@ void EvolutionController::OnStart() {
                 Pay();
                 return;
             }
-            if (auto* ads = engine().FindObjectOfType<Ads>(true)) ads->SetPlacement("evolution");
+            if (auto* ads = Ads::Of(engine())) ads->SetPlacement("evolution");
             ShowReward();
         });
     if (auto* p = panelEvolution.Get()) p->SetActive(false);
 }
 
+void EvolutionController::OnQuit() { HandOverOwed(); }
+
+// An evolved dragon still owed when the hangar closes (or the game quits) goes into the
+// save's owed dragons, placed at the next start.
+void EvolutionController::HandOverOwed() {
+    auto* saver = DataSaver::Instance(engine());
+    if (!owed || !saver) return;
+    owed = false;
+    MergeController::Owe(saver->Saver.CellData, offerIndex + minLevel);
+}
+
 void EvolutionController::OnDestroy() {
+    HandOverOwed();
     if (auto* s = shopController.Get()) s->Purchased.Remove(this, &EvolutionController::ActivateEvolution);
     rewardClick.Reset();
     closeClick.Reset();

@@ -26,7 +26,7 @@ void GiftController::OnStart() {
     if (auto* b = closeWindow.Get()) closeClick = b->onClick.Subscribe([this] { NoThanks(); });
     if (auto* b = rewardBttn.Get())
         rewardClick = b->onClick.Subscribe([this] {
-            if (auto* ads = engine().FindObjectOfType<Ads>(true)) ads->SetPlacement("gift");
+            if (auto* ads = Ads::Of(engine())) ads->SetPlacement("gift");
             isReward = true;
             ShowReward();
         });
@@ -35,6 +35,11 @@ void GiftController::OnStart() {
     currentTime = std::clamp(engine().prefs().GetFloat(TimerKey, 0), 0.0f, giftSettings->Interval);
     StartRoutine(QueueCheck());
 }
+
+// The quit writes the preferences before the scenes go: the timer is set in them at
+// every pause and at the quit too, not only when the hangar closes.
+void GiftController::OnAppPause(bool) { engine().prefs().SetFloat(TimerKey, currentTime); }
+void GiftController::OnQuit() { engine().prefs().SetFloat(TimerKey, currentTime); }
 
 void GiftController::OnDestroy() {
     engine().prefs().SetFloat(TimerKey, currentTime);

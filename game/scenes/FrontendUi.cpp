@@ -369,6 +369,7 @@ DevPanel& BuildDevPanel(Ui& ui, sf::Transform& canvas, sf::GameObject* settingsP
                         : ui.Node(fmt::format("DevButton{}", values[i]), holder.transform(), {1, 0.5f},
                                   centre + sf::Vec2{0, 360}, size);
         auto& b = ui.Button(r, sf::Color::Rgba8(255, 255, 255, 0));
+        b.navigable = false;  // the code is tapped in secret: the keyboard focus never lands there
         dev.bttns.push_back({b, values[i]});
     }
     auto modal = ui.Modal("DevPanelWindow", holder.transform(), {760, 520});
@@ -462,7 +463,7 @@ void BuildArenaFrontend(sf::Scene& scene, GameManager& manager) {
         gear.GetComponent<sf::Image>()->sprite = Gear(scene.engine());
         settings.settingsButton = gear;
     }
-    manager.panels.push_back(settings);
+    manager.AddPanel(GameState::Settings, settings);
     BuildDevPanel(ui, canvas, settings.panels.front().Get(), true);
     canvas.gameObject().AddComponent<BackKey>().settings = settings;
     // The first-touch hint says how to steer with what the player used last.

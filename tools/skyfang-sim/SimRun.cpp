@@ -15,7 +15,8 @@
 #include "game/arena/Leaderboard.hpp"
 #include "game/arena/MatchReport.hpp"
 #include "game/arena/TimerManager.hpp"
-#include "game/arena/ArenaFind.hpp"
+#include "game/arena/bots/AggressiveBot.hpp"
+#include "game/arena/bots/Player.hpp"
 #include "game/arena/bots/Bot.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Graphics.hpp"
@@ -105,22 +106,39 @@ MatchResult RunMatch(const MatchSpec& match) {
     }
     game.Step();
     if (auto* player = engine.FindObjectOfType<skyfang::ArenaAutoplay>(true)) player->SetModel(match.model);
-    const float coinsBefore = save.CoinsData.TotalCoins;
+    const float coinsBefore = save.CoinsData.TotalCoins();
     const int starsBefore = save.Star.CurrentStar;
 
     auto* report = engine.FindObjectOfType<skyfang::MatchReport>(true);
     const int limit = 200 * 60;
     int frame = 0;
+    // Hunts: a bot whose goal is the player's dragon; one running when the player is
+    // eaten ended in a kill.
+    std::vector<const skyfang::AggressiveBot*> hunting;
+    bool eatenSeen = false;
     while (frame < limit && report && report->Line().empty()) {
         game.Step();
         ++frame;
+        const skyfang::Bot* me = engine.FindObjectOfType<skyfang::Player>(true);
+        if (!me || eatenSeen) continue;
+        if (me->Eaten()) {
+            eatenSeen = true;
+            r.huntKills += static_cast<int>(hunting.size());
+            continue;
+        }
+        std::vector<const skyfang::AggressiveBot*> now;
+        for (const skyfang::AggressiveBot* b : engine.FindObjectsOfType<skyfang::AggressiveBot>())
+            if (!b->Eaten() && b->GoalObject() == &me->gameObject()) now.push_back(b);
+        for (const auto* b : now)
+            if (std::find(hunting.begin(), hunting.end(), b) == hunting.end()) ++r.hunts;
+        hunting = std::move(now);
     }
     if (!report || report->Line().empty()) {
         r.error = "the match did not end in 200 s";
         return r;
     }
     game.Step();  // the result panel pays as its state begins
-    r.coins = static_cast<int>(save.CoinsData.TotalCoins - coinsBefore + 0.5f);
+    r.coins = static_cast<int>(save.CoinsData.TotalCoins() - coinsBefore + 0.5f);
     auto j = nlohmann::json::parse(report->Line().substr(report->Line().find('{')));
     r.win = j.value("result", "") == "Win";
     r.ended = j.value("ended", "");
@@ -143,7 +161,7 @@ namespace {
 
 // A bigger and a smaller dragon both on screen and within NearMarks units of the player.
 bool BothMarksNearPlayer(sf::Engine& engine) {
-    const skyfang::Bot* player = skyfang::FindPlayerDragon(engine);
+    const skyfang::Bot* player = engine.FindObjectOfType<skyfang::Player>(true);
     const sf::Graphics* graphics = engine.Get<sf::Graphics>();
     const sf::Camera* camera = graphics ? graphics->MainCamera() : nullptr;
     if (!player || player->Eaten() || !camera) return false;
@@ -239,7 +257,7 @@ HangarResult RunHangar(uint64_t seed, double minutes, double sampleSeconds, int 
             HangarSample s;
             s.t = t;
             s.dragonLevel = level;
-            s.coins = save.CoinsData.TotalCoins;
+            s.coins = save.CoinsData.TotalCoins();
             s.purchases = save.SkinsData.CurrentStep;
             s.merges = save.TaskData.MergeAchievement;
             s.matches = save.SettingsData.LevelCount;
@@ -254,7 +272,8 @@ HangarResult RunHangar(uint64_t seed, double minutes, double sampleSeconds, int 
 nlohmann::json ToJson(const MatchResult& r) {
     return {{"ok", r.ok},         {"error", r.error},      {"win", r.win},         {"ended", r.ended},
             {"score", r.score},   {"level", r.level},      {"bots_left", r.botsLeft}, {"bots_eaten", r.botsEaten},
-            {"best_bot", r.bestBotScore}, {"coins", r.coins}, {"stars", r.stars},  {"seconds", r.seconds}};
+            {"best_bot", r.bestBotScore}, {"coins", r.coins}, {"stars", r.stars},  {"seconds", r.seconds},
+            {"hunts", r.hunts}, {"hunt_kills", r.huntKills}};
 }
 
 MatchResult MatchFromJson(const nlohmann::json& j) {
@@ -271,6 +290,8 @@ MatchResult MatchFromJson(const nlohmann::json& j) {
     r.coins = j.value("coins", 0);
     r.stars = j.value("stars", 0);
     r.seconds = j.value("seconds", 0.0);
+    r.hunts = j.value("hunts", 0);
+    r.huntKills = j.value("hunt_kills", 0);
     return r;
 }
 

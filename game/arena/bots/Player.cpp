@@ -25,7 +25,7 @@ namespace skyfang {
 void Player::Initialization() {
     Bot::Initialization();
     if (ArenaDevice::IsLowMemory(engine())) cooldwnVibration = cooldwnVibrationOnLowSystemMemory;
-    variableJoystick = engine().FindObjectOfType<sf::Joystick>(true);
+    variableJoystick = Arena().joystick;
     rb = GetComponent<sf::Rigidbody>();
     // Being eaten loses the match; the handler goes with this dragon's event.
     if (auto* gm = gameManager.Get()) onDie.Add(gm, &GameManager::LoseState);
@@ -59,7 +59,7 @@ void Player::CreateNewSkin() {
         }
         NewColorZone(skin);
     }
-    if (auto* population = engine().FindObjectOfType<BotController>(true)) {
+    if (auto* population = Arena().bots.Get()) {
         std::vector<sf::GameObject*> points;
         for (auto& p : population->spawnPointsPlayer)
             if (p) points.push_back(p.Get());
@@ -94,7 +94,7 @@ void Player::Move() {
     sf::Vec2 axes = JoystickAxes() * static_cast<float>(refreshTime);
     float s = 0;
     if (!speed.empty()) s = speed[std::min(static_cast<size_t>(std::max(level, 0)), speed.size() - 1)];
-    if (speedUp) s *= 1.5f;
+    if (speedUp) s *= SpeedBoost;
     if (auto* body = rb.Get()) {
         body->SetVelocity({axes.x * s, body->Velocity().y, axes.y * s});
     } else {
