@@ -3,7 +3,9 @@
 
 #include <SDL_mixer.h>
 
+#include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/ui/Button.hpp"
 #include "game/arena/ArenaSounds.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/KillController.hpp"
@@ -91,7 +93,8 @@ TEST_F(ArenaSoundsTest, BitesFollowTheSizeEaten) {
     EXPECT_EQ(Count("EatDragon"), 1);
 }
 
-// Paused into Settings: the music is held and game cues are dropped; menus still play.
+// Paused into Settings: the music is held and game cues are dropped; a button press (the
+// menus) is still heard.
 TEST_F(ArenaSoundsTest, APausedMatchHoldsTheMusicAndTheCues) {
     Play();
     auto* audio = AudioManager::Instance(*engine);
@@ -104,8 +107,9 @@ TEST_F(ArenaSoundsTest, APausedMatchHoldsTheMusicAndTheCues) {
     const int voices = Mix_Playing(-1);
     audio->PlayCue("Bite1");
     EXPECT_EQ(Mix_Playing(-1), voices) << "no game cue while paused";
-    audio->PlayMenu("Click");
-    EXPECT_EQ(Mix_Playing(-1), voices + 1) << "menus are heard";
+    engine->ActiveScene().CreateObject("Button").AddComponent<sf::Button>().Press();
+    EXPECT_EQ(Mix_Playing(-1), voices + 1) << "a button press is heard: the menus are";
+    EXPECT_EQ(engine->Get<sf::Audio>()->VoicesOf("Click"), 1);
     manager->GameSetState();
     EXPECT_FALSE(audio->GamePaused());
     EXPECT_EQ(Mix_PausedMusic(), 0);
