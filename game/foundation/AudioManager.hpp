@@ -5,7 +5,8 @@
 // Mixing: the music ducks to duckLevel under a stinger (a win, a loss, a new dragon
 // level, a rank-up) and comes back when it ends; while the game is paused (a match in
 // its Settings state) the music and every game cue are held, and only menu sounds
-// play (a button press is one: ClickClip). How many voices one clip may have at once is the sound room's voice limit.
+// play (every button press is one: ClickClip). How many voices one clip may have at
+// once is the sound room's voice limit.
 // Clips are names of assets/Sounds; the mixer is "MasterAudioMixer", whose groups
 // matching "Master" are master, music and effects in that order.
 #include <map>
