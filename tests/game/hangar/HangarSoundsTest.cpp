@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "game/foundation/AudioManager.hpp"
 #include "HangarFixture.hpp"
+#include "support/Balances.hpp"
 
 namespace {
 
@@ -38,11 +39,11 @@ TEST(HangarSounds, AMergeSoundsByLevelAndANewLevelDucksTheThemeUnderItsStinger) 
 TEST(HangarSounds, ABuyAndABuyWithoutCoinsEachHaveTheirSound) {
     HangarGame h;
     h.Open();
-    h.Save().CoinsData.TotalCoins = 0;
+    sftest::SetCoins(h.Save(), 0);
     h.Shop().Buy(0);
     EXPECT_EQ(Voices(h, "NoMoney"), 1);
     EXPECT_EQ(Voices(h, "Buy"), 0);
-    h.Save().CoinsData.TotalCoins = 1e6f;
+    sftest::SetCoins(h.Save(), 1e6f);
     h.Shop().Buy(0);
     EXPECT_EQ(Voices(h, "Buy"), 1);
 }
