@@ -28,6 +28,8 @@ struct ArenaSoundsTest : arenatest::ArenaFixture {
     GameManager* manager = nullptr;
     void Play(const std::string& scene = "beach") {
         Start(scene);
+        // No bots: these cues are the player's, and a player who never steers is soon prey.
+        if (auto* population = Find<BotController>()) population->totalCount = 0;
         sounds = Find<ArenaSounds>();
         manager = Find<GameManager>();
         ASSERT_TRUE(sounds && manager);
@@ -155,8 +157,10 @@ TEST_F(ArenaSoundsTest, ABiggerDragonFlyingAtThePlayerIsHeardBeforeItsHuntRange)
     Play();
     Player* player = Find<Player>();
     auto* bots = Find<BotController>();
-    ASSERT_TRUE(player && bots && !bots->Bots().empty());
-    AggressiveBot* bot = bots->Bots().front().Get();
+    ASSERT_TRUE(player && bots);
+    const auto added = bots->AddBots(1);
+    ASSERT_EQ(added.size(), 1u);
+    AggressiveBot* bot = added.front();
     const auto* levels = Find<LevelManager>();
     const auto grow = [&](Bot& b, int level) {
         while (b.Level() < level) {
