@@ -21,7 +21,9 @@ build/dev/build.ninja: | deps
 build: deps build/dev/build.ninja
 	@cmake --build --preset dev -j $(JOBS)
 
-play: build
+# Only the game and what it links, not the tests, tools and benchmarks.
+play: deps build/dev/build.ninja
+	@cmake --build --preset dev -j $(JOBS) --target skyfang
 	@scripts/play.sh $(PLAY_ARGS)
 
 test: build
@@ -57,11 +59,15 @@ bench: deps
 	@cmake --build --preset release -j $(JOBS) --target skyfang-bench
 	@build/release/skyfang-bench $(BENCH_ARGS)
 
-# The game, its assets, a desktop entry and an icon under PREFIX (default /usr/local).
+# The game, its assets, desktop entry, icons, metainfo and man page under PREFIX
+# (default /usr/local). INSTALL_ARGS passes more, e.g. a distribution's games layout:
+#   make install INSTALL_ARGS="-DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games"
+# DESTDIR stages the files for a package.
+INSTALL_ARGS ?=
 install: deps
-	@cmake --preset release >/dev/null
+	@cmake --preset release -DCMAKE_INSTALL_PREFIX="$(PREFIX)" $(INSTALL_ARGS) >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target skyfang
-	@cmake --install build/release --prefix "$(PREFIX)"
+	@cmake --install build/release
 
 clean:
 	@rm -rf build

@@ -106,12 +106,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
             },
             "TIME"));
     app.add_option("--replay", o.replay, "Play a recorded match back (headless or in a window)");
+    app.set_version_flag("--version", std::string("skyfang ") + SKYFANG_VERSION, "Print the version and exit");
     app.add_flag("--frame-stats", o.frameStats,
                  "At quit, print frames and p50/p90/p99/max frame time for the run and per scene, and memory");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
         std::cout << app.help();
+        return 0;
+    } catch (const CLI::CallForVersion& e) {
+        std::cout << e.what() << "\n";
         return 0;
     } catch (const CLI::ParseError& e) {
         std::cerr << "skyfang: " << e.what() << "\n\n" << app.help();

@@ -113,6 +113,8 @@ private:
     bool taken = false;
 };
 
+constexpr const char* FullscreenPref = "Fullscreen";
+
 // Drawing and input come first: in a window the drawing room's BeginFrame pumps the
 // events that Input then applies in the same frame.
 void AddDrawingAndInput(sf::Engine& engine, const Options& o, std::vector<std::unique_ptr<sf::Subsystem>>& rooms,
@@ -121,12 +123,16 @@ void AddDrawingAndInput(sf::Engine& engine, const Options& o, std::vector<std::u
     gfx.headless = o.headless;
     gfx.width = o.windowWidth;
     gfx.height = o.windowHeight;
-    gfx.fullscreen = o.fullscreen;
+    // --fullscreen, else the player's last choice (F11 or Alt+Enter, remembered).
+    gfx.fullscreen = o.fullscreen || (!o.headless && engine.prefs().GetInt(FullscreenPref, 0) != 0);
+    gfx.windowIcon = engine.resources().Root() / "Icons" / "Window.png";
     gfx.screenshotDir = o.dataDir / "screenshots";
     gfx.keepReferenceVisible = true;  // small and odd-shaped windows still show the whole layout
     // Every screen's layout keeps its lowest 58 units for the banner (58 px tall at 1280 x 720).
     gfx.referenceFreeBottom = 58;
-    rooms.push_back(std::make_unique<sf::Graphics>(engine, gfx));
+    auto graphics = std::make_unique<sf::Graphics>(engine, gfx);
+    graphics->onFullscreenChanged = [&engine](bool on) { engine.prefs().SetInt(FullscreenPref, on ? 1 : 0); };
+    rooms.push_back(std::move(graphics));
     auto input = std::make_unique<sf::Input>();
     engine.services().Add<sf::Input>(input.get());
     rooms.push_back(std::move(input));

@@ -9,6 +9,7 @@
 #include "game/save/Data.hpp"
 #include "game/save/SaveFile.hpp"
 #include "game/save/SaveJson.hpp"
+#include "tests/support/Balances.hpp"
 
 namespace {
 
@@ -31,8 +32,8 @@ Data FullSave() {
     }
     s.CurrentStep = 23;
     s.IndexSkin = s.TotalIndexSkin = s.MaxIndex = 17;
-    d.CoinsData.TotalCoins = 123456789.5f;
-    d.DiamondData.TotalDiamond = 431.25f;
+    sftest::SetCoins(d, 123456789.5f);
+    sftest::SetDiamonds(d, 431.25f);
     d.OfflineEarnings.LastDateTime = "12/23/2026 09:30:00";
     d.SettingsData.CurrentLanguage = "Chinese (Simplified)";
     return d;

@@ -9,8 +9,10 @@ PACKAGES=(
   libbox2d-dev librecast-dev nlohmann-json3-dev libssl-dev openssl
   libfmt-dev libspdlog-dev libcli11-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libfontconfig-dev fontconfig
   fonts-wqy-microhei fonts-dejavu-core
-  xvfb xauth sox xdg-utils desktop-file-utils
+  xvfb xauth sox xdg-utils desktop-file-utils appstream man-db
+  xdotool x11-apps python3-numpy
 )
 
 missing=()

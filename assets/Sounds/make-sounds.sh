@@ -43,7 +43,7 @@ for i in 1 2 3 4; do
   b=${bands[$((i - 1))]} l=${lengths[$((i - 1))]} t=${thumps[$((i - 1))]}
   $S -n $R "$tmp/crunch.wav" synth "$l" brownnoise band "$b" "$((b / 2))" vol 0.9 fade 0.003 "$l" "$l"
   $S -n $R "$tmp/thump.wav" synth "$l" sine "$t"-"$((t / 2))" vol 0.6 fade 0 "$l" "$l"
-  $S -m "$tmp/crunch.wav" "$tmp/thump.wav" -C 3 "Bite$i.ogg" norm $((-9 + 2 * i))
+  $S -m "$tmp/crunch.wav" "$tmp/thump.wav" -C 3 "Bite$i.ogg" norm $((-6 + i))
 done
 # Eating a dragon: a big crunch, a falling thud and a short triumphant pluck.
 $S -n $R "$tmp/crunch.wav" synth 0.22 brownnoise band 500 350 vol 0.9 fade 0.003 0.22 0.16

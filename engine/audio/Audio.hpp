@@ -56,6 +56,7 @@ struct AudioConfig {
 
 class Audio : public Subsystem {
 public:
+    static constexpr int StreamChannel = -2;  // ChannelOf a voice on the music stream
     explicit Audio(Engine& engine, AudioConfig config = {});
     ~Audio() override;
     Audio(const Audio&) = delete;
@@ -105,7 +106,6 @@ public:
     void Quit(Engine&) override;
 
 private:
-    static constexpr int StreamChannel = -2;  // the voice plays on the music stream
     struct Voice {
         uint64_t id;
         int channel;            // -1 when silent, StreamChannel when streamed

@@ -35,7 +35,8 @@ public:
     void UnPause();
     // Plays a clip once beside the main one; it ends by itself or when the source stops.
     void PlayOneShot(const std::string& clipName, float volumeScale = 1.0f);
-    // The mixer channel of the main clip, -1 when it is not playing.
+    // The mixer channel of the main clip, -1 when it is not playing, Audio::StreamChannel
+    // while it streams.
     int Channel() const;
     // What the source asks the channel for: volume x group gain, 0 when muted.
     float EffectiveVolume() const;

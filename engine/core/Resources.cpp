@@ -49,20 +49,29 @@ const std::string& Resources::LoadText(const std::string& resource) {
     return texts[resource] = std::move(text);
 }
 
+// An installed program finds its assets where `make install` put them, relative to
+// itself (SKYFANG_INSTALLED_ASSETS: from the binary folder to the data folder, whatever
+// the layout); only a program still inside its build folder uses the source tree's.
 std::filesystem::path Resources::FindRoot() {
     if (const char* env = std::getenv("SKYFANG_ASSETS"); env && *env) return env;
     std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-            if (std::filesystem::is_directory(dir / "assets" / "Static", ec)) return dir / "assets";
-            if (std::filesystem::is_directory(dir / "share" / "skyfang" / "assets", ec)) return dir / "share" / "skyfang" / "assets";
-        }
-    }
-#ifdef SKYFANG_SOURCE_ASSETS
-    return SKYFANG_SOURCE_ASSETS;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "assets";
+    const auto exeDir = exe.parent_path();
+#ifdef SKYFANG_INSTALLED_ASSETS
+    const auto installed = (exeDir / SKYFANG_INSTALLED_ASSETS).lexically_normal();
+    if (std::filesystem::is_directory(installed / "Static", ec)) return installed;
+#endif
+    if (std::filesystem::is_directory(exeDir / "assets" / "Static", ec)) return exeDir / "assets";
+#if defined(SKYFANG_SOURCE_ASSETS) && defined(SKYFANG_BUILD_DIR)
+    const auto build = std::filesystem::path(SKYFANG_BUILD_DIR).lexically_normal();
+    const auto rel = exeDir.lexically_normal().lexically_relative(build);
+    if (!rel.empty() && *rel.begin() != "..") return SKYFANG_SOURCE_ASSETS;
+#endif
+#ifdef SKYFANG_INSTALLED_ASSETS
+    return installed;  // missing: the error names where they were expected
 #else
-    return "assets";
+    return exeDir / "assets";
 #endif
 }
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <algorithm>
 #include <cstring>
 
 #include <fcntl.h>
@@ -36,6 +37,7 @@ void Analytics::ReportEvent(const std::string& name, const AnalyticsParams& para
     auto& p = line["params"] = nlohmann::ordered_json::object();
     for (auto& [key, value] : params) {
         if (auto* i = std::get_if<int>(&value)) p[key] = *i;
+        else if (auto* d = std::get_if<double>(&value)) p[key] = *d;
         else p[key] = std::get<std::string>(value);
     }
     if (buffer.size() >= MaxBuffered) {
@@ -43,6 +45,7 @@ void Analytics::ReportEvent(const std::string& name, const AnalyticsParams& para
         Log::Warn("analytics: buffer full, the oldest event was dropped");
     }
     buffer.push_back(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    if (buffer.size() % AppendEvery == 0 && !dataDir.empty()) SendEventsImmediately();
 }
 
 bool Analytics::SendEventsImmediately() {
@@ -64,28 +67,58 @@ bool Analytics::SendEventsImmediately() {
 
 bool Analytics::AppendLines(const std::filesystem::path& file, std::string_view text, std::string& why) {
     long long size = 0;
-    int fd = OpenRegularFile(file, O_WRONLY | O_APPEND | O_CREAT, 0644, why, &size);
+    // Read and write: the torn-line repair below reads the file's tail.
+    int fd = OpenRegularFile(file, O_RDWR | O_APPEND | O_CREAT, 0644, why, &size);
     if (fd < 0) return false;
     off_t before = static_cast<off_t>(size);
     // A run killed inside its append may have left half a line: it was never an event,
-    // and gluing the next line onto it would spoil that one too.
+    // and gluing the next line onto it would spoil that one too. Only the file's last
+    // RepairWindow bytes are searched for the last line's end: a file without one there
+    // is not read whole at every send; the batch then starts on a line of its own.
+    std::string batch;
     if (before > 0) {
         off_t end = before;
-        char tail[512];
-        while (end > 0) {
-            const off_t from = end > static_cast<off_t>(sizeof tail) ? end - static_cast<off_t>(sizeof tail) : 0;
+        const off_t floor = before > RepairWindow ? before - RepairWindow : 0;
+        char tail[4096];
+        bool found = false, read = true;
+        while (end > floor) {
+            const off_t from = std::max(floor, end - static_cast<off_t>(sizeof tail));
             const ssize_t got = ::pread(fd, tail, static_cast<size_t>(end - from), from);
-            if (got != end - from) break;
+            if (got != end - from) {
+                read = false;  // what the tail holds is unknown: leave it as it is
+                break;
+            }
             ssize_t i = got - 1;
             while (i >= 0 && tail[i] != '\n') --i;
-            if (i >= 0) { end = from + i + 1; break; }
+            if (i >= 0) {
+                end = from + i + 1;
+                found = true;
+                break;
+            }
             end = from;
         }
-        if (end != before && ::ftruncate(fd, end) == 0) {
-            Log::Warn("analytics: {} ended in half a line ({} bytes); cut off", file.string(), before - end);
-            before = end;
+        if (!read) {
+            Log::Warn("analytics: the end of {} cannot be read ({}); appended as it is", file.string(),
+                      std::strerror(errno));
+        } else if (found && end != before) {
+            if (::ftruncate(fd, end) == 0) {
+                Log::Warn("analytics: {} ended in half a line ({} bytes); cut off", file.string(), before - end);
+                before = end;
+            }
+        } else if (!found && floor > 0) {
+            Log::Warn("analytics: {} has no line end in its last {} bytes; the new events start a new line",
+                      file.string(), static_cast<long long>(RepairWindow));
+            batch = "\n";
+        } else if (!found && before > 0) {
+            // The whole (short) file is half a line.
+            if (::ftruncate(fd, 0) == 0) {
+                Log::Warn("analytics: {} held only half a line ({} bytes); cut off", file.string(), before);
+                before = 0;
+            }
         }
     }
+    batch.append(text);
+    text = batch;
     // One write call for the whole batch; a failed write is cut off again so every
     // line in the file stays whole.
     const char* p = text.data();

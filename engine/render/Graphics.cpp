@@ -7,8 +7,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/AssetReader.hpp"
 #include "engine/core/Engine.hpp"
@@ -16,6 +21,7 @@
 #include "engine/core/Resources.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/FontLookup.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/TextLayout.hpp"
@@ -26,7 +32,28 @@ namespace sf {
 namespace {
 
 // Used when the assets carry no Fonts/Fonts.json: Latin, Cyrillic and Chinese in one face.
-constexpr const char* SystemDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+const std::vector<std::string> DefaultFamilies = {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Sans SC",
+                                                  "Source Han Sans SC", "Source Han Sans CN"};
+constexpr const char* DefaultCovers = "Aa Жж 龙币";
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out.empty() ? "(none)" : out;
+}
+
+// One entry of the font manifest: a file, families to ask fontconfig for, and the text
+// the face must show; "WithoutChinese" is what to take, with a warning, on a system
+// that has no font showing Chinese at all.
+struct FontWish {
+    std::string file;
+    int index = 0;
+    std::vector<std::string> families;
+    std::string covers;
+    std::vector<std::string> plainFamilies;
+    std::string plainCovers;
+    bool hasPlain = false;
+};
 
 std::string DatedName(int attempt) {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -37,6 +64,53 @@ std::string DatedName(int attempt) {
     std::string name = buf;
     if (attempt > 0) name.append("-").append(std::to_string(attempt));
     return name.append(".png");
+}
+
+// The font file first when it is there and shows the text, else the first family
+// fontconfig has that shows it, else any face that does; on a system without Chinese
+// fonts, the plain families with a warning that names what was looked for.
+void LoadFont(FontRegistry& fonts, const std::string& name, const FontWish& wish,
+              const std::filesystem::path& fontsDir, const std::string& manifest) {
+    if (!wish.file.empty()) {
+        std::filesystem::path p(wish.file);
+        if (!p.is_absolute()) p = fontsDir / p;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(p, ec)) {
+            if (Font(name, p, wish.index).Covers(wish.covers)) {
+                fonts.Load(name, p, wish.index);
+                return;
+            }
+            Log::Warn("fonts: {} ({}) does not show \"{}\"; asking fontconfig", name, p.string(), wish.covers);
+        } else {
+            Log::Info("fonts: {} is not at {}; asking fontconfig for {}", name, p.string(), Joined(wish.families));
+        }
+    }
+    // A font named only by its file (one the assets bring) has nothing else to fall back on.
+    if (wish.families.empty()) throw AssetError(manifest, name, "cannot find the font file " + wish.file);
+    auto found = FindFontFamily(wish.families, wish.covers);
+    if (!found) found = FindFontCovering(wish.covers);
+    if (!found && wish.hasPlain) {
+        found = FindFontFamily(wish.plainFamilies, wish.plainCovers);
+        if (!found) found = FindFontCovering(wish.plainCovers);
+        if (found) {
+            const std::string message = fmt::format(
+                "no installed font shows Chinese (looked for {}); Chinese texts will show boxes. Install one of "
+                "those families (Debian: fonts-wqy-microhei or fonts-noto-cjk)",
+                Joined(wish.families));
+            Log::Warn("fonts: {}", message);
+            std::fprintf(stderr, "skyfang: %s\n", message.c_str());
+        }
+    }
+    if (!found) {
+        std::vector<std::string> all = wish.families;
+        all.insert(all.end(), wish.plainFamilies.begin(), wish.plainFamilies.end());
+        throw AssetError(manifest, name,
+                         fmt::format("no font found: {}fontconfig has none of the families {} showing \"{}\"",
+                                     wish.file.empty() ? "" : "the file " + wish.file + " is missing and ", Joined(all),
+                                     wish.hasPlain ? wish.plainCovers : wish.covers));
+    }
+    Log::Info("fonts: {} is {} ({} #{})", name, found->family, found->file.string(), found->index);
+    fonts.Load(name, found->file, found->index);
 }
 
 }  // namespace
@@ -105,17 +179,28 @@ void Graphics::LoadAssets() {
         Resources::ReadJsonFile(manifest, [&](AssetReader& r) {
             for (const std::string& name : r.Keys()) {
                 AssetReader f = r.Child(name.c_str());
-                std::string file;
-                int index = 0;
-                f.Read("File", file);
-                f.Optional("Index", index);
-                std::filesystem::path p(file);
-                fonts.Load(name, p.is_absolute() ? p : root / "Fonts" / p, index);
+                FontWish wish;
+                f.Optional("File", wish.file);
+                f.Optional("Index", wish.index);
+                f.Optional("Families", wish.families);
+                f.Optional("Covers", wish.covers);
+                if (f.Has("WithoutChinese")) {
+                    AssetReader plain = f.Child("WithoutChinese");
+                    plain.Read("Families", wish.plainFamilies);
+                    plain.Read("Covers", wish.plainCovers);
+                    wish.hasPlain = true;
+                }
+                if (wish.file.empty() && wish.families.empty())
+                    throw AssetError(manifest.string(), name, "a font needs a File or Families");
+                LoadFont(fonts, name, wish, root / "Fonts", manifest.string());
             }
         });
         if (!fonts.Find("Default")) throw AssetError(manifest.string(), "Default", "no font named Default");
     } else {
-        fonts.Load("Default", SystemDefaultFont, 0);
+        FontWish wish;
+        wish.families = DefaultFamilies;
+        wish.covers = DefaultCovers;
+        LoadFont(fonts, "Default", wish, root / "Fonts", "(built-in font list)");
     }
     sprites.LoadFolder(root / "Sprites");
     Log::Info("graphics: {} fonts, {} sprites", fonts.Names().size(), sprites.Count());
@@ -357,8 +442,10 @@ void Graphics::SetScreenSize(int width, int height) {
 
 void Graphics::SetFullscreen(bool on) {
     if (config.headless) return;
+    const bool changed = fullscreen != on;
     fullscreen = on;
     renderer->SetFullscreen(on);
+    if (changed && onFullscreenChanged) onFullscreenChanged(on);
 }
 
 }  // namespace sf

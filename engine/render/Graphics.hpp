@@ -15,6 +15,7 @@
 // Construction throws AssetError when the default font or an image under
 // <assets>/Sprites cannot be read, and std::runtime_error when SDL cannot start.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,8 @@ struct GraphicsConfig {
     bool fullscreen = false;
     bool vsync = true;
     std::string title = "Sky Fang Clash";
+    // The window's icon (a PNG); empty or unreadable: the desktop's default, logged.
+    std::filesystem::path windowIcon;
     std::filesystem::path screenshotDir;  // F12 screenshots go here; empty: F12 does nothing
     // Sprites/ (every image) and Fonts/Fonts.json are read from here; empty: the
     // engine's resources root. A missing Sprites/ folder is fine.
@@ -154,6 +157,8 @@ public:
     void SetScreenSize(int width, int height);
     void SetFullscreen(bool on);
     bool Fullscreen() const { return fullscreen; }
+    // Raised after each change of the fullscreen state (F11, Alt+Enter, SetFullscreen).
+    std::function<void(bool)> onFullscreenChanged;
 
     // World drawing components and cameras register themselves while enabled. Adding
     // and removing a drawable cost the same however many there are; the list keeps

@@ -74,6 +74,8 @@ float Axis(SDL_GameController* pad, SDL_GameControllerAxis a) {
 }  // namespace
 
 void WindowEvents::Open() {
+    // Attached before the scan below, so it is opened as the controller.
+    virtualPad = VirtualPad::FromEnvironment();
     for (int i = 0; i < SDL_NumJoysticks() && !pad; ++i)
         if (SDL_IsGameController(i)) pad = SDL_GameControllerOpen(i);
     if (pad) padId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
@@ -83,6 +85,7 @@ void WindowEvents::Close() {
     if (pad) SDL_GameControllerClose(pad);
     pad = nullptr;
     *rumbleSlot = nullptr;
+    virtualPad.reset();
 }
 
 WindowRequests WindowEvents::Pump(Engine& engine, Input* input, SDL_Window* window, SDL_Renderer* renderer) {
@@ -102,6 +105,7 @@ WindowRequests WindowEvents::Pump(Engine& engine, Input* input, SDL_Window* wind
         sinkOwner = input;
     }
     WindowRequests req;
+    if (virtualPad) virtualPad->Poll();
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e, engine, input, req);
     *rumbleSlot = pad;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/render/Renderer.hpp"
+#include "engine/render/VirtualPad.hpp"
 
 namespace sf {
 
@@ -27,6 +28,7 @@ private:
     void SendStick(Input* input);
     Vec2 ToPixels(float x, float y) const { return {x * scale.x, y * scale.y}; }
 
+    std::unique_ptr<VirtualPad> virtualPad;  // SKYFANG_VIRTUAL_PAD, for scripted gamepad runs
     SDL_GameController* pad = nullptr;
     std::shared_ptr<SDL_GameController*> rumbleSlot = std::make_shared<SDL_GameController*>(nullptr);
     const Input* sinkOwner = nullptr;

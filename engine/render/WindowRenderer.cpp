@@ -4,6 +4,7 @@
 // on the CPU); Capture reads the back buffer, which holds a frame until it is shown,
 // so Graphics paints the frame again, unshown, to read it.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,7 @@ public:
         window = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cfg.width,
                                   cfg.height, flags);
         if (!window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+        SetIcon(cfg.windowIcon);
         // The player cannot drag the window smaller than the interface is laid out for.
         if (cfg.minWidth > 0 && cfg.minHeight > 0) SDL_SetWindowMinimumSize(window, cfg.minWidth, cfg.minHeight);
         Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
@@ -40,6 +42,17 @@ public:
         Log::Info("window renderer: {}", info.name ? info.name : "?");
         events.Open();
     }
+    void SetIcon(const std::filesystem::path& file) {
+        if (file.empty()) return;
+        SDL_Surface* icon = IMG_Load(file.c_str());
+        if (!icon) {
+            Log::Warn("window icon {}: {}", file.string(), IMG_GetError());
+            return;
+        }
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+
     ~WindowRenderer() override {
         events.Close();
         if (sdl) SDL_DestroyRenderer(sdl);

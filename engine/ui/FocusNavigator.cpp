@@ -123,7 +123,10 @@ bool FocusNavigator::DirectionsTaken() const {
 Vec2 FocusNavigator::ReadDirection(double now) {
     auto* input = engine.Get<Input>();
     Vec2 dir;
-    auto held = [&](KeyAction k, PadAction p) { return input->ActionHeld(k) || input->PadActionHeld(p); };
+    // A tap shorter than a frame is pressed and released in one: it counts as held.
+    auto held = [&](KeyAction k, PadAction p) {
+        return input->ActionHeld(k) || input->ActionPressed(k) || input->PadActionHeld(p) || input->PadActionPressed(p);
+    };
     if (held(KeyAction::Up, PadAction::Up)) dir = {0, -1};
     else if (held(KeyAction::Down, PadAction::Down)) dir = {0, 1};
     else if (held(KeyAction::Left, PadAction::Left)) dir = {-1, 0};
@@ -163,6 +166,8 @@ void FocusNavigator::BeginFrame(Engine&) {
         focused.Reset();
         if (ringVisible) EnsureFocus();
     }
+    // The window or scene that held the focus is gone: the ring moves to what is there now.
+    if (ringVisible && !Focused()) EnsureFocus();
     if (Selectable* s = Focused()) s->SetFocusShown(ringVisible);
 
     if (Passive()) {

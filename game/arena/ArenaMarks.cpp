@@ -10,11 +10,11 @@
 #include "engine/render/Graphics.hpp"
 #include "engine/render/ShapeRenderer.hpp"
 #include "engine/render/WorldText.hpp"
-#include "game/arena/ArenaFind.hpp"
 #include "game/arena/CarSpawner.hpp"
 #include "game/arena/EdibleBounds.hpp"
 #include "game/arena/ScoreManager.hpp"
 #include "game/arena/bots/Bot.hpp"
+#include "game/arena/bots/Player.hpp"
 #include "game/arena/bots/ShapeStack.hpp"
 
 namespace skyfang {
@@ -49,22 +49,25 @@ sf::Color ArenaMarks::EdibleOutline(const std::vector<sf::Color>& ground) {
 }
 
 void ArenaMarks::OnStart() {
-    player = FindPlayerDragon(engine());
+    player = Arena().player;
     MarkEdibles();
 }
 
 void ArenaMarks::MarkEdibles() {
-    auto* items = engine().FindObjectOfType<ScoreManager>(true);
+    auto* items = Arena().items.Get();
     if (items && items->Targets)
         for (size_t g = 0; g < items->Targets->size(); ++g)
             for (auto& t : (*items->Targets)[g].Targets)
                 if (auto* obj = t.Get()) MarkEdible(*obj, static_cast<int>(g));
-    for (auto* spawner : engine().FindObjectsOfType<CarSpawner>(true))
+    for (auto& h : cars) {
+        auto* spawner = h.Get();
+        if (!spawner) continue;
         for (auto& car : spawner->Cars())
             if (auto* obj = car->CarGO.Get()) {
                 const int group = Bot::GroupOfTag(obj->tag);
                 if (group >= 0) MarkEdible(*obj, group);
             }
+    }
 }
 
 void ArenaMarks::MarkEdible(sf::GameObject& item, int group) {
@@ -206,7 +209,7 @@ void ArenaMarks::Place(DragonMark& m, const Bot& me) {
 void ArenaMarks::AfterUpdate() {
     Bot* me = player.Get();
     if (!me) {
-        player = FindPlayerDragon(engine());
+        player = Arena().player;
         me = player.Get();
         if (!me) return;
     }
@@ -215,7 +218,7 @@ void ArenaMarks::AfterUpdate() {
     const double now = engine().time().time;
     if (lookedForDragonsAt < 0 || now - lookedForDragonsAt >= 0.25) {
         lookedForDragonsAt = now;
-        for (Bot* b : engine().FindObjectsOfType<Bot>())
+        for (Bot* b : ActiveDragons(Arena()))
             if (std::none_of(dragons.begin(), dragons.end(), [b](const DragonMark& m) { return m.dragon.Get() == b; }))
                 dragons.push_back(MakeDragonMark(*b));
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
 
@@ -26,10 +27,13 @@ class WorldText;
 namespace skyfang {
 
 class Bot;
+class CarSpawner;
 
-class ArenaMarks : public sf::Component {
+class ArenaMarks : public sf::Component, public ArenaPart {
 public:
     enum class Kind { Player, Danger, Prey, Equal, Hidden };
+
+    std::vector<sf::Handle<CarSpawner>> cars;  // wired by the arena's builder
 
     static constexpr sf::Color DangerColor{0.835f, 0.369f, 0.0f, 1};   // vermilion
     static constexpr sf::Color PreyColor{0.0f, 0.447f, 0.698f, 1};     // blue

@@ -49,10 +49,10 @@ LevelManager& AddLevels(sf::Scene& scene, const MapData& map) {
     return levels;
 }
 
-void AddEdibles(sf::Scene& scene, const MapData& map) {
+LevelsObjects& AddEdibles(sf::Scene& scene, const MapData& map) {
     sf::Engine& engine = scene.engine();
     auto& root = scene.CreateObject("LevelsObjects");
-    root.AddComponent<LevelsObjects>();
+    auto& edibles = root.AddComponent<LevelsObjects>();
     for (size_t g = 0; g < map.groups.size(); ++g) {
         auto& group = scene.CreateObject(fmt::format("Group {}", g), &root.transform());
         for (const auto& o : map.groups[g].objects) {
@@ -61,6 +61,7 @@ void AddEdibles(sf::Scene& scene, const MapData& map) {
             if (obj) obj->transform().localScale *= o.scale;
         }
     }
+    return edibles;
 }
 
 ScoreManager& AddScoreManager(sf::Scene& scene, const MapData& map) {
@@ -153,8 +154,9 @@ ArenaPopulation BuildArenaPopulation(sf::Scene& scene, const MapData& map, const
     ArenaLayers::Setup(engine);
     ArenaPopulation out;
     out.levelManager = &AddLevels(scene, map);
-    AddEdibles(scene, map);
+    LevelsObjects& edibles = AddEdibles(scene, map);
     out.scoreManager = &AddScoreManager(scene, map);
+    out.scoreManager->edibles = edibles;
     out.botController = &AddBots(scene, map);
     out.carSpawner = &AddCars(scene, map);
     out.player = AddPlayer(scene, map);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+
+#include <fmt/format.h>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
@@ -15,21 +18,15 @@
 
 namespace skyfang {
 
-const std::string& ArenaSounds::BiteFor(int group, int groups) const {
+const std::string& ArenaSounds::BiteFor(int group) const {
     static const std::string none;
     if (biteClips.empty()) return none;
-    const int n = static_cast<int>(biteClips.size());
-    const int index = groups > 0 ? std::clamp(group * n / groups, 0, n - 1) : 0;
-    return biteClips[static_cast<size_t>(index)];
+    return biteClips[static_cast<size_t>(std::clamp(group, 0, static_cast<int>(biteClips.size()) - 1))];
 }
 
 void ArenaSounds::OnStart() {
     if (auto* p = player.Get()) {
-        p->OnEat().Subscribe(*this, [this](sf::Transform& eaten) {
-            Player* who = player.Get();
-            const int groups = who && who->Targets() ? static_cast<int>(who->Targets()->size()) : 0;
-            Cue(BiteFor(Bot::GroupOfTag(eaten.gameObject().tag), groups));
-        });
+        p->OnEat().Subscribe(*this, [this](sf::Transform& eaten) { Cue(BiteFor(Bot::GroupOfTag(eaten.gameObject().tag))); });
         p->OnGrow().Subscribe(*this, [this] { Cue(levelUpClip); });
         p->OnHunted.Subscribe(*this, [this] { Hunted(); });
     }
@@ -57,6 +54,16 @@ void ArenaSounds::Cue(const std::string& clip, float volume) {
 
 void ArenaSounds::StateChanged(GameState state) {
     if (auto* a = audio.Get()) a->SetGamePaused(state == GameState::Settings);
+    if (IsOver(state)) LogCues();
+}
+
+// One line per match: what the player heard, by clip.
+void ArenaSounds::LogCues() const {
+    std::map<std::string, int> counts;
+    for (const auto& clip : played) ++counts[clip];
+    std::string text;
+    for (const auto& [clip, n] : counts) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", n, clip);
+    sf::Log::Info("sound: the match's cues: {}", text.empty() ? "none" : text);
 }
 
 void ArenaSounds::Update() {

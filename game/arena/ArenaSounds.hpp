@@ -1,6 +1,7 @@
 #pragma once
 // The match's sound cues, wired by the arena builder. A bite whose weight follows the
-// size of what the player ate (its group, spread over biteClips); eating a dragon;
+// size of what the player ate (group 0 the lightest of biteClips, each group up one,
+// the last for every bigger group: a match grows through the first few); eating a dragon;
 // being hunted (a bigger dragon turning toward the player: at most once every
 // huntedCooldown seconds, so a pack of hunters never nags); a booster taken and ending;
 // the clock entering its last lastSeconds (one call, then a tick each second); a
@@ -45,8 +46,8 @@ public:
 
     // What was played, for the match report and tests: clip name per cue, in order.
     const std::vector<std::string>& Played() const { return played; }
-    // The bite clip for an object of group out of groups.
-    const std::string& BiteFor(int group, int groups) const;
+    // The bite clip for an object of that group.
+    const std::string& BiteFor(int group) const;
 
     // A bigger dragon has turned toward the player (raised by the hunt decision).
     void Hunted();
@@ -59,6 +60,7 @@ private:
     void StateChanged(GameState state);
     void WatchBoosters();
     void WatchClock();
+    void LogCues() const;
 
     std::vector<std::string> played;
     double lastHunted = -1e9;

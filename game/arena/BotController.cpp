@@ -8,7 +8,6 @@
 #include "engine/core/Log.hpp"
 #include "engine/render/Animator.hpp"
 #include "game/arena/ArenaDevice.hpp"
-#include "game/arena/ArenaFind.hpp"
 #include "game/arena/ArenaSave.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/bots/AggressiveBot.hpp"
@@ -39,7 +38,7 @@ std::vector<T> ShuffledDistinct(const std::vector<T>& items, sf::Engine& engine,
 void BotController::OnStart() { StartRoutine(StartSequence()); }
 
 sf::Routine BotController::StartSequence() {
-    gameManager = engine().FindObjectOfType<GameManager>(true);
+    gameManager = Arena().manager;
     co_await sf::Wait(spawnDelay);
     SetupBots();
 }
@@ -70,7 +69,7 @@ sf::Color BotController::ColorOf(const std::string& skin) const {
 
 std::vector<std::string> BotController::BotSkins() const {
     const auto& cfg = engine().resources().Load<SkinsTable>(SkinsTable::Resource);
-    const auto* player = dynamic_cast<const Player*>(FindPlayerDragon(engine()));
+    const Player* player = Arena().player.Get();
     if (!player) return cfg.Skins;
     std::vector<std::string> apart, notOwn;
     for (const auto& skin : cfg.Skins) {
@@ -111,8 +110,12 @@ void BotController::SetupBots() {
 }
 
 AggressiveBot* BotController::SpawnBot(sf::GameObject& at, const std::string& skin, bool strong) {
+    // The new dragon's links before its creation hook reads them.
+    engine().BeginConstruction();
     sf::GameObject* copy = engine().Instantiate(aggressiveBotPrefab, &at.transform());
     auto* bot = copy ? copy->GetComponent<AggressiveBot>() : nullptr;
+    if (bot) bot->arena = arena;
+    engine().EndConstruction();
     if (!bot) {
         sf::Log::Error("template '{}' makes no AggressiveBot", aggressiveBotPrefab);
         return nullptr;

@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "game/arena/ArenaContext.hpp"
 
 namespace skyfang {
 
 class GameManager;
 class AggressiveBot;
 
-class BotController : public sf::Component {
+class BotController : public sf::Component, public ArenaPart {
 public:
     std::string aggressiveBotPrefab = "AggressiveBot";
     std::vector<sf::Handle<sf::GameObject>> spawnPoints;

@@ -4,13 +4,13 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
-#include "game/arena/ArenaFind.hpp"
 #include "game/arena/bots/Bot.hpp"
+#include "game/arena/bots/Player.hpp"
 
 namespace skyfang {
 
 void CameraRig::OnCreate() {
-    player = FindPlayerDragon(engine());
+    player = Arena().player;
     if (!player) return;
     offset = transform().Position() - player->transform().Position();
     player->OnGrow().Add(this, &CameraRig::LevelUp);

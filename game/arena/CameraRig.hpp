@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "engine/core/Math.hpp"
 
 namespace skyfang {
 
 class Bot;
 
-class CameraRig : public sf::Component {
+class CameraRig : public sf::Component, public ArenaPart {
 public:
     float damping = 10;
     // Zoom added on reaching each level: entry k on reaching level k + 1.

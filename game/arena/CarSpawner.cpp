@@ -11,7 +11,7 @@
 namespace skyfang {
 
 void CarSpawner::OnCreate() {
-    scoreManager = engine().FindObjectOfType<ScoreManager>(true);
+    scoreManager = Arena().items;
     if (carPrefabs.empty()) return;
     const int itemLayer = ArenaLayers::Item(engine());
     std::vector<sf::Handle<sf::GameObject>> made;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "game/arena/Car.hpp"
 
 namespace sf { class SplineComputer; }
@@ -16,7 +17,7 @@ namespace skyfang {
 
 class ScoreManager;
 
-class CarSpawner : public sf::Component {
+class CarSpawner : public sf::Component, public ArenaPart {
 public:
     std::vector<std::string> carPrefabs;
     std::vector<sf::Handle<sf::SplineComputer>> splineComputer;

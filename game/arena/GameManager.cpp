@@ -17,12 +17,16 @@ constexpr int HangarBuildIndex = 1;
 
 void GameManager::OnCreate() { ArenaDevice::ApplyArenaSettings(engine()); }
 
+void GameManager::AddPanel(GameState state, Panel& panel) {
+    panels.push_back({state, panel});
+    panel.manager = *this;
+}
+
 // The hint ends with the first steering of any kind: a touch or the mouse, the keys or a
 // gamepad's stick (the joystick reads the last two).
 void GameManager::Update() {
     if (gameState != GameState::Tutorial) return;
     auto* input = engine().Get<sf::Input>();
-    if (!joystick) joystick = engine().FindObjectOfType<sf::Joystick>(true);
     const sf::Joystick* stick = joystick.Get();
     if ((input && input->PrimaryHeld()) || (stick && stick->Direction().SqrLength() > 0)) GameSetState();
 }
@@ -38,12 +42,11 @@ bool GameManager::SetState(GameState state) {
     // Copy: a panel's hide may destroy or add panels.
     auto list = panels;
     for (auto& p : list)
-        if (p) p->IsActivePanel(false);
+        if (auto* panel = p.panel.Get()) panel->IsActivePanel(false);
     gameState = state;
-    const std::string_view name = GameStateName(state);
     for (auto& p : list) {
-        if (p && p->gameObject().name.find(name) != std::string::npos) {
-            p->IsActivePanel(true);
+        if (auto* panel = p.panel.Get(); panel && p.state == state) {
+            panel->IsActivePanel(true);
             break;
         }
     }

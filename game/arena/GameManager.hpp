@@ -3,7 +3,7 @@
 // refreshTime (0 frozen, 1 running) and the panels shown per state.
 //
 // SetState(state) hides every panel (the old state is still current meanwhile), stores
-// the state, shows the first panel whose object name contains the state's name, then
+// the state, shows the first panel added for that state, then
 // raises UpdGameState. Once the state is Win or Lose the match is over for good: every
 // later SetState is refused (returns false, changes nothing, raises nothing). The state methods (StartState ... SettingsState) store
 // refreshTime only after SetState returns, so UpdGameState subscribers still read the
@@ -23,8 +23,15 @@ class Panel;
 
 class GameManager : public sf::Component {
 public:
-    // In switching order; set by the scene builder.
-    std::vector<sf::Handle<Panel>> panels;
+    // A panel and the state that shows it, in switching order; added by the scene builder.
+    struct StatePanel {
+        GameState state;
+        sf::Handle<Panel> panel;
+    };
+    std::vector<StatePanel> panels;
+    // Adds panel to the switching order, shown in state; the panel learns its manager.
+    void AddPanel(GameState state, Panel& panel);
+    sf::Handle<sf::Joystick> joystick;  // the arena's steering, wired by the builder
 
     sf::Event<GameState> UpdGameState;
 
@@ -52,7 +59,6 @@ public:
     void Update() override;
 
 private:
-    sf::Handle<sf::Joystick> joystick;  // the arena's steering, found at the first Tutorial frame
     GameState gameState = GameState::None;
     int refreshTime = 0;
 };

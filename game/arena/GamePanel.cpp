@@ -8,8 +8,8 @@ namespace skyfang {
 void GamePanel::Initialization() {
     Panel::Initialization();
     for (auto& b : gameButton)
-        if (b) b->onClick.Subscribe(*this, [] {
-            if (auto* m = Manager()) m->GameSetState();
+        if (b) b->onClick.Subscribe(*this, [this] {
+            if (auto* m = manager.Get()) m->GameSetState();
         });
 }
 

@@ -11,8 +11,9 @@
 namespace skyfang {
 
 void KillController::OnStart() {
-    timerManager = engine().FindObjectOfType<TimerManager>(true);
-    gameManager = engine().FindObjectOfType<GameManager>(true);
+    timerManager = Arena().clock;
+    gameManager = Arena().manager;
+    sf::Require(gameManager, "game manager", *this);
     KillUpd.Add(this, &KillController::ShowKillPanel);
     PlayerKillUpd.Add(this, &KillController::SetPlayerText);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/tween/Sequence.hpp"
 
@@ -19,7 +20,7 @@ namespace skyfang {
 class GameManager;
 class TimerManager;
 
-class KillController : public sf::Component {
+class KillController : public sf::Component, public ArenaPart {
 public:
     sf::Handle<sf::GameObject> boosterBar;
     sf::Handle<sf::GameObject> killPanel;

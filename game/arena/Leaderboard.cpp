@@ -77,22 +77,23 @@ void Leaderboard::LoadFlags() {
 
 void Leaderboard::Setup() {
     LoadFlags();
-    gameManager = engine().FindObjectOfType<GameManager>(true);
-    timerManager = engine().FindObjectOfType<TimerManager>(true);
+    gameManager = Arena().manager;
+    timerManager = Arena().clock;
     std::vector<std::string> names;
     if (engine().resources().Exists(NamesResource, ".txt"))
         names = ShuffledNames(engine().resources().LoadText(NamesResource), engine());
     else
         sf::Log::Warn("Leaderboard: no text resource '{}'; bots are numbered", NamesResource);
 
-    auto* player = engine().FindObjectOfType<Player>();
+    const std::vector<Bot*> dragons = ActiveDragons(Arena());
+    Bot* player = !dragons.empty() && dragons.front() == Arena().player.Get() ? dragons.front() : nullptr;
     std::string playerName = engine().prefs().GetString("Name");
     // The hangar stores the default name at a first start; a match started straight
     // away shows that same default rather than a blank row.
     if (playerName.empty())
         if (auto* loc = engine().Get<sf::Localization>()) playerName = loc->GetTerm(DefaultNameTerm);
     bots.clear();
-    for (Bot* b : engine().FindObjectsOfType<Bot>()) {
+    for (Bot* b : dragons) {
         const size_t i = bots.size();
         Entry e{b, b == player, "", b->TotalScore(), ""};
         // More dragons than names would read past the list: names repeat instead.

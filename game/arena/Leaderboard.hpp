@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "engine/core/Event.hpp"
 #include "game/arena/GameState.hpp"
 
@@ -22,7 +23,7 @@ class Bot;
 class GameManager;
 class TimerManager;
 
-class Leaderboard : public sf::Component {
+class Leaderboard : public sf::Component, public ArenaPart {
 public:
     // One ranked dragon. The name, score and icon are kept so that an eaten dragon is
     // still listed with its last values.

@@ -16,7 +16,8 @@
 namespace skyfang {
 
 void MatchReport::OnStart() {
-    gameManager = engine().FindObjectOfType<GameManager>(true);
+    gameManager = Arena().manager;
+    sf::Require(gameManager, "game manager", *this);
     if (gameManager) gameManager->UpdGameState.Add(this, &MatchReport::OnState);
 }
 
@@ -25,8 +26,8 @@ void MatchReport::OnDestroy() {
 }
 
 std::string MatchReport::EndedHow(GameState state) const {
-    auto* board = engine().FindObjectOfType<Leaderboard>(true);
-    auto* clock = engine().FindObjectOfType<TimerManager>(true);
+    auto* board = Arena().board.Get();
+    auto* clock = Arena().clock.Get();
     if (board && board->DecidedByReferee()) return clock && clock->CurrentTime() > 0 ? "top_level" : "time";
     return state == GameState::Lose ? "player_eaten" : "last_bot";
 }
@@ -34,11 +35,11 @@ std::string MatchReport::EndedHow(GameState state) const {
 void MatchReport::OnState(GameState state) {
     if (state != GameState::Win && state != GameState::Lose) return;
     if (!line.empty()) return;  // one line per match: the first end decides
-    auto* player = engine().FindObjectOfType<Player>(true);
-    auto* bots = engine().FindObjectOfType<BotController>(true);
-    auto* clock = engine().FindObjectOfType<TimerManager>(true);
+    auto* player = Arena().player.Get();
+    auto* bots = Arena().bots.Get();
+    auto* clock = Arena().clock.Get();
     double seconds = clock ? clock->lengthSession - std::max(clock->CurrentTime(), 0.0f) : 0.0;
-    auto* survival = engine().FindObjectOfType<SurvivalRun>(true);
+    auto* survival = Arena().survival.Get();
     if (survival) seconds = survival->Seconds();
     seconds = std::round(seconds * 100.0) / 100.0;
     nlohmann::ordered_json j;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "engine/core/Event.hpp"
 #include "game/arena/GameState.hpp"
 
@@ -18,7 +19,7 @@ namespace skyfang {
 
 class GameManager;
 
-class MatchReport : public sf::Component {
+class MatchReport : public sf::Component, public ArenaPart {
 public:
     const std::string& Line() const { return line; }
     sf::Event<const std::string&> Reported;

@@ -5,7 +5,7 @@
 
 namespace skyfang {
 
-void Panel::Initialization() { gameManager = engine().FindObjectOfType<GameManager>(true); }
+void Panel::Initialization() {}
 
 void Panel::IsActivePanel(bool active) {
     for (auto& p : panels)

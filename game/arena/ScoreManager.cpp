@@ -18,8 +18,8 @@ ScoreManager::ScoreManager() : Targets(std::make_shared<std::vector<Target>>()) 
 
 void ScoreManager::OnStart() {
     if (Targets->empty()) Targets->resize(10);
-    player = engine().FindObjectOfType<Player>(true);
-    auto* container = engine().FindObjectOfType<LevelsObjects>(true);
+    player = Arena().player;
+    auto* container = edibles.Get();
     const bool lowMemory = ArenaDevice::IsLowMemory(engine());
     for (size_t g = 0; g < Targets->size(); ++g) {
         if (!container || g >= container->transform().ChildCount()) {

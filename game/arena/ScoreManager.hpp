@@ -13,19 +13,22 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "game/arena/bots/Target.hpp"
 
 namespace skyfang {
 
+class LevelsObjects;
 class Player;
 
-class ScoreManager : public sf::Component {
+class ScoreManager : public sf::Component, public ArenaPart {
 public:
     ScoreManager();
 
     // One Target per group; the scene sets its size and the groups' Score/MinLevel.
     std::shared_ptr<std::vector<Target>> Targets;
     std::string layer = "Item";
+    sf::Handle<LevelsObjects> edibles;  // the groups' container, wired by the builder
     float distance = 500;
 
     void SetDistance() { distance += 300; }

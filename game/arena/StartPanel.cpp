@@ -9,7 +9,6 @@
 namespace skyfang {
 
 void StartPanel::OnStart() {
-    loader = engine().FindObjectOfType<Loader>(true);
     if (!loader) {
         // Started without a loading screen (a tool or a test scene): count down at once.
         SetStartPanel();
@@ -39,7 +38,7 @@ void StartPanel::SetSprite() {
 }
 
 void StartPanel::SetStartPanel() {
-    if (auto* m = Manager()) m->StartState();
+    if (auto* m = manager.Get()) m->StartState();
     counter = 0;
     ShowIcon(0);
     auto* tweens = engine().Get<sf::Tweens>();
@@ -67,7 +66,7 @@ void StartPanel::SetTutorialState() { StartRoutine(TutorialAfterDelay()); }
 
 sf::Routine StartPanel::TutorialAfterDelay() {
     co_await sf::Wait(tutorialDelay);
-    if (auto* m = Manager()) m->TutorialState();
+    if (auto* m = manager.Get()) m->TutorialState();
 }
 
 }  // namespace skyfang

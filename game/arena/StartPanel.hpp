@@ -24,6 +24,8 @@ public:
     std::vector<const sf::Sprite*> numberIcons;  // five are used
     float duration() const { return 1; }
     float tutorialDelay = 3.5f;
+    // The loading cover, wired by the builder; without one the countdown starts at once.
+    sf::Handle<Loader> loader;
 
     int Counter() const { return counter; }
 
@@ -38,7 +40,6 @@ private:
     void ShowIcon(int index);
     sf::Routine TutorialAfterDelay();
     int counter = 0;
-    sf::Handle<Loader> loader;
 };
 
 }  // namespace skyfang

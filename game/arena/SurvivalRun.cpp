@@ -26,17 +26,18 @@ int SurvivalRun::Score() const {
 }
 
 void SurvivalRun::OnStart() {
-    gameManager = engine().FindObjectOfType<GameManager>(true);
-    clock = engine().FindObjectOfType<TimerManager>(true);
-    board = engine().FindObjectOfType<Leaderboard>(true);
-    bots = engine().FindObjectOfType<BotController>(true);
-    player = engine().FindObjectOfType<Player>(true);
+    gameManager = Arena().manager;
+    clock = Arena().clock;
+    board = Arena().board;
+    bots = Arena().bots;
+    player = Arena().player;
+    sf::Require(gameManager, "game manager", *this);
     // No match clock: it never counts down, so it never ends the run.
     if (auto* c = clock.Get()) c->SetEnabled(false);
     if (auto* b = bots.Get()) b->winWhenAllEaten = false;
     if (auto* gm = gameManager.Get()) gm->UpdGameState.Add(this, &SurvivalRun::OnState);
     // The last waves come at the top level, one above the player, and hunt it.
-    if (auto* table = engine().FindObjectOfType<LevelManager>(true); table && player)
+    if (auto* table = Arena().levels.Get(); table && player)
         player->levelCap = std::max(table->TopLevel() - 1, 0);
 }
 
@@ -71,7 +72,7 @@ void SurvivalRun::SpawnWave() {
     const int room = maxBots - b->Count();
     const int n = std::min(firstWave + wave - 1, room);
     int level = wave;
-    if (auto* table = engine().FindObjectOfType<LevelManager>(true)) level = std::min(wave, table->TopLevel());
+    if (auto* table = Arena().levels.Get()) level = std::min(wave, table->TopLevel());
     // Each wave flies a little faster than the one before, up to past the player's own
     // speed, and always hunts a smaller player in range.
     auto speeds = std::make_shared<std::vector<float>>();
@@ -91,7 +92,7 @@ void SurvivalRun::SpawnWave() {
 // One frame later, when the new bots' abilities listen, so that each step also grows them.
 sf::Routine SurvivalRun::LevelUp(sf::Handle<AggressiveBot> bot, int levels) {
     co_await sf::NextFrame();
-    auto* table = engine().FindObjectOfType<LevelManager>(true);
+    auto* table = Arena().levels.Get();
     for (int k = 0; k < levels && table; ++k) {
         auto* b = bot.Get();
         if (!b || b->Eaten() || b->Level() >= table->TopLevel()) co_return;

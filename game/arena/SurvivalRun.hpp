@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "game/arena/GameState.hpp"
@@ -23,7 +24,7 @@ class Leaderboard;
 class Player;
 class TimerManager;
 
-class SurvivalRun : public sf::Component {
+class SurvivalRun : public sf::Component, public ArenaPart {
 public:
     static constexpr const char* BestSecondsKey = "SurvivalBestSeconds";
     static constexpr const char* BestScoreKey = "SurvivalBestScore";

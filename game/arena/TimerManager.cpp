@@ -30,8 +30,8 @@ void TimerManager::UpdateText() {
 
 void TimerManager::OnStart() {
     currentTime = static_cast<float>(lengthSession);
-    LengthSession = lengthSession;
-    gameManager = engine().FindObjectOfType<GameManager>(true);
+    gameManager = Arena().manager;
+    sf::Require(gameManager, "game manager", *this);
     UpdateText();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "engine/core/Event.hpp"
 
 namespace sf { class Text; }
@@ -14,13 +15,10 @@ namespace skyfang {
 
 class GameManager;
 
-class TimerManager : public sf::Component {
+class TimerManager : public sf::Component, public ArenaPart {
 public:
     int lengthSession = 60;
     sf::Handle<sf::Text> timerText;  // the clock label (optional)
-
-    // The lengthSession of the last clock that started.
-    static inline int LengthSession = 0;
 
     sf::Event<> TimeIsOver;
 

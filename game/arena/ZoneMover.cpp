@@ -1,13 +1,13 @@
 #include "game/arena/ZoneMover.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "game/arena/ArenaFind.hpp"
 #include "game/arena/bots/Bot.hpp"
+#include "game/arena/bots/Player.hpp"
 
 namespace skyfang {
 
 void ZoneMover::OnCreate() {
-    player = FindPlayerDragon(engine());
+    player = Arena().player;
     if (player) {
         offset = transform().Position() - player->transform().Position();
         player->OnGrow().Add(this, &ZoneMover::LevelUp);

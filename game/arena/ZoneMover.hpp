@@ -7,13 +7,14 @@
 // player's scale times startScale, and multiplies coeffY by the new level while that
 // level is at most 3 (0.2, 0.2, 0.4, 1.2, then unchanged).
 #include "engine/core/Component.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "engine/core/Math.hpp"
 
 namespace skyfang {
 
 class Bot;
 
-class ZoneMover : public sf::Component {
+class ZoneMover : public sf::Component, public ArenaPart {
 public:
     float damping = 10;
     sf::Vec3 offset{0.39f, 12.86f, -15.51f};

@@ -8,7 +8,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/ui/Joystick.hpp"
 #include "engine/render/Graphics.hpp"
-#include "game/arena/ArenaFind.hpp"
+#include "game/arena/bots/Player.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/Leaderboard.hpp"
 #include "game/arena/LeaderboardView.hpp"
@@ -107,12 +107,11 @@ void ArenaAutoplay::RefreshCache() {
     const double now = engine().time().time;
     if (cachedAt >= 0 && now - cachedAt < 1.0) return;
     cachedAt = now;
-    player = FindPlayerDragon(engine());
-    items = engine().FindObjectOfType<ScoreManager>(true);
-    manager = engine().FindObjectOfType<GameManager>(true);
-    boardView = engine().FindObjectOfType<LeaderboardView>(true);
+    player = Arena().player;
+    items = Arena().items;
+    manager = Arena().manager;
     dragons.clear();
-    for (Bot* b : engine().FindObjectsOfType<Bot>()) dragons.emplace_back(b);
+    for (Bot* b : ActiveDragons(Arena())) dragons.emplace_back(b);
 }
 
 ArenaAutoplay::View ArenaAutoplay::Look(const Bot& self) {

@@ -19,6 +19,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Random.hpp"
+#include "game/arena/ArenaContext.hpp"
 
 namespace skyfang {
 
@@ -34,7 +35,7 @@ enum class PlayerModel { Strong, Newcomer, Idle };
 bool ParsePlayerModel(std::string_view name, PlayerModel& out);
 const char* PlayerModelName(PlayerModel model);
 
-class ArenaAutoplay : public sf::Component {
+class ArenaAutoplay : public sf::Component, public ArenaPart {
 public:
     struct Skill {
         bool idle = false;
@@ -52,6 +53,7 @@ public:
     float boundaryMargin = 4;  // starts turning back this far from the ground's edge
     sf::Vec2 groundHalfSize{50, 50};
     sf::Handle<Ads> ads;  // wired by the arena's builder; the no-connection notice lives on it
+    sf::Handle<LeaderboardView> boardView;  // the final board, wired by the builder
 
     // What the player sees when it decides: edible points and other dragons.
     struct Dragon {
@@ -90,12 +92,11 @@ private:
     void PressThroughBoard();
     float boardSeconds = 0;
 
-    // Found again every second: bots appear a few seconds into the match.
+    // Read again every second: bots appear a few seconds into the match.
     std::vector<sf::Handle<Bot>> dragons;
     sf::Handle<Bot> player;
     sf::Handle<ScoreManager> items;
     sf::Handle<GameManager> manager;
-    sf::Handle<LeaderboardView> boardView;
     double cachedAt = -1;
     sf::Vec2 heading;
     sf::Vec2 target;

@@ -14,7 +14,7 @@
 #include "game/rewards/SpinController.hpp"
 #include "game/rewards/Tasks.hpp"
 #include "game/save/DataSaver.hpp"
-#include "game/save/DiamondWallet.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/windows/ModalWindow.hpp"
 
 namespace skyfang {
@@ -60,7 +60,7 @@ void HangarActions::AddActions() {
         auto* b = s ? s->openSpinPanel.Get() : nullptr;
         auto* w = s ? s->spinPanel.Get() : nullptr;
         if (!b || !b->gameObject().ActiveInHierarchy() || (w && w->IsOpen())) return false;
-        if (!WheelFreeLeft() && !DiamondWallet::CanSpend(owner.engine(), s->priceDiamond)) return false;
+        if (!WheelFreeLeft() && !Wallet::CanSpend(owner.engine(), Currency::Diamonds, s->priceDiamond)) return false;
         AutoplayTap::Tap(owner.engine(), *b);
         return true;
     });

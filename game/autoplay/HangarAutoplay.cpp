@@ -45,7 +45,7 @@ bool HangarAutoplay::FindPair(sf::Handle<Merge>& a, sf::Handle<Merge>& b) const 
 bool HangarAutoplay::CanBuy() const {
     auto* s = features.shop.Get();
     auto* saver = DataSaver::Instance(engine());
-    return s && saver && s->HasFreeCell() && saver->Saver.CoinsData.TotalCoins >= static_cast<float>(s->OfferedCost());
+    return s && saver && s->HasFreeCell() && saver->Saver.CoinsData.TotalCoins() >= static_cast<float>(s->OfferedCost());
 }
 
 sf::Routine HangarAutoplay::Think() {

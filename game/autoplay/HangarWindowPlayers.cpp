@@ -16,7 +16,7 @@
 #include "game/rewards/SpinController.hpp"
 #include "game/rewards/TaskInfo.hpp"
 #include "game/rewards/Tasks.hpp"
-#include "game/save/DiamondWallet.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/windows/ModalWindow.hpp"
 
 namespace skyfang {
@@ -41,7 +41,8 @@ void HangarActions::AddWindowPlayers() {
     windows.Add("SpeedUpOffer", WindowPlayers::FirstLook([this] {
         auto* sc = f.speedUp.Get();
         if (!sc) return;
-        const bool withDiamonds = sc->UsesLeft() % 2 == 0 && DiamondWallet::CanSpend(owner.engine(), sc->diamondPrice);
+        const bool withDiamonds =
+            sc->UsesLeft() % 2 == 0 && Wallet::CanSpend(owner.engine(), Currency::Diamonds, sc->diamondPrice);
         AutoplayTap::TapLive(withDiamonds ? sc->diamondsBttn.Get() : sc->speedUpBttn.Get());
     }));
     // The video first; claimed as it is when none comes.
@@ -64,7 +65,7 @@ void HangarActions::AddWindowPlayers() {
         wheel.waited = 0;
         if (WheelFreeLeft()) {
             if (auto* b = s->rewardButton.Get()) AutoplayTap::Tap(owner.engine(), *b);
-        } else if (DiamondWallet::CanSpend(owner.engine(), s->priceDiamond)) {
+        } else if (Wallet::CanSpend(owner.engine(), Currency::Diamonds, s->priceDiamond)) {
             if (auto* b = s->diamondButton.Get()) AutoplayTap::Tap(owner.engine(), *b);
         } else {
             w.Close();

@@ -6,7 +6,7 @@
 #include "game/hangar/MiniShopItem.hpp"
 #include "game/hangar/ShopController.hpp"
 #include "game/save/DataSaver.hpp"
-#include "game/save/DiamondWallet.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/windows/ModalWindow.hpp"
 
 namespace skyfang {
@@ -42,7 +42,7 @@ bool MiniShopPlayer::Buy() {
         }
     for (auto& h : items)
         if (auto* item = h.Get(); item && !item->IsLocked() && item->DiamondOffered() &&
-                                  DiamondWallet::CanSpend(m->engine(), item->diamondPrice)) {
+                                  Wallet::CanSpend(m->engine(), Currency::Diamonds, item->diamondPrice)) {
             item->diamondBttn.Get()->Press();
             return true;
         }
@@ -53,7 +53,7 @@ bool MiniShopPlayer::Buy() {
         auto* item = items[i].Get();
         if (!item || item->IsLocked() || i >= costs.size()) continue;
         const int cost = costs[i];
-        if (saver->Saver.CoinsData.TotalCoins >= static_cast<float>(cost) && (!cheapest || cost < best)) {
+        if (saver->Saver.CoinsData.TotalCoins() >= static_cast<float>(cost) && (!cheapest || cost < best)) {
             cheapest = item;
             best = cost;
         }

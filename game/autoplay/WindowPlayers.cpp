@@ -43,7 +43,7 @@ WindowPlayers::Player WindowPlayers::FirstLook(std::function<void()> act, Player
             act();
             return;
         }
-        if (++*looks <= LookPatience) return;
+        if (++*looks <= LooksAfterAct) return;
         if (after) after(w);
         else w.Close();
     };

@@ -27,9 +27,11 @@ public:
     // One look at the open window at game time now.
     void Play(ModalWindow& window, double now);
 
-    // A player that acts once per opening (at its first look) and then waits; after
-    // LookPatience looks it runs after at each look (default: a close).
-    static constexpr int LookPatience = 25;
+    // A player that acts once per opening (at its first look), watches what comes of it
+    // for LooksAfterAct looks (a video that plays and pays), then runs after at each
+    // look (default: it closes the window, having had what it came for). That is the
+    // player's own pace; the patience rule above still holds for it.
+    static constexpr int LooksAfterAct = 25;
     static Player FirstLook(std::function<void()> act, Player after = {});
 
 private:

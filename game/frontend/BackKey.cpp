@@ -18,7 +18,7 @@ void BackKey::Update() {
 
 bool BackKey::Back() {
     if (auto* s = settings.Get()) {
-        auto* manager = Panel::Manager();
+        auto* manager = s->manager.Get();
         if (s->IsOpen()) {
             s->Close();
             return true;

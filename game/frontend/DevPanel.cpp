@@ -8,6 +8,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/save/DataSaver.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/save/TestForEditorSaver.hpp"
 
 namespace skyfang {
@@ -96,11 +97,11 @@ void DevPanel::HideUI(bool hide) {
 }
 
 void DevPanel::DoAddCoins() {
-    if (auto* store = DataSaver::Instance(engine())) store->Saver.CoinsData.TotalCoins += AddCoins;
+    if (auto* wallet = Wallet::Of(engine())) wallet->Coins().Earn(WalletSource::DevPanel, AddCoins);
 }
 
 void DevPanel::DoAddDiamonds() {
-    if (auto* store = DataSaver::Instance(engine())) store->Saver.DiamondData.TotalDiamond += AddDiamonds;
+    if (auto* wallet = Wallet::Of(engine())) wallet->Diamonds().Earn(WalletSource::DevPanel, AddDiamonds);
 }
 
 void DevPanel::DoUnlockRoulette() {

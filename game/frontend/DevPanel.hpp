@@ -31,8 +31,8 @@ struct DevButton {
 
 class DevPanel : public sf::Component, public DevSwitchEvents {
 public:
-    static constexpr float AddCoins = 20000000;
-    static constexpr float AddDiamonds = 1000;
+    static constexpr int AddCoins = 20000000;
+    static constexpr int AddDiamonds = 1000;
 
     std::vector<DevButton> bttns;
     sf::Handle<sf::Button> resetBttn;

@@ -34,11 +34,11 @@ void SettingsPanel::Initialization() {
     Panel::Initialization();
     // The hangar has no match manager: Main menu and the gear only exist in arenas.
     for (auto& b : mainMenuButton)
-        if (b) b->onClick.Subscribe(*this, [] {
-            if (auto* m = Manager()) m->MainMenu();
+        if (b) b->onClick.Subscribe(*this, [this] {
+            if (auto* m = manager.Get()) m->MainMenu();
         });
-    if (auto* b = settingsButton.Get()) b->onClick.Subscribe(*this, [] {
-        if (auto* m = Manager()) m->SettingsState();
+    if (auto* b = settingsButton.Get()) b->onClick.Subscribe(*this, [this] {
+        if (auto* m = manager.Get()) m->SettingsState();
     });
     if (auto* b = closeSettingsPanel.Get()) b->onClick.Subscribe(*this, [this] { Close(); });
     if (auto* b = privacyPolicyButton.Get()) b->onClick.Subscribe(*this, [this] { OpenPrivacyPolicy(); });
@@ -122,7 +122,7 @@ void SettingsPanel::Close() {
     for (auto& p : languagePanels)
         if (p) p->SetActive(false);
     // Paused into Settings by the gear: closing goes back to the match.
-    if (auto* m = Manager(); m && m->State() == GameState::Settings) m->GameSetState();
+    if (auto* m = manager.Get(); m && m->State() == GameState::Settings) m->GameSetState();
 }
 
 void SettingsPanel::OpenPrivacyPolicy() {

@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/save/DataSaver.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/windows/HangarWindows.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/services/AnalyticsEvents.hpp"
@@ -84,7 +85,7 @@ sf::Routine TutorialSteps::Begin() {
     }
     co_await sf::Wait(0.001f);
     if (store->Saver.FirstStart == 0 && tutorial.IsFirstInitializeTutorial) {
-        store->Saver.CoinsData.TotalCoins += static_cast<float>(startCoins);
+        if (auto* wallet = Wallet::Of(engine())) wallet->Coins().Earn(WalletSource::StartPurse, startCoins);
         if (buySkin && (!hasFreeCell || hasFreeCell())) buySkin(0);
         tutorial.IsFirstInitializeTutorial = false;
         sf::Log::Info("tutorial: start purse of {} coins and a first dragon", startCoins);
@@ -252,8 +253,9 @@ void TutorialSteps::UpdateIdleHint() {
         return;
     }
     // Only this hint hides while the screen is held: the other steps' buttons must
-    // survive the press that clicks them.
-    if (input && input->PrimaryHeld()) {
+    // survive the press that clicks them. A tap pressed and released inside one frame
+    // is never held, yet it is a press all the same.
+    if (input && (input->PrimaryHeld() || pressed)) {
         if (!buyArmed) {
             idleShown = false;
             ShowPanels(IdleHint, false);

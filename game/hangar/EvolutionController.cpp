@@ -42,7 +42,19 @@ void EvolutionController::OnStart() {
     if (auto* p = panelEvolution.Get()) p->SetActive(false);
 }
 
+void EvolutionController::OnQuit() { HandOverOwed(); }
+
+// An evolved dragon still owed when the hangar closes (or the game quits) goes into the
+// save's owed dragons, placed at the next start.
+void EvolutionController::HandOverOwed() {
+    auto* saver = DataSaver::Instance(engine());
+    if (!owed || !saver) return;
+    owed = false;
+    MergeController::Owe(saver->Saver.CellData, offerIndex + minLevel);
+}
+
 void EvolutionController::OnDestroy() {
+    HandOverOwed();
     if (auto* s = shopController.Get()) s->Purchased.Remove(this, &EvolutionController::ActivateEvolution);
     rewardClick.Reset();
     closeClick.Reset();

@@ -58,8 +58,10 @@ public:
     void OnStart() override;
     void Update() override;
     void OnDestroy() override;
+    void OnQuit() override;
 
 private:
+    void HandOverOwed();
     sf::Routine OpenLater();
     void Pay();
     bool CellForEvolved() const;

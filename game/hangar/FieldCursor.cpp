@@ -1,5 +1,6 @@
 #include "game/hangar/FieldCursor.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
@@ -45,6 +46,13 @@ std::vector<FieldCursor::Spot> FieldCursor::Spots() const {
     return out;
 }
 
+const FieldCursor::Spot& FieldCursor::Here() const {
+    const std::vector<Spot> spots = Spots();
+    const bool known = std::any_of(spots.begin(), spots.end(), [&](const Spot& s) { return SameSpot(s, current); });
+    if (!known && !spots.empty()) current = spots.front();
+    return current;
+}
+
 bool FieldCursor::ScreenPoint(const Spot& s, sf::Vec2& out) const {
     if (s.kind == Spot::Kind::Trash) {
         auto* rt = trash.Get() ? trash.Get()->GetComponent<sf::RectTransform>() : nullptr;
@@ -81,7 +89,7 @@ bool FieldCursor::SpotReachable(const Spot& s, const sf::EventSystem& events) co
 
 bool FieldCursor::FocusRect(sf::Rect& out) const {
     sf::Vec2 p;
-    if (!ScreenPoint(current, p)) return false;
+    if (!ScreenPoint(Here(), p)) return false;
     // About a cell's size on the screen (the field is laid out for a 720 px tall view).
     auto* g = engine().Get<sf::Graphics>();
     const float side = 96.0f * (g ? g->ScreenSize().y / 720.0f : 1.0f);
@@ -91,7 +99,7 @@ bool FieldCursor::FocusRect(sf::Rect& out) const {
 
 bool FieldCursor::FocusReachable(const sf::EventSystem& events) const {
     if (ModalWindow::AnyOpen(engine())) return false;
-    if (SpotReachable(current, events)) return true;
+    if (SpotReachable(Here(), events)) return true;
     for (const Spot& s : Spots())
         if (SpotReachable(s, events)) return true;
     return false;
@@ -108,7 +116,7 @@ void FieldCursor::MoveTo(Spot spot) {
 bool FieldCursor::OnMove(sf::Vec2 dir) {
     auto* events = engine().Get<sf::EventSystem>();
     sf::Vec2 from;
-    if (!events || !ScreenPoint(current, from)) return carried.Get() != nullptr;
+    if (!events || !ScreenPoint(Here(), from)) return carried.Get() != nullptr;
     const Spot* best = nullptr;
     float bestScore = 0;
     const std::vector<Spot> spots = Spots();
@@ -141,7 +149,7 @@ void FieldCursor::OnSubmit() {
         dropPending = true;
         return;
     }
-    if (current.kind != Spot::Kind::Cell) return;
+    if (Here().kind != Spot::Kind::Cell) return;
     Merge* m = DragonOn(current.cell);
     sf::Vec2 p;
     if (!m || !ScreenPoint(current, p)) return;

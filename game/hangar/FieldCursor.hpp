@@ -57,7 +57,10 @@ private:
     void Carry();
     void Drop();
 
-    Spot current;
+    // The cursor's spot, moved to the first spot when it holds none (a fresh field, a
+    // cell closed since).
+    const Spot& Here() const;
+    mutable Spot current;
     sf::Handle<Merge> carried;
     double arrivedAt = 0;
     bool dropPending = false;

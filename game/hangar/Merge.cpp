@@ -16,6 +16,7 @@
 #include "game/save/Cell.hpp"
 #include "game/config/CoinsTable.hpp"
 #include "game/save/DataSaver.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/hangar/PayoutInterval.hpp"
 #include "game/hangar/Trash.hpp"
@@ -70,7 +71,7 @@ void Merge::Update() {
     if (currentTime + static_cast<float>(sf::TimeEpsilon) < PayoutInterval::Timer) return;
     Supplement = static_cast<int>(curSuppliment * 1.5f);
     if (auto* m = MoneyText.Get()) m->text = sf::Format("{0}", Supplement);
-    if (auto* saver = DataSaver::Instance(engine())) saver->Saver.CoinsData.TotalCoins += static_cast<float>(Supplement);
+    if (auto* wallet = Wallet::Of(engine())) wallet->Coins().Earn(WalletSource::DragonIncome, Supplement);
     MoneyAnimationText();
     currentTime = 0;
 }

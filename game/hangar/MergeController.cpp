@@ -112,6 +112,30 @@ void MergeController::BuySkin(int index, std::string) {
         // (purchases, gifts, offers); tools/check-merge-saves.py counts these lines.
         sf::Log::Info("hangar: a level {} dragon is placed on the field", index + 1);
         CreateSkin(index, *cell);
+        return;
+    }
+    // Given but with nowhere to stand: owed in the save, never dropped.
+    Owe(*cellData, index);
+}
+
+void MergeController::Owe(CellData& cells, int index) {
+    if (cells.Owed.size() >= CellData::MaxOwed) {
+        sf::Log::Warn("hangar: {} dragons are already owed; a level {} dragon is not added", CellData::MaxOwed,
+                      index + 1);
+        return;
+    }
+    cells.Owed.push_back(std::max(index, 0));
+    sf::Log::Info("hangar: no free cell for a level {} dragon; it is owed until one frees", index + 1);
+}
+
+// Owed dragons take cells as they free, oldest first.
+void MergeController::Update() {
+    if (!cellData || cellData->Owed.empty()) return;
+    if (Cell* cell = CellsController::FirstFreeCell(*cellData)) {
+        const int index = cellData->Owed.front();
+        cellData->Owed.erase(cellData->Owed.begin());
+        sf::Log::Info("hangar: a level {} dragon is placed on the field (owed)", index + 1);
+        CreateSkin(index, *cell);
     }
 }
 

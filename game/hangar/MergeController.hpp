@@ -58,7 +58,12 @@ public:
     sf::Handle<ShopController> shop;
     sf::Handle<CellsController> cells;
 
+    // Places a level `index` dragon on the first free cell; with none free it is owed
+    // (CellData.Owed) and placed by Update once a cell frees.
     void BuySkin(int index, std::string dragonModel);
+    // Records a dragon the player is owed in the save (a feature leaving the hangar, or
+    // the game quitting, with a reward it could not place yet).
+    static void Owe(CellData& cells, int index);
     // Creates a dragon of level index on the cell; null when the template is missing.
     skyfang::Merge* CreateSkin(int index, Cell& cell);
     void Merge(int index, Cell* cell);
@@ -74,6 +79,7 @@ public:
     bool PanelOpen() const;
 
     void OnStart() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:

@@ -7,10 +7,11 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/save/DataSaver.hpp"
-#include "game/save/DiamondWallet.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/foundation/GameTools.hpp"
 #include "game/foundation/InfoNote.hpp"
 #include "game/config/SkinsTable.hpp"
+#include "game/hangar/MergeController.hpp"
 #include "game/hangar/MiniShop.hpp"
 #include "game/hangar/ShopController.hpp"
 #include "game/services/Ads.hpp"
@@ -76,6 +77,20 @@ void Item::Setup() {
 void Item::OnDestroy() {
     diamondClick.Reset();
     adClick.Reset();
+    HandOverOwed();
+}
+
+void Item::OnQuit() { HandOverOwed(); }
+
+// A dragon still owed when the hangar closes (or the game quits) goes into the save's
+// owed list, which the field places at its next start.
+void Item::HandOverOwed() {
+    auto* saver = DataSaver::Instance(engine());
+    const int k = K();
+    if (!owed || !saver || k < 0) return;
+    owed = false;
+    skinData->ItemAdWatched[static_cast<size_t>(k)] += 1;
+    MergeController::Owe(saver->Saver.CellData, Index);
 }
 
 bool Item::IsLocked() const {
@@ -111,12 +126,13 @@ void Item::BuyDiamond() {
     ShopController* shop = owner ? owner->Shop() : nullptr;
     const int k = K();
     if (!shop || k < 0) return;
-    if (!DiamondWallet::CanSpend(engine(), diamondPrice)) {
+    auto* wallet = Wallet::Of(engine());
+    if (!wallet || !wallet->Diamonds().CanSpend(diamondPrice)) {
         owner->NotEnoughDiamond.Raise(InfoKind::NotEnoughDiamond);
         return;
     }
     if (shop->CheckCellsIsBusy()) return;
-    if (!DiamondWallet::Spend(engine(), diamondPrice)) return;
+    if (!wallet->Diamonds().Spend(WalletSource::MiniShopDragon, diamondPrice)) return;
     sf::Log::Info("mini shop: a level {} dragon for {} diamonds", Index + 1, diamondPrice);
     const int row = Index % std::max(skins->Count(), 1);
     shop->BuySkin.Raise(Index, skins->Skins[static_cast<size_t>(row)]);

@@ -10,7 +10,8 @@
 //
 // A video reward that finds no free cell (a gift took the last one during the video)
 // keeps the dragon owed, with the no-space note and no success toast; it is placed as
-// soon as a cell frees.
+// soon as a cell frees. Still owed when the hangar closes or the game quits, it goes
+// into the save's owed dragons (MergeController::Owe).
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
@@ -67,6 +68,7 @@ public:
     void PayOwed();
 
     void OnDestroy() override;
+    void OnQuit() override;
 
 private:
     // k of this item, with the save's lists grown to hold it; -1 below S1.
@@ -76,6 +78,7 @@ private:
     SkinData* skinData = nullptr;
     bool isReward = false;
     bool owed = false;
+    void HandOverOwed();
     sf::Subscription diamondClick, adClick;
 };
 

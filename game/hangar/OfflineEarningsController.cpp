@@ -10,7 +10,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/save/DataSaver.hpp"
-#include "game/save/DiamondWallet.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/foundation/DailyQuota.hpp"
 #include "game/foundation/GameTools.hpp"
 #include "game/foundation/InfoNote.hpp"
@@ -121,7 +121,7 @@ void OfflineEarningsController::SetText() {
 }
 
 void OfflineEarningsController::Pay(int coins) {
-    if (auto* saver = DataSaver::Instance(engine())) saver->Saver.CoinsData.TotalCoins += static_cast<float>(coins);
+    if (auto* wallet = Wallet::Of(engine())) wallet->Coins().Earn(WalletSource::OfflineEarnings, coins);
     sf::Log::Info("offline earnings: {} coins claimed", coins);
     totalEarningsInt = 0;
     if (offlineEarnings) offlineEarnings->Offered = 0;
@@ -143,7 +143,8 @@ void OfflineEarningsController::ClaimLater() {
 }
 
 void OfflineEarningsController::Diamond() {
-    if (!DiamondWallet::Spend(engine(), diamondPrice)) {
+    auto* wallet = Wallet::Of(engine());
+    if (!wallet || !wallet->Diamonds().Spend(WalletSource::OfflineTriple, diamondPrice)) {
         NotEnoughDiamonds.Raise(InfoKind::NotEnoughDiamond);
         InfoNote::Show(engine(), InfoKind::NotEnoughDiamond);
         return;

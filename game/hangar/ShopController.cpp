@@ -13,6 +13,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/config/CellsSettings.hpp"
 #include "game/save/DataSaver.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/windows/Loader.hpp"
 #include "game/config/SkinsTable.hpp"
 #include "game/hangar/CellsController.hpp"
@@ -27,7 +28,7 @@ void ShopController::OnStart() {
     auto* saver = DataSaver::Instance(engine());
     if (!saver) return;
     Data& data = saver->Saver;
-    coins = &data.CoinsData;
+    wallet = Wallet::Of(engine());
     cellsData = &data.CellData;
     skinData = &data.SkinsData;
     taskData = &data.TaskData;
@@ -106,13 +107,13 @@ void ShopController::Buy(int index) {
     LastIndexDragon = index;
     LastCell = cell;
     const int cost = CostOf(level);
-    if (coins->TotalCoins < static_cast<float>(cost)) {
+    if (!wallet || !wallet->Coins().CanSpend(cost)) {
         if (auto* audio = AudioManager::Instance(engine())) audio->PlayCue("NoMoney");
         NoMoney.Raise(cost);
         Purchased.Raise(index, true, nullptr);
         return;
     }
-    coins->TotalCoins -= static_cast<float>(cost);
+    wallet->Coins().Spend(WalletSource::DragonPurchase, cost);
     sf::Log::Info("hangar: bought a level {} dragon for {} coins", level + 1, cost);
     if (skinData->MaxIndex < level) skinData->MaxIndex = level;
     SetNewCost(level, RaisedPrice(cost, skinsController->SkinPrices[static_cast<size_t>(level)].Multiplier));
@@ -190,10 +191,10 @@ void ShopController::UpdCostText() {
 }
 
 void ShopController::UpdMoneyText() {
-    if (!coins) return;
+    if (!wallet) return;
     auto* t = moneyText.Get();
-    if (!t || coins->TotalCoins == shownCoins) return;
-    shownCoins = coins->TotalCoins;
+    if (!t || wallet->Coins().Balance() == shownCoins) return;
+    shownCoins = wallet->Coins().Balance();
     CoinsText::Show(*t, shownCoins);
 }
 

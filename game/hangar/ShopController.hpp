@@ -22,7 +22,7 @@ namespace skyfang {
 struct Cell;
 struct CellData;
 struct CellsSettings;
-struct Coins;
+class Wallet;
 struct RateUsData;
 struct SkinData;
 struct SkinsTable;
@@ -85,7 +85,7 @@ private:
 
     const SkinsTable* skinsController = nullptr;
     const CellsSettings* cellsSettings = nullptr;
-    Coins* coins = nullptr;
+    Wallet* wallet = nullptr;
     CellData* cellsData = nullptr;
     SkinData* skinData = nullptr;
     TaskData* taskData = nullptr;

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/foundation/DailyQuota.hpp"
 #include "game/save/DataSaver.hpp"
-#include "game/save/DiamondWallet.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/foundation/GameTools.hpp"
 #include "game/foundation/InfoNote.hpp"
 #include "game/windows/ModalWindow.hpp"
@@ -72,7 +72,25 @@ void SpeedUpController::OnStart() {
     Show(speedUpPanelInMenu, false);
     Show(speedUpAnimationGO, false);
     ShowTimer();
+    // The rest of a speed-up the last hangar (or run) left runs on.
+    if (speedUp->SecondsLeft > 0) {
+        const float left = speedUp->SecondsLeft;
+        speedUp->SecondsLeft = 0;
+        sf::Log::Info("speed-up: {:.0f} s kept from the last visit run on", left);
+        StartSpeedUp(left);
+    }
 }
+
+// What is left of a running speed-up goes into the save, to run on at the next start.
+void SpeedUpController::KeepRest() {
+    if (!speedUp) return;
+    speedUp->SecondsLeft = running ? std::clamp(static_cast<float>(endTime - engine().time().time), 0.0f,
+                                                SpeedUp::MaxSecondsLeft)
+                                   : 0.0f;
+}
+
+void SpeedUpController::OnAppPause(bool) { KeepRest(); }
+void SpeedUpController::OnQuit() { KeepRest(); }
 
 void SpeedUpController::RefillIfDue() {
     if (!speedUp) return;
@@ -120,7 +138,8 @@ void SpeedUpController::Diamond() {
         sf::Log::Info("speed-up: none left today; the diamonds are kept");
         return;
     }
-    if (!DiamondWallet::Spend(engine(), diamondPrice)) {
+    auto* wallet = Wallet::Of(engine());
+    if (!wallet || !wallet->Diamonds().Spend(WalletSource::SpeedUp, diamondPrice)) {
         NotEnoughDiamonds.Raise(InfoKind::NotEnoughDiamond);
         InfoNote::Show(engine(), InfoKind::NotEnoughDiamond);
         return;
@@ -189,8 +208,11 @@ void SpeedUpController::Update() {
 }
 
 void SpeedUpController::OnDestroy() {
+    KeepRest();
     if (running) {
-        sf::Log::Info("speed-up: the hangar closed with {:.0f} s left; the income is back to normal", currentTime);
+        sf::Log::Info("speed-up: the hangar closed with {:.0f} s left, kept for the next visit; the income is back to "
+                      "normal meanwhile",
+                      currentTime);
         PayoutInterval::Timer = 1.0f;
         running = false;
     }

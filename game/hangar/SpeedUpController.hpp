@@ -3,7 +3,9 @@
 // TimerSpeedUp seconds, five times a calendar day, each paid with a rewarded video or
 // diamondPrice diamonds. One end time: a speed-up bought while one runs extends it.
 // The countdown shows on the opener while it runs, with a coin shower; Timer goes
-// back to 1 when it ends and when the hangar closes mid-way (the rest is lost).
+// back to 1 when it ends and when the hangar closes mid-way. The rest of a speed-up the
+// hangar closes on (or the game quits on) is kept in SpeedUp.SecondsLeft and runs on at
+// the next hangar start.
 // SpeedUp.DateTime holds the date of the last refill (DailyQuota).
 //
 // Scene fields are set by the scene builder; a missing one is skipped.
@@ -62,8 +64,11 @@ public:
     void OnStart() override;
     void Update() override;
     void OnDestroy() override;
+    void OnAppPause(bool paused) override;
+    void OnQuit() override;
 
 private:
+    void KeepRest();
     void ButtonsIsActive();
     void UpdateText();
     void RefillIfDue();

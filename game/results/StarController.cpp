@@ -29,7 +29,7 @@ void SetText(const sf::Handle<sf::Text>& t, std::string text) {
 
 void StarController::OnStart() {
     if (auto* saver = DataSaver::Instance(engine())) star = &saver->Saver.Star;
-    leaderboard = engine().FindObjectOfType<Leaderboard>(true);
+    leaderboard = Arena().board;
     starSettings = &engine().resources().Load<StarSettings>(StarSettings::Resource);
     if (leaderboard) leaderboard->ShowStarPanel.Add(this, &StarController::SetStar);
 }
@@ -74,7 +74,7 @@ void StarController::LoseClose() {
         return;
     }
     for (auto* h : {&losePanel, &winPanel, &starPanel, &moneyPanel}) Show(*h, false);
-    if (auto* manager = engine().FindObjectOfType<GameManager>(true)) manager->MainMenu();
+    if (auto* manager = Arena().manager.Get()) manager->MainMenu();
 }
 
 void StarController::UpdStar(int starCount) {

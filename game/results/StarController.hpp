@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "engine/core/Event.hpp"
 #include "game/arena/GameState.hpp"
 
@@ -27,7 +28,7 @@ class Leaderboard;
 struct Star;
 struct StarSettings;
 
-class StarController : public sf::Component {
+class StarController : public sf::Component, public ArenaPart {
 public:
     sf::Handle<sf::GameObject> starPanel;
     sf::Handle<sf::GameObject> winPanel;

@@ -14,6 +14,8 @@
 #include "game/foundation/AudioManager.hpp"
 #include "game/config/CoinsTable.hpp"
 #include "game/save/DataSaver.hpp"
+#include "game/save/Wallet.hpp"
+#include "game/results/MatchPay.hpp"
 #include "game/foundation/GameTools.hpp"
 #include "game/services/Ads.hpp"
 #include "game/services/AnalyticsEvents.hpp"
@@ -28,16 +30,11 @@ void Show(const sf::Handle<sf::GameObject>& obj, bool active) {
 }
 }  // namespace
 
-int WinLosePanel::WinReward(const CoinsTable& table, int indexSkin) {
-    if (indexSkin < 0 || static_cast<size_t>(indexSkin) >= table.CoinsData.size()) return 0;
-    return static_cast<int>(std::trunc(table.CoinsData[static_cast<size_t>(indexSkin)].Coins));
-}
-
 std::string WinLosePanel::MapName(int buildIndex) { return AnalyticsEvents::MapName(buildIndex); }
 
 void WinLosePanel::Initialization() {
     Panel::Initialization();
-    timerManager = engine().FindObjectOfType<TimerManager>(true);
+    timerManager = Arena().clock;
     if (!smiles.empty() && psSmile) {
         const int pick = engine().random().Range(0, static_cast<int>(smiles.size()));
         psSmile->sprite = smiles[static_cast<size_t>(pick)];
@@ -50,9 +47,9 @@ void WinLosePanel::OnStart() {
     if (!saver) return;
     Data& data = saver->Saver;
     data.FirstStart = 0;
-    ads = engine().FindObjectOfType<Ads>(true);
     skinData = &data.SkinsData;
     coinsData = &data.CoinsData;
+    wallet = Wallet::Of(engine());
     gameSettings = &data.SettingsData;
     if (gameState == GameState::Win) {
         AnalyticsEvents::LevelStart(engine(), {engine().scenes().ActiveBuildIndex(), gameSettings->LevelCount});
@@ -84,12 +81,12 @@ void WinLosePanel::MainMenu() {
     for (auto& h : headers) Show(h, false);
     Show(rewardPanel, false);
     Show(moneyPanel, false);
-    if (auto* manager = Manager()) manager->MainMenu();
+    if (auto* m = manager.Get()) m->MainMenu();
 }
 
 GameState WinLosePanel::CurrentState() const {
-    auto* manager = Manager();
-    return manager ? manager->State() : GameState::None;
+    auto* m = manager.Get();
+    return m ? m->State() : GameState::None;
 }
 
 void WinLosePanel::IsActivePanel(bool active) {
@@ -99,40 +96,54 @@ void WinLosePanel::IsActivePanel(bool active) {
 
 void WinLosePanel::SendEvent(const std::string& result) {
     if (!gameSettings) return;
-    int time = TimerManager::LengthSession;
+    int time = timerManager ? timerManager->lengthSession : 0;
     if (result == "lose") time = timerManager ? static_cast<int>(std::trunc(timerManager->CurrentTime())) : 0;
     // A survival run has no clock: its time is the time survived.
-    if (auto* run = engine().FindObjectOfType<SurvivalRun>(true)) time = static_cast<int>(std::trunc(run->Seconds()));
+    if (auto* run = Arena().survival.Get()) time = static_cast<int>(std::trunc(run->Seconds()));
     AnalyticsEvents::LevelFinish(engine(), {engine().scenes().ActiveBuildIndex(), gameSettings->LevelCount}, time,
                                  result);
 }
 
+// The steps run in this order: the analytics line comes before the pay's wallet line,
+// and the lose panel of a first match keeps its buttons for the star panel.
 sf::Routine WinLosePanel::ResultSequence() {
     if (CurrentState() != gameState || !coinsData) co_return;
-    auto* nav = engine().Get<sf::NavWorld>();
-    if (nav && nav->HasMesh()) {
-        nav->PauseAll();
-        pausedNav = true;
-    }
-    auto* data = &DataSaver::Instance(engine())->Saver;
-    auto* audio = AudioManager::Instance(engine());
-    if (gameState == GameState::Lose) {
-        if (data->IsFirstGameStart) coins = WinReward(*coinsController, skinData->IndexSkin);
-        else WireMainMenu();
-        SendEvent("lose");
-        if (audio) audio->PlayStinger(audio->KillSoundsClips);
-    } else {
-        coins = WinReward(*coinsController, skinData->IndexSkin);
-        SendEvent("win");
-        coinsData->Level = sf::SaturatingAdd(coinsData->Level, 1);
-        if (auto* ps = psConfetti.Get()) ps->Play();
-        if (audio) audio->PlayStinger(audio->WinSoundsClips);
-    }
-    if (auto* t = coinsText.Get()) CoinsText::Show(*t, static_cast<float>(coins), "+ ");
-    if (auto* ps = psSmile.Get()) ps->Play();
-    coinsData->TotalCoins += static_cast<float>(coins);
+    PauseCrowd();
+    const bool won = gameState == GameState::Win;
+    const bool firstMatch = DataSaver::Instance(engine())->Saver.IsFirstGameStart;
+    coins = MatchPay::CoinsFor(*coinsController, skinData->IndexSkin, gameState, firstMatch);
+    if (!won && !firstMatch) WireMainMenu();
+    SendEvent(won ? "win" : "lose");
+    if (won) LevelUp();
+    if (won) PlayConfetti();
+    PlayResultSound(won);
+    Pay();
     co_await sf::Wait(duration);
     for (auto& s : smilePanel) Show(s, true);
+}
+
+void WinLosePanel::PauseCrowd() {
+    auto* nav = engine().Get<sf::NavWorld>();
+    if (!nav || !nav->HasMesh()) return;
+    nav->PauseAll();
+    pausedNav = true;
+}
+
+void WinLosePanel::LevelUp() { coinsData->Level = sf::SaturatingAdd(coinsData->Level, 1); }
+
+void WinLosePanel::PlayConfetti() {
+    if (auto* ps = psConfetti.Get()) ps->Play();
+}
+
+void WinLosePanel::PlayResultSound(bool won) {
+    if (auto* audio = AudioManager::Instance(engine()))
+        audio->PlayStinger(won ? audio->WinSoundsClips : audio->KillSoundsClips);
+}
+
+void WinLosePanel::Pay() {
+    if (auto* t = coinsText.Get()) CoinsText::Show(*t, static_cast<float>(coins), "+ ");
+    if (auto* ps = psSmile.Get()) ps->Play();
+    if (wallet) wallet->Coins().Earn(WalletSource::MatchPay, coins);
 }
 
 void WinLosePanel::ShowReward() {
@@ -154,9 +165,9 @@ void WinLosePanel::Receive(bool /*clicked*/) {
     Show(starPanel, false);
     Show(moneyPanel, false);
     Show(rewardPanel, true);
-    if (coins != 0 && coinsData) {
-        if (auto* t = coinsTextX.Get()) CoinsText::Show(*t, static_cast<float>(coins * 3), "+");
-        coinsData->TotalCoins += static_cast<float>(coins * 2);
+    if (coins != 0 && wallet) {
+        if (auto* t = coinsTextX.Get()) CoinsText::Show(*t, static_cast<float>(MatchPay::WithVideo(coins)), "+");
+        wallet->Coins().Earn(WalletSource::MatchVideo, MatchPay::VideoExtra(coins));
     }
     GameTools::AndroidToast(engine(), "龙币奖励*3");
 }

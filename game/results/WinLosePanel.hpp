@@ -1,9 +1,10 @@
 #pragma once
 // A match result panel, one for Win and one for Lose (its object name holds the state's
 // name, so GameManager shows it when that state begins). When its state begins it pays
-// the match's coins (the win reward is the CoinsTable row of the player's dragon,
-// fraction dropped; a loss pays 0 except in the player's very first match), reports
-// "level_finish", plays its effects and shows the emoji row after duration seconds.
+// the match's coins (MatchPay: the win reward is the CoinsTable row of the player's
+// dragon, fraction dropped; a loss pays 0 except in the player's very first match) and
+// shows them, reports "level_finish", raises the level on a win, plays its effects and
+// shows the emoji row after duration seconds.
 // rewardBttn asks for a rewarded video; Receive pays twice the coins more (three times
 // in all) once per request, whether it comes through the SDK callback or ReceivedReward.
 // The Win panel also reports "level_start" when the arena starts and wires the
@@ -13,6 +14,7 @@
 
 #include "engine/core/Component.hpp"
 #include "game/arena/GameState.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "game/arena/Panel.hpp"
 
 namespace sf {
@@ -27,12 +29,14 @@ namespace skyfang {
 class Ads;
 class TimerManager;
 struct Coins;
+class Wallet;
 struct CoinsTable;
 struct GameSettingsData;
 struct SkinData;
 
-class WinLosePanel : public Panel {
+class WinLosePanel : public Panel, public ArenaPart {
 public:
+    sf::Handle<Ads> ads;  // the ad service, wired by the arena's builder
     std::vector<sf::Handle<sf::Button>> mainMenuButton;
     sf::Handle<sf::Button> rewardBttn;
     sf::Handle<sf::Button> noThksBttn;
@@ -58,8 +62,6 @@ public:
     void SendEvent(const std::string& result);
     void ShowReward();
     void Receive(bool clicked);
-    // The win reward: the coin row of the dragon index, fraction dropped (0 past the table).
-    static int WinReward(const CoinsTable& table, int indexSkin);
     // The map name the analytics events carry for a build index.
     static std::string MapName(int buildIndex);
 
@@ -67,16 +69,23 @@ public:
     void OnDestroy() override;
 
 private:
+    // The result, step by step: the crowd paused, the pay decided, analytics, the
+    // level, confetti, sound, then the pay shown and earned.
     sf::Routine ResultSequence();
+    void PauseCrowd();
+    void LevelUp();
+    void PlayConfetti();
+    void PlayResultSound(bool won);
+    void Pay();
     void WireMainMenu();
     void MainMenu();
     GameState CurrentState() const;
 
     const CoinsTable* coinsController = nullptr;
     skyfang::Coins* coinsData = nullptr;
+    Wallet* wallet = nullptr;
     SkinData* skinData = nullptr;
     GameSettingsData* gameSettings = nullptr;
-    sf::Handle<Ads> ads;
     sf::Handle<TimerManager> timerManager;
     bool isReward = false;
     int coins = 0;

@@ -13,7 +13,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/save/DataSaver.hpp"
-#include "game/save/DiamondWallet.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/foundation/GameTools.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/config/TreasureTable.hpp"
@@ -44,7 +44,7 @@ void ChestController::OnStart() {
     randomTresure = &engine().resources().Load<TreasureTable>(TreasureTable::Resource);
     if (auto* saver = DataSaver::Instance(engine())) {
         skin = &saver->Saver.SkinsData;
-        coins = &saver->Saver.CoinsData;
+        wallet = Wallet::Of(engine());
     }
     for (int i = 0; i < 2; ++i)
         if (auto* b = randomPanels[static_cast<size_t>(i)].ClosePanelButton.Get())
@@ -149,8 +149,8 @@ void ChestController::RandomTresurePanel() {
     OpenWindow(panel.RandomPanelGO, true);
     if (randomTresure && skin) reward = Draw(*randomTresure, skin->IndexSkin, indexReward, engine().random());
     // Credited now: the panel only shows it.
-    if (indexReward == DiamondsPanel) DiamondWallet::Earn(engine(), reward);
-    else if (coins && reward > 0) coins->TotalCoins += static_cast<float>(reward);
+    if (wallet) wallet->PurseOf(indexReward == DiamondsPanel ? Currency::Diamonds : Currency::Coins)
+                    .Earn(WalletSource::Chest, reward);
     sf::Log::Info("chest: {} {} credited", reward, indexReward == DiamondsPanel ? "diamonds" : "coins");
     ChestAnimationActivate(true, true);
     if (auto* t = panel.RewardCountText.Get()) t->text = sf::Format("+ {0}", reward);

@@ -26,7 +26,7 @@ class Text;
 
 namespace skyfang {
 
-struct Coins;
+class Wallet;
 struct DiamondData;
 struct SkinData;
 struct TreasureTable;
@@ -80,7 +80,7 @@ private:
 
     const TreasureTable* randomTresure = nullptr;
     SkinData* skin = nullptr;
-    Coins* coins = nullptr;
+    Wallet* wallet = nullptr;
     float currentTime = 0;
     bool isCurrentReward = false;
     bool shown = true;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/save/DataSaver.hpp"
 #include "game/save/DiamondData.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/foundation/GameTools.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/services/Ads.hpp"
@@ -26,11 +27,8 @@ void DiamondController::OnStart() {
         return;
     }
     diamondData = &saver->Saver.DiamondData;
+    wallet = Wallet::Of(engine());
     DiamondData& d = *diamondData;
-    if (!std::isfinite(d.TotalDiamond) || d.TotalDiamond < 0) {
-        sf::Log::Warn("diamonds: the saved balance {} is not a balance; it counts as 0", d.TotalDiamond);
-        d.TotalDiamond = 0;
-    }
     if (d.CountReward < 0 || d.MergeCount < 0 || d.StartCount < 0) {
         sf::Log::Warn("diamonds: negative counters (free offers {}, merges {}, merge reward {}) count as 0",
                       d.CountReward, d.MergeCount, d.StartCount);
@@ -87,21 +85,15 @@ void DiamondController::Request(bool& pending, const char* placement, Handler ha
     });
 }
 
-bool DiamondController::BuyItem(int price) {
-    const bool paid = Spend(engine(), price);
-    SetText();
-    return paid;
-}
-
 void DiamondController::Update() {
     // The label follows the balance, whoever changed it.
-    if (diamondData && diamondData->TotalDiamond != shown) SetText();
+    if (wallet && wallet->Diamonds().Balance() != shown) SetText();
 }
 
 void DiamondController::SetText() {
-    if (!diamondData) return;
-    shown = diamondData->TotalDiamond;
-    if (auto* t = diamondText.Get()) CoinsText::Show(*t, static_cast<float>(Balance(engine())));
+    if (!wallet) return;
+    shown = wallet->Diamonds().Balance();
+    if (auto* t = diamondText.Get()) CoinsText::Show(*t, shown);
 }
 
 void DiamondController::SetRewardText() {
@@ -114,7 +106,7 @@ void DiamondController::ReceivedRewardShop(bool clicked) {
     if (!isRewardShop || !diamondData || diamonds.empty()) return;
     isRewardShop = false;
     if (diamondData->CountReward <= 0) return;
-    Earn(engine(), diamonds[0].Count);
+    wallet->Diamonds().Earn(WalletSource::DiamondShopVideo, diamonds[0].Count);
     diamondData->CountReward -= 1;
     SetRewardText();
     SetText();
@@ -125,7 +117,7 @@ void DiamondController::ReceivedRewardShop(bool clicked) {
 void DiamondController::ReceivedRewardMerge(bool clicked) {
     if (!isRewardMerge || !diamondData) return;
     isRewardMerge = false;
-    Earn(engine(), diamondData->StartCount);
+    wallet->Diamonds().Earn(WalletSource::MergeRewardVideo, diamondData->StartCount);
     if (auto* w = mergeWindow.Get()) w->Close();
     SetText();
     GameTools::AndroidToast(engine(), "获得奖励！");

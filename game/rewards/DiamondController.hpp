@@ -4,14 +4,15 @@
 // times for the life of the save, "n / 3"), and the merge reward card: after each
 // merge that reaches a new dragon level the offer grows by 2 x MergeCount (26, 30, 36
 // for a new save) and the card offers itself behind the other windows; a video pays it.
-// It is the scene's DiamondWallet: every spend and earn goes through that contract.
+// Its earns go through the Wallet; the label follows the balance however it changed.
 //
 // Scene fields are set by the scene builder; a missing one is skipped.
 #include <string>
 #include <vector>
 
 #include "engine/core/Handle.hpp"
-#include "game/save/DiamondWallet.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
 
 namespace sf {
 class Button;
@@ -23,8 +24,9 @@ namespace skyfang {
 class Ads;
 class ModalWindow;
 struct DiamondData;
+class Wallet;
 
-class DiamondController : public DiamondWallet {
+class DiamondController : public sf::Component {
 public:
     // A row of the diamond shop; row 0 is the free offer.
     struct Diamond {
@@ -51,8 +53,6 @@ public:
     bool isRewardMerge = false;
     bool isRewardShop = false;
 
-    // Takes price from the balance; false (nothing taken) above the balance.
-    bool BuyItem(int price);
     void SetText();
     void SetRewardText();
     void ReceivedRewardShop(bool clicked);
@@ -69,6 +69,7 @@ private:
     void Request(bool& pending, const char* placement, Handler handler);
 
     DiamondData* diamondData = nullptr;
+    Wallet* wallet = nullptr;
     sf::Handle<Ads> ads;
     float shown = -1;
 };

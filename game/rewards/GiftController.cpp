@@ -36,6 +36,11 @@ void GiftController::OnStart() {
     StartRoutine(QueueCheck());
 }
 
+// The quit writes the preferences before the scenes go: the timer is set in them at
+// every pause and at the quit too, not only when the hangar closes.
+void GiftController::OnAppPause(bool) { engine().prefs().SetFloat(TimerKey, currentTime); }
+void GiftController::OnQuit() { engine().prefs().SetFloat(TimerKey, currentTime); }
+
 void GiftController::OnDestroy() {
     engine().prefs().SetFloat(TimerKey, currentTime);
     rewardClick.Reset();

@@ -53,9 +53,14 @@ public:
     void ShowReward();
     void ReceivedReward(bool clicked);
 
+    // Seconds of hangar time towards the next super gift.
+    float TimerSeconds() const { return currentTime; }
+
     void OnStart() override;
     void Update() override;
     void OnDestroy() override;
+    void OnAppPause(bool paused) override;
+    void OnQuit() override;
 
 private:
     sf::Routine QueueCheck();

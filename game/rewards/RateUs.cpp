@@ -25,6 +25,8 @@ void RateUs::OnStart() {
         if (auto* b = starBttns[k].Get())
             clicks.push_back(b->onClick.Subscribe([this, k] { CheckStarsButton(static_cast<int>(k)); }));
     if (auto* b = setRaitingBttn.Get()) clicks.push_back(b->onClick.Subscribe([this] { SendPageGP(); }));
+    // The back key closes the prompt as its close button does: reported.
+    if (auto* w = window.Get()) clicks.push_back(w->BackPressed.Subscribe([this] { CloseWindow(); }));
     if (rateUsData && !rateUsData->RaitingIsDone && IsDue(rateUsData->PlayCount)) OpenWindow();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/foundation/DailyQuota.hpp"
 #include "game/save/DataSaver.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/foundation/GameTools.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/services/Ads.hpp"
@@ -21,7 +22,7 @@ namespace skyfang {
 
 void RewardController::OnStart() {
     if (auto* saver = DataSaver::Instance(engine())) {
-        coins = &saver->Saver.CoinsData;
+        wallet = Wallet::Of(engine());
         reward = &saver->Saver.Reward;
     }
     if (auto* b = rewardedBttn.Get())
@@ -84,7 +85,7 @@ void RewardController::ShowReward() {
 void RewardController::ReceivedReward(bool) {
     if (!isReward) return;
     isReward = false;
-    if (coins) coins->TotalCoins += static_cast<float>(currentCost);
+    if (wallet) wallet->Coins().Earn(WalletSource::NoMoneyOffer, currentCost);
     Hide();
     if (reward) reward->CountReward = std::max(reward->CountReward - 1, 0);
     UpdateLabel();

@@ -17,7 +17,7 @@ class Text;
 
 namespace skyfang {
 
-struct Coins;
+class Wallet;
 struct Reward;
 
 class RewardController : public sf::Component {
@@ -46,7 +46,7 @@ private:
     void UpdateLabel();
     void Hide();
 
-    Coins* coins = nullptr;
+    Wallet* wallet = nullptr;
     Reward* reward = nullptr;
     int currentCost = 0;
     bool isReward = false;

@@ -13,7 +13,7 @@
 #include "game/foundation/DailyQuota.hpp"
 #include "game/save/DataSaver.hpp"
 #include "game/foundation/DevSwitchEvents.hpp"
-#include "game/save/DiamondWallet.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/foundation/GlobalFunctions.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/save/TestForEditorSaver.hpp"
@@ -41,10 +41,23 @@ int SpinController::SectorOf(float angleDegrees, int sections) {
     return static_cast<int>(std::lround(a / step)) % sections;
 }
 
+int SpinController::StepsBetween(int from, int to, int sections, int pick) {
+    if (sections <= 0) return 50;
+    const int ahead = ((to - from) % sections + sections) % sections;
+    // Whole sectors n with 2n in 50..98: n = ahead + k * sections.
+    std::vector<int> choices;
+    for (int n = ahead; n <= 49; n += sections)
+        if (n >= 25) choices.push_back(2 * n);
+    if (choices.empty()) return 2 * (25 + ahead);  // fewer sectors than the range spans: never with eight
+    return choices[static_cast<size_t>(((pick % static_cast<int>(choices.size())) + static_cast<int>(choices.size())) %
+                                       static_cast<int>(choices.size()))];
+}
+
 void SpinController::OnStart() {
     auto* saver = DataSaver::Instance(engine());
     if (!saver) return;
     spin = &saver->Saver.Spin;
+    if (spin->PendingSector >= 0) StartRoutine(PayPending());
     star = &saver->Saver.Star;
     for (size_t i = 0; i < valueText.size() && i < value.size(); ++i)
         if (auto* t = valueText[i].Get()) GlobalFunctions::ShowTerm(*t, value[i]);
@@ -169,23 +182,47 @@ void SpinController::StartFreeSpin() {
     spin->CountReward -= 1;
     SetFreeTimesText();
     if (spin->CountReward <= 0) Show(rewardButtonGO, false);
-    StartRoutine(Spin());
+    StartSpin();
 }
 
 void SpinController::BuySpinDiamond() {
     if (Spinning()) return;
-    if (!DiamondWallet::CanSpend(engine(), priceDiamond)) {
+    auto* wallet = Wallet::Of(engine());
+    if (!wallet || !wallet->Diamonds().CanSpend(priceDiamond)) {
         if (NotEnoughDiamond.HasSubscribers()) NotEnoughDiamond.Raise(InfoKind::NotEnoughDiamond);
         return;
     }
-    if (!DiamondWallet::Spend(engine(), priceDiamond)) return;
+    if (!wallet->Diamonds().Spend(WalletSource::WheelSpin, priceDiamond)) return;
     AnalyticsEvents::WheelUnlockDiamonds(engine());
+    StartSpin();
+}
+
+// The sector is decided in the same moment the spin is paid for, so the save never
+// holds one without the other.
+void SpinController::StartSpin() {
+    const int sections = section > 0 ? section : 8;
+    const int sector = forcedSector >= 0 && forcedSector < sections ? forcedSector : engine().random().Range(0, sections);
+    forcedSector = -1;
+    if (spin) spin->PendingSector = sector;
     StartRoutine(Spin());
 }
 
-float SpinController::WheelAngle() const {
-    auto* w = wheel.Get();
-    return w ? w->transform().LocalEulerAngles().z : 0;
+sf::Routine SpinController::PayPending() {
+    // The hangar's payers (gifts, speed-up, earnings) finish their own start first.
+    co_await sf::NextFrame();
+    if (!spin || spin->PendingSector < 0 || Spinning()) co_return;
+    const int sector = spin->PendingSector;
+    sf::Log::Info("wheel: the spin cut short by the last quit pays its sector {}", sector);
+    wheelStep = 2 * sector;
+    SetWheelAngle(static_cast<float>(wheelStep) * totalAngle * 0.5f);
+    Finish(sector);
+}
+
+void SpinController::Finish(int sector) {
+    finalAngle = static_cast<int>(std::lround(static_cast<double>(wheelStep) * totalAngle * 0.5)) % 360;
+    lastResult = sector;
+    if (spin) spin->PendingSector = -1;
+    Result.Raise(lastResult);
 }
 
 void SpinController::SetWheelAngle(float degrees) {
@@ -194,28 +231,22 @@ void SpinController::SetWheelAngle(float degrees) {
 
 sf::Routine SpinController::Spin() {
     isCoroutine = false;
-    randVal = forcedRandVal >= 50 && forcedRandVal <= 99 ? forcedRandVal : engine().random().Range(50, 100);
-    forcedRandVal = -1;
+    const int sections = section > 0 ? section : 8;
+    const int sector = spin && spin->PendingSector >= 0 ? spin->PendingSector : 0;
+    // A wheel at rest is on a sector centre: an even number of half steps.
+    randVal = StepsBetween(wheelStep / 2, sector, sections, engine().random().Range(0, 1000));
     timeInterval = 0;
-    // The angle is kept in whole half-sector steps, so rounding never drifts it.
-    float angle = std::round(WheelAngle());
+    // Whole half-sector steps, as integers: the stop is the sector's centre exactly.
     for (int i = 0; i < randVal; ++i) {
-        angle += totalAngle * 0.5f;
-        SetWheelAngle(angle);
+        wheelStep = (wheelStep + 1) % (2 * sections);
+        SetWheelAngle(static_cast<float>(wheelStep) * totalAngle * 0.5f);
         for (size_t j = 0; j < chance.size(); ++j)
             if (i > RoundHalfEven(static_cast<double>(chance[j]) * randVal))
                 timeInterval = chance[j] * engine().time().deltaTime * static_cast<float>(j);
         co_await sf::Wait(timeInterval);
     }
-    angle = std::round(std::fmod(angle, 360.0f));
-    if (std::fmod(angle, totalAngle) != 0) angle += totalAngle * 0.5f;
-    angle = std::fmod(angle, 360.0f);
-    if (angle < 0) angle += 360;
-    SetWheelAngle(angle);
-    finalAngle = static_cast<int>(std::lround(angle)) % 360;
-    lastResult = SectorOf(static_cast<float>(finalAngle), section);
+    Finish(sector);
     sf::Log::Info("wheel: {} half steps, stopped at {} degrees, sector {}", randVal, finalAngle, lastResult);
-    Result.Raise(lastResult);
     isCoroutine = true;
     if (freeSpinWaiting) StartFreeSpin();
 }

@@ -4,11 +4,14 @@
 // Spin.DateTime is yyyymmdd through DailyQuota, so a clock set back refills nothing)
 // and a paid spin for priceDiamond (150) diamonds. An unlock pop-up offers itself once.
 //
-// A spin turns the wheel randVal (50..99) half-sector steps with a slowing rhythm
-// (the chance table), lines it up on a sector and raises Result(sector). Nothing is
-// requested, paid or counted while a spin runs; a free spin is used up when its spin
-// starts (a video that lands during a paid spin starts its spin when that one ends).
-// The sector is round(angle / sector angle) mod section, so a result always names one.
+// A spin's sector is drawn when it starts, together with taking its price or free spin,
+// and kept in the save (Spin.PendingSector). The wheel then turns randVal (50..98)
+// half-sector steps with a slowing rhythm (the chance table), an even number that
+// ends exactly on that sector's centre, and raises Result(sector). A quit (or leaving
+// the hangar) mid-spin pays the decided sector at the next hangar start, so neither
+// the diamonds nor the free spin are lost. Nothing is requested, paid or counted while
+// a spin runs (a video that lands during a paid spin starts its spin when that one
+// ends). The sector is round(angle / sector angle) mod section.
 #include <string>
 #include <vector>
 
@@ -54,8 +57,11 @@ public:
     float TotalAngle() const { return totalAngle; }
     // The sector under the pointer for a wheel angle in degrees.
     static int SectorOf(float angleDegrees, int section);
-    // The next spin's number of half-sector steps; -1 draws it (tests set it).
-    int forcedRandVal = -1;
+    // The next spin's sector; -1 draws it (tests set it).
+    int forcedSector = -1;
+    // Half-sector steps a spin from sector `from` to `to` turns, drawn from the ones in
+    // 50..98 (pick selects among them, taken modulo their number).
+    static int StepsBetween(int from, int to, int section, int pick);
 
     void SpinButtonActivate();
     void SpinPopupActivate();
@@ -71,8 +77,10 @@ public:
 
 private:
     sf::Routine Spin();
+    sf::Routine PayPending();
     void StartFreeSpin();
-    float WheelAngle() const;
+    void StartSpin();
+    void Finish(int sector);
     void SetWheelAngle(float degrees);
 
     skyfang::Spin* spin = nullptr;
@@ -83,6 +91,7 @@ private:
     float timeInterval = 0;
     bool isCoroutine = true;
     int finalAngle = 0;
+    int wheelStep = 0;  // the wheel's angle in half-sector steps: kept, never read back from the turned transform
     float totalAngle = 45;
     int lastResult = -1;
     std::vector<sf::Subscription> subscriptions;

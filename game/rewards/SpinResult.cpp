@@ -6,7 +6,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/GlobalFunctions.hpp"
-#include "game/save/DataSaver.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/foundation/HangarIncome.hpp"
 #include "game/rewards/GiftController.hpp"
 #include "game/rewards/SpinController.hpp"
@@ -26,7 +26,7 @@ void SpinResult::SetResult(int index) {
     auto coins = [&](double period, int times) {
         auto* earnings = EarningsForPeriod::Of(engine());
         lastCoins = earnings ? earnings->TotalEarningsResult(period) * times : 0;
-        if (auto* saver = DataSaver::Instance(engine())) saver->Saver.CoinsData.TotalCoins += static_cast<float>(lastCoins);
+        if (auto* wallet = Wallet::Of(engine())) wallet->Coins().Earn(WalletSource::WheelPrize, lastCoins);
     };
     auto gifts = [&](int n) {
         if (auto* g = giftController.Get())

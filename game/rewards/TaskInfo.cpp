@@ -13,7 +13,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/save/DataSaver.hpp"
-#include "game/save/DiamondWallet.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/save/TaskClaims.hpp"
 #include "game/foundation/GlobalFunctions.hpp"
 #include "game/services/AnalyticsEvents.hpp"
@@ -132,8 +132,9 @@ void TaskInfo::GetReward() {
     if (!saver) return;
     auto& save = saver->Saver;
     const int amount = RewardAmount();
-    if (rewardCategory == RewardType::Coins) save.CoinsData.TotalCoins += static_cast<float>(amount);
-    else DiamondWallet::Earn(engine(), amount);
+    if (auto* wallet = Wallet::Of(engine()))
+        wallet->PurseOf(rewardCategory == RewardType::Coins ? Currency::Coins : Currency::Diamonds)
+            .Earn(WalletSource::Task, amount);
     // The counts reported are the claims made so far, this one included.
     if (isDaily) AnalyticsEvents::Achievements(engine(), true, ++save.TaskData.CountDaily);
     else AnalyticsEvents::Achievements(engine(), false, ++save.TaskData.CountAchievement);

@@ -9,9 +9,16 @@ namespace skyfang {
 
 struct CellData : SaveData {
     std::vector<Cell> Cells;
+    // Dragons given to the player (a video watched, a gift opened) when no cell was
+    // free, by level index, oldest first: placed as cells free, also after a restart.
+    std::vector<int> Owed;
+    static constexpr size_t MaxOwed = 64;  // a damaged save's longer list is cut at load
 
     template <class V>
-    void Visit(V&& v) { v("Cells", Cells); }
+    void Visit(V&& v) {
+        v("Cells", Cells);
+        v("Owed", Owed);
+    }
 };
 
 }  // namespace skyfang

@@ -47,6 +47,7 @@ void DataSaver::OnCreate() {
     const auto& dir = engine().Config().dataDir;
     path = dir.empty() ? std::filesystem::path() : dir / FileName;
     Saver = Data{};
+    wallet.emplace(engine(), Saver);
     if (!path.empty()) report = DeSerialize(Saver, path);
     if (report.status == SaveLoadStatus::Unreadable) {
         report.keptAs = sf::KeepAside(path, ".unreadable");

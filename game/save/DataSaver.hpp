@@ -6,7 +6,8 @@
 // calls after all components), so what a hook changes is in the write. When the store
 // itself is destroyed (the end of the run, after the scenes' OnDestroy), it writes
 // again only if the tree changed since its last write. Every feature reads and changes
-// Saver in place:
+// Saver in place (the coin and diamond balances only through the store's Wallet,
+// Wallet::Of):
 //   Data& save = DataSaver::Instance(engine())->Saver;
 // A save that cannot be read is kept aside as "skyfangclash.json.unreadable-<time>"
 // and the fresh tree replaces it at the next save. A save that loads with field
@@ -22,6 +23,7 @@
 #include "engine/core/Subsystem.hpp"
 #include "game/save/Data.hpp"
 #include "game/save/SaveFile.hpp"
+#include "game/save/Wallet.hpp"
 
 namespace skyfang {
 
@@ -52,6 +54,7 @@ public:
     void OnDestroy() override;
 
 private:
+    friend class Wallet;
     // Called by the engine after every component's pause and quit hooks.
     class AfterHooks final : public sf::Subsystem {
     public:
@@ -70,6 +73,7 @@ private:
     AfterHooks afterHooks{*this};
     bool hooked = false;
     std::optional<std::string> lastWritten;  // the JSON text of the last good write
+    std::optional<skyfang::Wallet> wallet;    // over Saver; made with the store
 };
 
 }  // namespace skyfang

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/save/Data.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/config/SkinsTable.hpp"
 #include "game/config/StarSettings.hpp"
 
@@ -34,11 +35,6 @@ struct Clamper {
         if (changed == 0) return;
         lines.push_back(fmt::format("{}: {} of {} entries changed ({}), first [{}] {} set to {}", field, changed,
                                     list.size(), why, first, firstWas, list[first]));
-    }
-    void Balance(float& v, const std::string& field) {
-        if (v >= 0) return;
-        lines.push_back(fmt::format("{} {} set to 0 (a balance is never negative)", field, v));
-        v = 0;
     }
 };
 
@@ -82,6 +78,13 @@ std::vector<std::string> Apply(Data& data, const SkinsTable& skins, const StarSe
     c.List(s.ItemAdWatched, "SkinsData.ItemAdWatched", "counter range",
            [](size_t, int v) { return std::clamp(v, 0, CounterMax); });
 
+    auto& owed = data.CellData.Owed;
+    if (owed.size() > CellData::MaxOwed) {
+        lines.push_back(fmt::format("CellData.Owed: {} entries cut to {}", owed.size(), CellData::MaxOwed));
+        owed.resize(CellData::MaxOwed);
+    }
+    c.List(owed, "CellData.Owed", "dragon levels", [](size_t, int v) { return std::clamp(v, 0, CounterMax); });
+
     auto& cells = data.CellData.Cells;
     for (size_t i = 0; i < cells.size(); ++i)
         c.Counter(cells[i].Index, fmt::format("CellData.Cells[{}].Index", i));
@@ -102,9 +105,9 @@ std::vector<std::string> Apply(Data& data, const SkinsTable& skins, const StarSe
     c.Counter(data.RateUsData.PlayCount, "RateUsData.PlayCount");
     c.Counter(data.CoinsData.Level, "CoinsData.Level");
     c.Counter(data.CoinsData.IndexRandomPanelCoin, "CoinsData.IndexRandomPanelCoin");
-    c.Balance(data.CoinsData.TotalCoins, "CoinsData.TotalCoins");
+    // The balances are the wallet's: its own clamps keep what its spends rely on.
+    Wallet::ClampLoaded(data, lines);
     DiamondData& d = data.DiamondData;
-    c.Balance(d.TotalDiamond, "DiamondData.TotalDiamond");
     c.Counter(d.CountReward, "DiamondData.CountReward");
     c.Counter(d.StartCount, "DiamondData.StartCount");
     c.Counter(d.MergeCount, "DiamondData.MergeCount");
@@ -116,7 +119,12 @@ std::vector<std::string> Apply(Data& data, const SkinsTable& skins, const StarSe
     c.Counter(g.LevelCountJapan, "SettingsData.LevelCountJapan");
     c.Counter(g.NumberOfScene, "SettingsData.NumberOfScene");
     c.Counter(data.SpeedUp.SpeedUpCurrCount, "SpeedUp.SpeedUpCurrCount");
+    if (float& left = data.SpeedUp.SecondsLeft; !(left >= 0 && left <= SpeedUp::MaxSecondsLeft)) {
+        lines.push_back(fmt::format("SpeedUp.SecondsLeft {} set to 0 (a speed-up of at most a day)", left));
+        left = 0;
+    }
     c.Counter(data.Spin.CountReward, "Spin.CountReward");
+    c.Int(data.Spin.PendingSector, -1, 7, "Spin.PendingSector", "the wheel's eight sectors");
     c.Counter(data.Reward.CountReward, "Reward.CountReward");
     c.Counter(data.Tutorial.CurrentStep, "Tutorial.CurrentStep");
     c.Int(data.OfflineEarnings.Offered, 0, 2147483647 / 3, "OfflineEarnings.Offered", "an amount three times of which is an int");

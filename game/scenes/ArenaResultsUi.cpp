@@ -237,8 +237,8 @@ void BuildArenaResults(sf::Scene& scene, GameManager& manager, sf::Transform* co
     auto& win = BuildResultPanel(ui, holder.transform(), GameState::Win, offer);
     auto& lose = BuildResultPanel(ui, holder.transform(), GameState::Lose, offer);
     win.psConfetti = BuildConfetti(scene, confettiAt);
-    manager.panels.push_back(win);
-    manager.panels.push_back(lose);
+    manager.AddPanel(GameState::Win, win);
+    manager.AddPanel(GameState::Lose, lose);
 
     auto& stars = scene.CreateObject("StarController").AddComponent<StarController>();
     BuildStarPanel(ui, canvas, stars, win, lose, offer);

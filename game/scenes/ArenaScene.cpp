@@ -5,12 +5,19 @@
 #include "engine/render/Camera.hpp"
 #include "game/autoplay/ArenaAutoplay.hpp"
 #include "game/autoplay/AutoplaySwitch.hpp"
+#include "engine/ui/Joystick.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "game/arena/ArenaMarks.hpp"
+#include "game/arena/KillController.hpp"
+#include "game/arena/LeaderboardView.hpp"
+#include "game/arena/StartPanel.hpp"
+#include "game/arena/boosters/Boosters.hpp"
+#include "game/results/WinLosePanel.hpp"
+#include "game/windows/Loader.hpp"
 #include "game/arena/ArenaPopulation.hpp"
 #include "game/arena/ArenaSounds.hpp"
 #include "game/arena/CameraRig.hpp"
 #include "game/arena/GameManager.hpp"
-#include "game/arena/KillController.hpp"
 #include "game/arena/Leaderboard.hpp"
 #include "game/arena/MapData.hpp"
 #include "game/arena/MatchReport.hpp"
@@ -71,6 +78,19 @@ void AddArenaSounds(sf::Scene& scene, GameManager& manager, TimerManager& clock,
     if (auto* k = scene.engine().FindObjectOfType<KillController>(true)) sounds.kills = *k;
 }
 
+// Every part of the arena gets its links (the scene's creation hooks run after the build,
+// so each reads a complete context); then the links that are not in the context.
+void HandOut(sf::Scene& scene, const std::shared_ptr<ArenaContext>& arena) {
+    sf::Engine& engine = scene.engine();
+    for (auto* part : engine.FindObjectsOfType<ArenaPart>(true))
+        if (!part->arena) part->arena = arena;
+    if (auto* m = arena->manager.Get()) m->joystick = arena->joystick;
+    auto* loader = engine.FindObjectOfType<Loader>(true);
+    for (auto* start : engine.FindObjectsOfType<StartPanel>(true)) start->loader = loader;
+    auto* ads = engine.FindObjectOfType<Ads>(true);
+    for (auto* panel : engine.FindObjectsOfType<WinLosePanel>(true)) panel->ads = ads;
+}
+
 }  // namespace
 
 MapData LoadMapData(sf::Engine& engine, const std::string& mapName) {
@@ -78,13 +98,13 @@ MapData LoadMapData(sf::Engine& engine, const std::string& mapName) {
     return engine.resources().Load<MapData>(MapResource(mapName));
 }
 
-void BuildArenaScene(sf::Scene& scene, const std::string& mapName) {
+std::shared_ptr<ArenaContext> BuildArenaScene(sf::Scene& scene, const std::string& mapName) {
     sf::Engine& engine = scene.engine();
     const MapData map = LoadMapData(engine, mapName);
-    BuildArenaScene(scene, map, engine.resources().PathOf(MapResource(mapName), ".json").string());
+    return BuildArenaScene(scene, map, engine.resources().PathOf(MapResource(mapName), ".json").string());
 }
 
-void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& file) {
+std::shared_ptr<ArenaContext> BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& file) {
     sf::Engine& engine = scene.engine();
     const std::string& mapName = map.name;
 
@@ -97,7 +117,7 @@ void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& fi
     PlaceCamera(scene, map, population);
     AddZoneMover(population);
 
-    scene.CreateObject("SplashEffect").AddComponent<SplashEffect>();
+    auto& splash = scene.CreateObject("SplashEffect").AddComponent<SplashEffect>();
     auto& board = scene.CreateObject("Leaderboard").AddComponent<Leaderboard>();
     BuildArenaUi(scene, manager, clock, board, population.player.Get());
     BuildArenaBoosters(scene, mapName, population.player.Get());
@@ -106,13 +126,32 @@ void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& fi
     BuildArenaFrontend(scene, manager);
     auto& report = scene.CreateObject("MatchReport").AddComponent<MatchReport>();
     if (auto* replays = engine.services().Get<ReplaySession>()) replays->Watch(report);
-    scene.CreateObject("ArenaMarks").AddComponent<ArenaMarks>().groundColors = {map.ground.color, map.ground.accent};
+    auto& marks = scene.CreateObject("ArenaMarks").AddComponent<ArenaMarks>();
+    marks.groundColors = {map.ground.color, map.ground.accent};
+    marks.cars = {population.carSpawner};
     if (AutoplaySwitch::On(engine)) {
         auto& autoplay = scene.CreateObject("ArenaAutoplay").AddComponent<ArenaAutoplay>();
         autoplay.groundHalfSize = map.ground.size / 2;
         autoplay.ads = engine.FindObjectOfType<Ads>(true);
+        autoplay.boardView = engine.FindObjectOfType<LeaderboardView>(true);
     }
+
+    auto arena = std::make_shared<ArenaContext>();
+    arena->manager = manager;
+    arena->clock = clock;
+    arena->items = population.scoreManager;
+    arena->bots = population.botController;
+    arena->board = board;
+    arena->player = population.player;
+    arena->levels = population.levelManager;
+    arena->splash = splash;
+    // Made by the part builders above.
+    arena->boosters = engine.FindObjectOfType<Boosters>(true);
+    arena->kills = engine.FindObjectOfType<KillController>(true);
+    arena->joystick = engine.FindObjectOfType<sf::Joystick>(true);
+    HandOut(scene, arena);
     sf::Log::Info("arena '{}' built: {} edible objects, {} obstacles", mapName, map.ObjectCount(), map.obstacles.size());
+    return arena;
 }
 
 }  // namespace skyfang

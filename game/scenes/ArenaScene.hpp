@@ -4,6 +4,7 @@
 // the match manager, clock and panels, the leaderboard, the splash pool, the
 // population (dragons, edible objects, cars) and, with --autoplay, the built-in player.
 // A bad map throws sf::AssetError naming the map file and the field.
+#include <memory>
 #include <string>
 
 namespace sf {
@@ -14,13 +15,16 @@ struct NavMeshInput;
 
 namespace skyfang {
 
+struct ArenaContext;
 struct MapData;
 
 // Reads and checks Maps/<name>.json.
 MapData LoadMapData(sf::Engine& engine, const std::string& mapName);
-void BuildArenaScene(sf::Scene& scene, const std::string& mapName);
+// Both return the arena's context, handed to every part of the scene (ArenaPart); a
+// builder that adds parts after them (the survival run) fills its link in and hands it on.
+std::shared_ptr<ArenaContext> BuildArenaScene(sf::Scene& scene, const std::string& mapName);
 // The same from map data already read; file names the map in error messages.
-void BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& file);
+std::shared_ptr<ArenaContext> BuildArenaScene(sf::Scene& scene, const MapData& map, const std::string& file);
 
 // The bots' nav mesh input: the ground with every obstacle's footprint cut out.
 sf::NavMeshInput ArenaNavInput(const MapData& map);

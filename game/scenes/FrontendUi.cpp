@@ -462,7 +462,7 @@ void BuildArenaFrontend(sf::Scene& scene, GameManager& manager) {
         gear.GetComponent<sf::Image>()->sprite = Gear(scene.engine());
         settings.settingsButton = gear;
     }
-    manager.panels.push_back(settings);
+    manager.AddPanel(GameState::Settings, settings);
     BuildDevPanel(ui, canvas, settings.panels.front().Get(), true);
     canvas.gameObject().AddComponent<BackKey>().settings = settings;
     // The first-touch hint says how to steer with what the player used last.

@@ -15,8 +15,10 @@ void BuildSurvivalScene(sf::Scene& scene) {
     sf::Engine& engine = scene.engine();
     const std::string map(SurvivalMap);
     const MapData data = LoadMapData(engine, map);
-    BuildArenaScene(scene, data, engine.resources().PathOf("Maps/" + map, ".json").string());
-    scene.CreateObject("SurvivalRun").AddComponent<SurvivalRun>();
+    auto arena = BuildArenaScene(scene, data, engine.resources().PathOf("Maps/" + map, ".json").string());
+    auto& run = scene.CreateObject("SurvivalRun").AddComponent<SurvivalRun>();
+    arena->survival = run;
+    run.arena = arena;
     // A run has its own theme; the match's starts with the first frame, so this is in time.
     if (auto* audio = engine.FindObjectOfType<AudioManager>(true)) audio->MusicClip = "MusicSurvival";
 }

@@ -35,7 +35,9 @@ bool Matches(const EventEntry& entry, const sf::AnalyticsParams& params) {
     for (auto& p : entry.params) {
         auto it = params.find(p.key);
         if (it == params.end()) return false;
-        if ((p.type == T::Int) != std::holds_alternative<int>(it->second)) return false;
+        const bool typed = p.type == T::Int ? std::holds_alternative<int>(it->second)
+                                            : std::holds_alternative<std::string>(it->second);
+        if (!typed) return false;
     }
     return true;
 }
@@ -54,7 +56,7 @@ void Send(sf::Engine& engine, const char* name, const sf::AnalyticsParams& param
 }
 
 sf::AnalyticsParams LevelValues(const Level& level) {
-    return {{"level_number", level.number},
+    return {{"level_number", LevelNumber(level.number)},
             {"level_name", MapName(level.number)},
             {"level_count", level.count},
             {"level_diff", std::string("easy")},
@@ -90,8 +92,14 @@ const EventEntry* Find(const std::string& name) {
 }
 
 std::string MapName(int buildIndex) {
-    if (!SceneOrder::IsArena(buildIndex) && !SceneOrder::IsSurvival(buildIndex)) return "";
+    if (!SceneOrder::IsArena(buildIndex)) return "";
     return std::string(SceneOrder::NameOf(buildIndex));
+}
+
+int LevelNumber(int buildIndex) {
+    if (SceneOrder::IsArena(buildIndex)) return buildIndex - SceneOrder::FirstArena + 1;
+    if (SceneOrder::IsSurvival(buildIndex)) return SurvivalLevelNumber;
+    return buildIndex;
 }
 
 void Technical(sf::Engine& engine, int firstStart) { Send(engine, "technical", {{"first_start", firstStart}}); }

@@ -29,12 +29,17 @@ const std::vector<EventEntry>& Catalogue();
 // The catalogue entry of name, or null.
 const EventEntry* Find(const std::string& name);
 
-// "beach", "farm" or "japan" for the arena build indices, else "".
+// "beach", "farm" or "japan" for the arena build indices, else "" (survival too).
 std::string MapName(int buildIndex);
+// The catalogue numbers the maps 1 ("beach"), 2 ("farm") and 3 ("japan"), whatever
+// their build indices here, and the survival scene next after them, 4 (a scene the
+// catalogue names with the empty text). Other scenes report their build index.
+inline constexpr int SurvivalLevelNumber = 4;
+int LevelNumber(int buildIndex);
 
 // The five parameters "level_start" and "level_finish" share.
 struct Level {
-    int number = 0;  // build index of the arena scene
+    int number = 0;  // build index of the arena scene (reported as LevelNumber)
     int count = 0;   // LevelCount of the save
 };
 

@@ -6,6 +6,7 @@
 #include "engine/platform/MessageReceiver.hpp"
 #include "engine/platform/SdkSettings.hpp"
 #include "game/save/DataSaver.hpp"
+#include "game/save/Wallet.hpp"
 #include "game/foundation/GameTools.hpp"
 #include "game/services/Constants.hpp"
 
@@ -79,7 +80,7 @@ void KVSDKManager::DeliverReward() {
 }
 
 void KVSDKManager::GetDiamonds() {
-    if (auto* saver = DataSaver::Instance(engine())) saver->Saver.DiamondData.TotalDiamond += 500;
+    if (auto* wallet = Wallet::Of(engine())) wallet->Diamonds().Earn(WalletSource::Purchase, 500);
     GameTools::AndroidToast(engine(), "获得500钻石！");
 }
 

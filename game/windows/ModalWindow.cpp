@@ -66,7 +66,8 @@ ModalWindow* ModalWindow::Top(sf::Engine& engine) {
 bool ModalWindow::CloseTop(sf::Engine& engine) {
     ModalWindow* top = Top(engine);
     if (!top) return false;
-    top->Close();
+    if (top->BackPressed.HasSubscribers()) top->BackPressed.Raise();
+    else top->Close();
     return true;
 }
 

@@ -45,6 +45,10 @@ public:
 
     std::string id;               // named in log lines
     int queueOrder = OrderDefault;
+    // The back key (Escape) on this window when it is on top. A window whose own close
+    // button does more than close it (a report, a refusal) subscribes and does that;
+    // without subscribers the back key just closes it.
+    sf::Event<> BackPressed;
     sf::Event<> Opened;
     sf::Event<> Closed;
 
@@ -61,7 +65,7 @@ public:
     static bool AnyOpen(sf::Engine& engine);
     // The open window opened last, or null.
     static ModalWindow* Top(sf::Engine& engine);
-    // Closes the top window; false when none is open.
+    // Dismisses the top window (its `dismiss`, else Close()); false when none is open.
     static bool CloseTop(sf::Engine& engine);
     // The queued window that opens next, or null.
     static ModalWindow* NextQueued(sf::Engine& engine);

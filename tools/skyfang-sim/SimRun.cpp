@@ -15,7 +15,7 @@
 #include "game/arena/Leaderboard.hpp"
 #include "game/arena/MatchReport.hpp"
 #include "game/arena/TimerManager.hpp"
-#include "game/arena/ArenaFind.hpp"
+#include "game/arena/bots/Player.hpp"
 #include "game/arena/bots/Bot.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Graphics.hpp"
@@ -105,7 +105,7 @@ MatchResult RunMatch(const MatchSpec& match) {
     }
     game.Step();
     if (auto* player = engine.FindObjectOfType<skyfang::ArenaAutoplay>(true)) player->SetModel(match.model);
-    const float coinsBefore = save.CoinsData.TotalCoins;
+    const float coinsBefore = save.CoinsData.TotalCoins();
     const int starsBefore = save.Star.CurrentStar;
 
     auto* report = engine.FindObjectOfType<skyfang::MatchReport>(true);
@@ -120,7 +120,7 @@ MatchResult RunMatch(const MatchSpec& match) {
         return r;
     }
     game.Step();  // the result panel pays as its state begins
-    r.coins = static_cast<int>(save.CoinsData.TotalCoins - coinsBefore + 0.5f);
+    r.coins = static_cast<int>(save.CoinsData.TotalCoins() - coinsBefore + 0.5f);
     auto j = nlohmann::json::parse(report->Line().substr(report->Line().find('{')));
     r.win = j.value("result", "") == "Win";
     r.ended = j.value("ended", "");
@@ -143,7 +143,7 @@ namespace {
 
 // A bigger and a smaller dragon both on screen and within NearMarks units of the player.
 bool BothMarksNearPlayer(sf::Engine& engine) {
-    const skyfang::Bot* player = skyfang::FindPlayerDragon(engine);
+    const skyfang::Bot* player = engine.FindObjectOfType<skyfang::Player>(true);
     const sf::Graphics* graphics = engine.Get<sf::Graphics>();
     const sf::Camera* camera = graphics ? graphics->MainCamera() : nullptr;
     if (!player || player->Eaten() || !camera) return false;
@@ -239,7 +239,7 @@ HangarResult RunHangar(uint64_t seed, double minutes, double sampleSeconds, int 
             HangarSample s;
             s.t = t;
             s.dragonLevel = level;
-            s.coins = save.CoinsData.TotalCoins;
+            s.coins = save.CoinsData.TotalCoins();
             s.purchases = save.SkinsData.CurrentStep;
             s.merges = save.TaskData.MergeAchievement;
             s.matches = save.SettingsData.LevelCount;

@@ -12,7 +12,7 @@ namespace skyfang {
 void BotCollider::OnCreate() {
     bot = GetComponentInParent<Bot>();
     isPlayer = dynamic_cast<Player*>(bot.Get()) != nullptr;
-    killController = engine().FindObjectOfType<KillController>(true);
+    if (auto* b = bot.Get()) killController = b->Arena().kills;
 }
 
 void BotCollider::OnTriggerEnter(sf::Collider& other) {

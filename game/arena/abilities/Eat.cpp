@@ -14,7 +14,7 @@ namespace skyfang {
 void Eat::Initialization() {
     Bot* owner = Owner();
     if (!owner) return;
-    splash = engine().FindObjectOfType<SplashEffect>(true);
+    splash = owner->Arena().splash;
     owner->OnEat().Add(this, &Eat::CreateSplashEffect);
     TintZone();
     if (IsPlayer()) StartRoutine(ClearSplashFlag());

@@ -13,7 +13,7 @@ void Grow::Initialization() {
     if (!owner) return;
     owner->OnGrow().Add(this, &Grow::OnGrow);
     owner->transform().localScale = sf::Vec3{startScale, startScale, startScale};
-    levelManager = engine().FindObjectOfType<LevelManager>(true);
+    levelManager = owner->Arena().levels;
 }
 
 void Grow::OnDestroy() {

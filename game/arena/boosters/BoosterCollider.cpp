@@ -28,14 +28,13 @@ std::string BoosterCollider::Countdown(float seconds) {
 
 void BoosterCollider::OnCreate() {
     bot = GetComponentInParent<Player>();
-    boosters = engine().FindObjectOfType<Boosters>(true);
+    if (auto* player = bot.Get()) boosters = player->Arena().boosters;
     if (auto* player = bot.Get()) botCollider = player->GetComponentInChildren<BotCollider>(true);
 }
 
 void BoosterCollider::OnTriggerEnter(sf::Collider& other) {
     Player* player = bot.Get();
     if (player) player->CheckEat(other);
-    if (!boosters) boosters = engine().FindObjectOfType<Boosters>(true);
     const Booster* kind = boosters ? boosters->KindOf(other.gameObject().name) : nullptr;
     if (isActiveImmunity)
         if (auto* eater = botCollider.Get()) eater->EatBot(other);

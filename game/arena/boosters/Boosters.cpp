@@ -28,8 +28,8 @@ void SetScale(const sf::Handle<sf::GameObject>& obj, sf::Vec3 s) {
 }  // namespace
 
 void Boosters::OnCreate() {
-    timerManager = engine().FindObjectOfType<TimerManager>(true);
-    gameManager = engine().FindObjectOfType<GameManager>(true);
+    timerManager = Arena().clock;
+    gameManager = Arena().manager;
     speedBoosterText = TextIn(speedBoosterPanel);
     immunityBoosterText = TextIn(immunityBoosterPanel);
     doubleBoosterText = TextIn(doubleBoosterPanel);
@@ -39,12 +39,12 @@ void Boosters::OnStart() {
     if (auto* saver = DataSaver::Instance(engine())) star = &saver->Saver.Star;
     if (auto* test = TestForEditorSaver::Instance(engine())) testEditorData = &test->Saver;
     notificationText = TextIn(notificationPanel);
-    boosterCollider = engine().FindObjectOfType<BoosterCollider>(true);
+    if (auto* p = Arena().player.Get()) boosterCollider = p->GetComponentInChildren<BoosterCollider>(true);
     if (boosterCollider) boosterCollider->GetBooster.Add(this, &Boosters::BoosterAnimationText);
     const bool all = testEditorData && testEditorData->UnlockAllBoosters;
     if (!BoostersList.empty() && (all || (star && star->CurrentLevel >= BoostersList[0].RankUnlockBooster)))
         CreateBoosters();
-    player = engine().FindObjectOfType<Player>(true);
+    player = Arena().player;
     if (player) player->OnGrow().Add(this, &Boosters::SetNewScale);
     if (auto* t = notificationText.Get()) localize = t->GetComponent<sf::Localize>();
     DeactivateSpeedBooster();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "engine/tween/Sequence.hpp"
 #include "game/arena/boosters/Booster.hpp"
 
@@ -29,7 +30,7 @@ class TimerManager;
 struct Star;
 struct TestForEditorData;
 
-class Boosters : public sf::Component {
+class Boosters : public sf::Component, public ArenaPart {
 public:
     sf::Handle<sf::GameObject> speedBoosterPanel;
     sf::Handle<sf::GameObject> immunityBoosterPanel;

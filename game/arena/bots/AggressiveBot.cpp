@@ -13,7 +13,7 @@ void AggressiveBot::Initialization() {
     Bot::Initialization();
     ai = GetComponent<sf::NavAgent>();
     aIDestinationSetter = GetComponentInChildren<sf::DestinationSetter>(true);
-    player = engine().FindObjectOfType<Player>(true);
+    player = Arena().player;
     chance /= 100.0f;
 }
 

@@ -19,9 +19,9 @@ void Bot::SetNameText(sf::WorldText* text) { nameText = text; }
 
 void Bot::Initialization() {
     animator = GetComponentInChildren<sf::Animator>(true);
-    if (auto* sm = engine().FindObjectOfType<ScoreManager>(true)) targets = sm->Targets;
-    levelManager = engine().FindObjectOfType<LevelManager>(true);
-    gameManager = engine().FindObjectOfType<GameManager>(true);
+    if (auto* sm = Arena().items.Get()) targets = sm->Targets;
+    levelManager = Arena().levels;
+    gameManager = Arena().manager;
 }
 
 void Bot::SetIcon() {
@@ -117,7 +117,7 @@ void Bot::LvlUp() {
         return;
     }
     // A dragon scoring at the top level ends the match as if the time ran out.
-    if (auto* timer = engine().FindObjectOfType<TimerManager>(true)) timer->TimeIsOver.Raise();
+    if (auto* timer = Arena().clock.Get()) timer->TimeIsOver.Raise();
 }
 
 // Contacts are met when triggers first touch: a dragon that grows while already

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "engine/core/Event.hpp"
 #include "game/arena/bots/IBot.hpp"
 #include "game/arena/bots/Target.hpp"
@@ -37,7 +38,7 @@ class GameManager;
 class LevelManager;
 class ScoreManager;
 
-class Bot : public sf::Component, public IBot {
+class Bot : public sf::Component, public IBot, public ArenaPart {
 public:
     // IBot
     int Level() const override { return level; }

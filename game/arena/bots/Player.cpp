@@ -25,7 +25,7 @@ namespace skyfang {
 void Player::Initialization() {
     Bot::Initialization();
     if (ArenaDevice::IsLowMemory(engine())) cooldwnVibration = cooldwnVibrationOnLowSystemMemory;
-    variableJoystick = engine().FindObjectOfType<sf::Joystick>(true);
+    variableJoystick = Arena().joystick;
     rb = GetComponent<sf::Rigidbody>();
     // Being eaten loses the match; the handler goes with this dragon's event.
     if (auto* gm = gameManager.Get()) onDie.Add(gm, &GameManager::LoseState);
@@ -59,7 +59,7 @@ void Player::CreateNewSkin() {
         }
         NewColorZone(skin);
     }
-    if (auto* population = engine().FindObjectOfType<BotController>(true)) {
+    if (auto* population = Arena().bots.Get()) {
         std::vector<sf::GameObject*> points;
         for (auto& p : population->spawnPointsPlayer)
             if (p) points.push_back(p.Get());

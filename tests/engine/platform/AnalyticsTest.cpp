@@ -29,7 +29,7 @@ struct AnalyticsTest : testing::Test {
     std::filesystem::path File() const { return dir / "analytics.jsonl"; }
 };
 
-TEST_F(AnalyticsTest, EventsReachTheFileOnlyOnSendNowPauseOrQuit) {
+TEST_F(AnalyticsTest, EventsReachTheFileOnSendNowPauseOrQuit) {
     analytics.ReportEvent("rank_up", {{"level", 2}});
     engine.Step(0.016f);
     EXPECT_FALSE(std::filesystem::exists(File()));
@@ -77,6 +77,33 @@ TEST_F(AnalyticsTest, EachLineIsOneJsonObjectWithIntsAndStringsKeptApart) {
     EXPECT_GE(nlohmann::json::parse(lines[1])["time"].get<long long>(), first["time"].get<long long>());
 }
 
+TEST_F(AnalyticsTest, AnEventThatFillsAThousandIsAppendedWithThoseBeforeIt) {
+    for (size_t i = 1; i < Analytics::AppendEvery; ++i) analytics.ReportEvent("wallet", {{"amount", 1}});
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    analytics.ReportEvent("wallet", {{"amount", 1}});
+    EXPECT_EQ(Lines(File()).size(), Analytics::AppendEvery);
+    EXPECT_EQ(analytics.Buffered(), 0u);
+    // A folder where the file should be: the next round fails, keeps its events, and
+    // the round after appends both.
+    std::filesystem::rename(File(), dir / "kept");
+    std::filesystem::create_directory(File());
+    for (size_t i = 0; i < Analytics::AppendEvery; ++i) analytics.ReportEvent("wallet", {{"amount", 1}});
+    EXPECT_EQ(analytics.Buffered(), Analytics::AppendEvery);
+    std::filesystem::remove(File());
+    for (size_t i = 0; i < Analytics::AppendEvery; ++i) analytics.ReportEvent("wallet", {{"amount", 1}});
+    EXPECT_EQ(Lines(File()).size(), 2 * Analytics::AppendEvery);
+}
+
+TEST_F(AnalyticsTest, ANumberIsWrittenAsAJsonNumberThatReadsBackExactly) {
+    const float balance = 1234.56f;
+    analytics.ReportEvent("wallet", {{"balance", static_cast<double>(balance)}, {"amount", -3}});
+    analytics.SendEventsImmediately();
+    auto j = nlohmann::json::parse(Lines(File()).at(0));
+    ASSERT_TRUE(j["params"]["balance"].is_number_float());
+    EXPECT_EQ(static_cast<float>(j["params"]["balance"].get<double>()), balance);
+    EXPECT_TRUE(j["params"]["amount"].is_number_integer());
+}
+
 TEST_F(AnalyticsTest, FailedWriteKeepsTheEventsForTheNextSend) {
     std::filesystem::create_directory(File());  // a folder where the file should be: appending fails
     analytics.ReportEvent("rate_us", {{"rate_result", 5}});
@@ -85,6 +112,32 @@ TEST_F(AnalyticsTest, FailedWriteKeepsTheEventsForTheNextSend) {
     std::filesystem::remove(File());
     EXPECT_TRUE(analytics.SendEventsImmediately());
     EXPECT_EQ(Lines(File()).size(), 1u);
+}
+
+TEST_F(AnalyticsTest, HalfALineLeftByAKillIsCutOffBeforeTheNextEvents) {
+    const std::string whole = R"({"time":1,"event":"rank_up","params":{}})";
+    struct Case {
+        const char* what;
+        std::string before;
+        size_t linesAfter;
+    } cases[] = {
+        {"a torn last line", whole + "\n" + R"({"time":2,"event":"sta)", 2},
+        {"only half a line", R"({"time":2,"ev)", 1},
+        {"whole lines", whole + "\n", 2},
+        // More than the repair window without a line end: left, and the batch starts its own line.
+        {"a huge torn line", whole + "\n" + std::string(Analytics::RepairWindow + 10, 'x'), 3},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(File(), std::ios::trunc) << c.before;
+        analytics.ReportEvent("level_start", {{"level_number", 1}});
+        ASSERT_TRUE(analytics.SendEventsImmediately()) << c.what;
+        auto lines = Lines(File());
+        ASSERT_EQ(lines.size(), c.linesAfter) << c.what;
+        EXPECT_EQ(nlohmann::json::parse(lines.back())["event"], "level_start") << c.what;
+        if (c.linesAfter <= 2) {
+            for (auto& l : lines) EXPECT_TRUE(nlohmann::json::accept(l)) << c.what << ": " << l;
+        }
+    }
 }
 
 TEST(AnalyticsWithoutDataFolder, KeepsEventsAndWritesNothing) {

@@ -76,6 +76,19 @@ TEST_F(FocusFixture, ArrowsPadAndStickMoveTheFocusAndSubmitPresses) {
     EXPECT_EQ(clicks[0] + clicks[1] + clicks[3], 0);
 }
 
+TEST_F(FocusFixture, ATapShorterThanAFrameStillMoves) {
+    Key(Key::Down);
+    nav.SetFocused(a);
+    input.InjectKey(Key::Right, true);
+    input.InjectKey(Key::Right, false);
+    Frames();
+    EXPECT_EQ(nav.Focused(), b);
+    b->gameObject().SetActive(false);  // its window went: the ring goes to what is left
+    Frames();
+    ASSERT_NE(nav.Focused(), nullptr);
+    EXPECT_TRUE(nav.Focused()->FocusShown());
+}
+
 TEST_F(FocusFixture, AHeldDirectionRepeatsAfterAPause) {
     auto* e = &CreateButton(Root(), "E", "e", {450, 100}, {100, 80});
     auto* w = &CreateButton(Root(), "W", "w", {-450, 100}, {100, 80});

@@ -80,10 +80,10 @@ TEST_F(ArenaSoundsTest, ABoosterSoundsWhenTakenAndWhenItEnds) {
 // their own cues.
 TEST_F(ArenaSoundsTest, BitesFollowTheSizeEaten) {
     Play();
-    struct Case { int group, groups; const char* clip; };
-    for (Case c : {Case{0, 8, "Bite1"}, Case{1, 8, "Bite1"}, Case{2, 8, "Bite2"}, Case{5, 8, "Bite3"},
-                   Case{7, 8, "Bite4"}, Case{12, 8, "Bite4"}, Case{-1, 8, "Bite1"}, Case{3, 0, "Bite1"}})
-        EXPECT_EQ(sounds->BiteFor(c.group, c.groups), c.clip) << c.group << " of " << c.groups;
+    struct Case { int group; const char* clip; };
+    for (Case c : {Case{0, "Bite1"}, Case{1, "Bite2"}, Case{2, "Bite3"}, Case{3, "Bite4"}, Case{9, "Bite4"},
+                   Case{-1, "Bite1"}})
+        EXPECT_EQ(sounds->BiteFor(c.group), c.clip) << c.group;
     Player* player = Find<Player>();
     player->OnGrow().Raise();
     Find<KillController>()->PlayerKillUpd.Raise();

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Device.hpp"
+#include "game/arena/ArenaContext.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/Panel.hpp"
 #include "game/arena/TimerManager.hpp"
@@ -19,8 +20,8 @@ struct ProbePanel : Panel {
     std::vector<std::string>* log = nullptr;
     void IsActivePanel(bool active) override {
         Panel::IsActivePanel(active);
-        if (log && Manager())
-            log->push_back(gameObject().name + (active ? "+" : "-") + std::string(GameStateName(Manager()->State())));
+        if (log && manager)
+            log->push_back(gameObject().name + (active ? "+" : "-") + std::string(GameStateName(manager->State())));
     }
 };
 
@@ -37,23 +38,23 @@ struct MatchFixture : testing::Test {
     }
     void TearDown() override { engine.RemoveSubsystem(&input); }
 
-    ProbePanel& AddPanel(const std::string& name) {
+    ProbePanel& AddPanel(const std::string& name, GameState state) {
         auto& obj = engine.ActiveScene().CreateObject(name);
         auto& content = engine.ActiveScene().CreateObject(name + "Content", &obj.transform());
         auto& p = obj.AddComponent<ProbePanel>();
         p.panels.push_back(content);
         p.log = &log;
-        manager->panels.push_back(p);
+        manager->AddPanel(state, p);
         return p;
     }
     static bool Shown(Panel& p) { return p.panels[0]->ActiveSelf(); }
 };
 
 TEST_F(MatchFixture, SetStateHidesUnderOldStateThenShowsFirstMatchThenRaises) {
-    auto& start = AddPanel("StartPanel");
-    auto& game = AddPanel("GamePanel");
-    auto& game2 = AddPanel("GamePanelCopy");
-    auto& other = AddPanel("Decor");
+    auto& start = AddPanel("StartPanel", GameState::Start);
+    auto& game = AddPanel("GamePanel", GameState::Game);
+    auto& game2 = AddPanel("GamePanelCopy", GameState::Game);
+    auto& other = AddPanel("Decor", GameState::None);
     int seenRefresh = -1;
     GameState seen = GameState::None;
     auto sub = manager->UpdGameState.Subscribe([&](GameState s) {
@@ -68,7 +69,7 @@ TEST_F(MatchFixture, SetStateHidesUnderOldStateThenShowsFirstMatchThenRaises) {
     EXPECT_EQ(log, (std::vector<std::string>{"StartPanel-Tutorial", "GamePanel-Tutorial", "GamePanelCopy-Tutorial",
                                              "Decor-Tutorial", "GamePanel+Game", "event"}));
     EXPECT_TRUE(Shown(game));
-    EXPECT_FALSE(Shown(game2));  // only the first panel whose name matches
+    EXPECT_FALSE(Shown(game2));  // only the first panel added for the state
     EXPECT_FALSE(Shown(start));
     EXPECT_FALSE(Shown(other));
     EXPECT_EQ(seen, GameState::Game);
@@ -137,6 +138,9 @@ struct ClockFixture : MatchFixture {
         MatchFixture::SetUp();
         clock = &engine.ActiveScene().CreateObject("Timer").AddComponent<TimerManager>();
         clock->lengthSession = 3;
+        auto links = std::make_shared<ArenaContext>();
+        links->manager = *manager;
+        clock->arena = links;
         engine.Step(0);
     }
 };
@@ -150,7 +154,6 @@ TEST(ClockLabel, FormatsMinutesAndWholeSeconds) {
 }
 
 TEST_F(ClockFixture, CountsOnlyWhileRunning) {
-    EXPECT_EQ(TimerManager::LengthSession, 3);
     EXPECT_EQ(clock->Label(), "00:03");
     engine.Step(0.5f);
     EXPECT_FLOAT_EQ(clock->CurrentTime(), 3.0f);  // None: frozen

@@ -59,10 +59,10 @@ TEST(DevPanel, CheatsAddAndSwitchesAreStored) {
     f.OpenHangar();
     auto* dev = f.Find<DevPanel>();
     dev->devPanel.Get()->SetActive(true);
-    const float coins = f.Save().CoinsData.TotalCoins;
+    const float coins = f.Save().CoinsData.TotalCoins();
     dev->addCoins.Get()->Press();
     dev->addCoins.Get()->Press();
-    EXPECT_FLOAT_EQ(f.Save().CoinsData.TotalCoins, coins + 40000000);
+    EXPECT_FLOAT_EQ(f.Save().CoinsData.TotalCoins(), coins + 40000000);
     int unlocked = 0;
     auto sub = dev->UnlockAllDragons.Subscribe([&] { ++unlocked; });
     dev->unlockAllDragons.Get()->Press();

@@ -15,6 +15,7 @@
 #include "game/hangar/ShopController.hpp"
 #include "game/results/SurvivalMode.hpp"
 #include "FrontendFixture.hpp"
+#include "support/Balances.hpp"
 
 namespace skyfang {
 namespace {
@@ -113,7 +114,7 @@ TEST(Languages, TheChosenLanguageAppliesAtOnceAndAtTheNextStartAndCoinTextsFollo
     auto* loc = again.game.engine().Get<sf::Localization>();
     EXPECT_EQ(loc->CurrentLanguage(), "Russian") << "the stored choice wins over the system locale";
     again.OpenHangar();
-    again.Save().CoinsData.TotalCoins = 2500;
+    sftest::SetCoins(again.Save(), 2500);
     again.game.Step();
     EXPECT_EQ(again.Find<ShopController>()->moneyText.Get()->text, "2,5K");
 }
@@ -128,7 +129,7 @@ bool HasLatinLetter(const std::string& s) {
 // label and a text whose argument is a term follow it within the call.
 TEST(Languages, TextsFollowALanguageChangeMadeAnywhereAtOnce) {
     FrontendGame f;
-    f.Save().CoinsData.TotalCoins = 1500;
+    sftest::SetCoins(f.Save(), 1500);
     f.OpenHangar();
     auto* loc = f.game.engine().Get<sf::Localization>();
     ASSERT_TRUE(loc->SetLanguage("en"));

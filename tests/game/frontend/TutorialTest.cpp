@@ -2,6 +2,8 @@
 // and by skip, the steps' mends.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.hpp"
+
 #include <fstream>
 #include <sstream>
 
@@ -17,6 +19,7 @@
 #include "game/hangar/ShopController.hpp"
 #include "game/rewards/Tasks.hpp"
 #include "../hangar/HangarFixture.hpp"
+#include "support/Balances.hpp"
 
 namespace skyfang {
 namespace {
@@ -43,30 +46,30 @@ TEST(TutorialPurse, TheFirstVisitAfterTheFirstMatchGivesItOnceAndNeverAgain) {
     {
         HangarGame h({.dataDir = dir.Path()});
         h.Save().FirstStart = 0;  // a match has started
-        h.Save().CoinsData.TotalCoins = 90;
+        sftest::SetCoins(h.Save(), 90);
         h.Open();
         // 90 + 500, and the first dragon's payouts since.
-        EXPECT_GE(h.Save().CoinsData.TotalCoins, 590);
-        EXPECT_LT(h.Save().CoinsData.TotalCoins, 620);
+        EXPECT_GE(h.Save().CoinsData.TotalCoins(), 590);
+        EXPECT_LT(h.Save().CoinsData.TotalCoins(), 620);
         EXPECT_EQ(h.BusyCells(), 1);
         EXPECT_EQ(h.Dragons().size(), 1u);
         EXPECT_EQ(h.Dragons()[0]->Index, 0);
         EXPECT_FALSE(h.Save().Tutorial.IsFirstInitializeTutorial);
         h.game.LoadScene("Merge");  // a second visit in the same run
         h.game.StepSeconds(2.3);
-        EXPECT_LT(h.Save().CoinsData.TotalCoins, 620);
+        EXPECT_LT(h.Save().CoinsData.TotalCoins(), 620);
         EXPECT_EQ(h.BusyCells(), 1);
     }
     HangarGame again({.dataDir = dir.Path()});  // and after a restart
     again.Open();
-    EXPECT_LT(again.Save().CoinsData.TotalCoins, 620);
+    EXPECT_LT(again.Save().CoinsData.TotalCoins(), 620);
     EXPECT_EQ(again.BusyCells(), 1);
 }
 
 TEST(TutorialPurse, NoneBeforeAnyMatchAndNoneForAPlayerWhoBoughtAlready) {
     HangarGame fresh;
     fresh.Open();
-    EXPECT_FLOAT_EQ(fresh.Save().CoinsData.TotalCoins, 0);
+    EXPECT_FLOAT_EQ(fresh.Save().CoinsData.TotalCoins(), 0);
     EXPECT_TRUE(fresh.Save().Tutorial.IsFirstInitializeTutorial);
     EXPECT_FALSE(Tutorial(fresh).PanelsShown(0)) << "the steps begin with the purse";
 
@@ -74,7 +77,7 @@ TEST(TutorialPurse, NoneBeforeAnyMatchAndNoneForAPlayerWhoBoughtAlready) {
     bought.Save().FirstStart = 0;
     bought.Save().SkinsData.CurrentStep = 2;
     bought.Open();
-    EXPECT_FLOAT_EQ(bought.Save().CoinsData.TotalCoins, 0);
+    EXPECT_FLOAT_EQ(bought.Save().CoinsData.TotalCoins(), 0);
     EXPECT_EQ(bought.Save().Tutorial.CurrentStep, 4) << "someone who bought knows the hangar";
 }
 
@@ -93,7 +96,7 @@ std::string FinishStep(int step, bool done) {
     HangarGame h;
     h.Save().Tutorial.CurrentStep = step;
     h.Save().Tutorial.IsFirstInitializeTutorial = false;
-    h.Save().CoinsData.TotalCoins = 1000;
+    sftest::SetCoins(h.Save(), 1000);
     if (step == 1) {
         h.PutDragon(0, 0);
         h.PutDragon(1, 0);
@@ -150,6 +153,23 @@ std::string FinishStep(int step, bool done) {
     EXPECT_EQ(h.Save().Tutorial.CurrentStep, step < 4 ? step + 1 : 4) << "step " << step << (done ? " done" : " skip");
     h.game.Quit();
     return Analytics(h);
+}
+
+TEST(TutorialSteps, ATapPressedAndReleasedInOneFrameKeepsTheIdleHintAway) {
+    HangarGame h;
+    h.Save().Tutorial.CurrentStep = 4;
+    h.Save().Tutorial.IsFirstInitializeTutorial = false;
+    h.Open();
+    auto& t = Tutorial(h);
+    h.game.StepSeconds(20);
+    const sf::Vec2 field = h.ScreenOf({-3, 0, -3});
+    h.game.input().InjectPointerDown(field);  // down and up before the frame that reads them
+    h.game.input().InjectPointerUp(field);
+    h.game.Step();
+    h.game.StepSeconds(20);
+    EXPECT_FALSE(t.PanelsShown(4)) << "the tap counted as a press";
+    h.game.StepSeconds(5.5);
+    EXPECT_TRUE(t.PanelsShown(4));
 }
 
 TEST(TutorialSteps, EachStepFinishesByItsOwnWayAndBySkip) {
@@ -274,7 +294,7 @@ TEST(TutorialSteps, TheBuiltInPlayerBuysNothingForAWhileAfterANewLevelOfTheSteps
     h.Save().FirstStart = 0;
     h.Save().Tutorial.CurrentStep = 1;
     h.Save().Tutorial.IsFirstInitializeTutorial = false;
-    h.Save().CoinsData.TotalCoins = 5000;
+    sftest::SetCoins(h.Save(), 5000);
     h.PutDragon(0, 0);
     h.PutDragon(1, 0);
     h.game.LoadScene("Merge");

@@ -11,6 +11,7 @@
 #include "game/rewards/RewardController.hpp"
 #include "game/rewards/SpinController.hpp"
 #include "HangarFixture.hpp"
+#include "support/Balances.hpp"
 
 namespace skyfang {
 namespace {
@@ -49,7 +50,7 @@ struct EvolutionGame : HangarGame {
 
 TEST(HangarEvolution, TheRewardReplacesTheDragonItsOwnPurchaseCreated) {
     EvolutionGame h;
-    h.Save().CoinsData.TotalCoins = 100000;
+    sftest::SetCoins(h.Save(), 100000);
     h.Open();
     h.RequestsUntilOffer(1);
     ASSERT_TRUE(h.Evo().PanelOpen());
@@ -68,7 +69,7 @@ TEST(HangarEvolution, TheRewardReplacesTheDragonItsOwnPurchaseCreated) {
 
 TEST(HangarEvolution, ARefusedPurchaseNeverCostsAnUnrelatedDragon) {
     EvolutionGame h;
-    h.Save().CoinsData.TotalCoins = 0;
+    sftest::SetCoins(h.Save(), 0);
     h.PutDragon(0, 2);
     h.Open();
     h.RequestsUntilOffer(0);  // refused for coins: the offer names no dragon
@@ -85,7 +86,7 @@ TEST(HangarEvolution, ARefusedPurchaseNeverCostsAnUnrelatedDragon) {
 
 TEST(HangarEvolution, NoOfferWhenNoCellWasFreeAndAnOwedRewardWaitsForACell) {
     EvolutionGame h;
-    h.Save().CoinsData.TotalCoins = 0;
+    sftest::SetCoins(h.Save(), 0);
     for (size_t i = 0; i < 12; ++i) h.PutDragon(i, 0);  // every open cell at level 7
     h.Open();
     ASSERT_EQ(h.OpenCells(), 12);
@@ -115,7 +116,7 @@ TEST(HangarEvolution, NoOfferWhenNoCellWasFreeAndAnOwedRewardWaitsForACell) {
 
 TEST(HangarEvolution, NoCardOverTheNoMoneyOffer) {
     EvolutionGame h;
-    h.Save().CoinsData.TotalCoins = 0;
+    sftest::SetCoins(h.Save(), 0);
     h.Open();
     h.Evo().chance = -1;
     for (int i = 0; i < 5; ++i) h.Shop().BuyBttn(0);
@@ -128,7 +129,7 @@ TEST(HangarEvolution, NoCardOverTheNoMoneyOffer) {
 
 TEST(HangarEvolution, TheOfferNeedsFiveFailedDrawsAndAReachedLevel) {
     EvolutionGame h(2);
-    h.Save().CoinsData.TotalCoins = 0;
+    sftest::SetCoins(h.Save(), 0);
     h.Open();
     h.Evo().chance = 2;  // every draw passes: the failed-draw count never grows
     for (int i = 0; i < 8; ++i) h.Shop().BuyBttn(0);

@@ -22,6 +22,7 @@
 #include "game/autoplay/HangarAutoplay.hpp"
 #include "game/hangar/PayoutInterval.hpp"
 #include "HangarFixture.hpp"
+#include "support/Balances.hpp"
 
 namespace skyfang {
 namespace {
@@ -277,13 +278,13 @@ TEST(HangarTrash, ADropOnTheTrashRemovesTheDragonWithoutRefund) {
     h.PutDragon(0, 3);
     h.Open();
     PayoutInterval::Timer = 1000;  // no payouts to blur the balance
-    const float coins = h.Save().CoinsData.TotalCoins;
+    const float coins = h.Save().CoinsData.TotalCoins();
     h.DragTo(h.CellOnScreen(0), h.TrashOnScreen());
     h.game.Step(2);
     PayoutInterval::Timer = 1;
     EXPECT_TRUE(h.Dragons().empty());
     EXPECT_FALSE(h.Save().CellData.Cells[0].IsBusy);
-    EXPECT_EQ(h.Save().CoinsData.TotalCoins, coins);
+    EXPECT_EQ(h.Save().CoinsData.TotalCoins(), coins);
     auto* trash = h.game.engine().FindObjectOfType<Trash>();
     EXPECT_EQ(trash->RejectCount(), 1);
     // A drop elsewhere never rejects.
@@ -305,17 +306,17 @@ TEST(HangarIncome, EachPayoutIsOneAndAHalfTimesTheConfiguredOneCut) {
         h.Open();
         PayoutInterval::Timer = 1000;
         h.game.Step();
-        const float before = h.Save().CoinsData.TotalCoins;
+        const float before = h.Save().CoinsData.TotalCoins();
         PayoutInterval::Timer = 1;
         h.DragonOn(0)->currentTime = 0;
         h.game.StepSeconds(1.0);
-        EXPECT_EQ(h.Save().CoinsData.TotalCoins - before, static_cast<float>(c.paid)) << "level index " << c.index;
+        EXPECT_EQ(h.Save().CoinsData.TotalCoins() - before, static_cast<float>(c.paid)) << "level index " << c.index;
     }
 }
 
 TEST(HangarShop, BuyingPaysRaisesThePriceAndMovesTheOffer) {
     HangarGame h;
-    h.Save().CoinsData.TotalCoins = 250;
+    sftest::SetCoins(h.Save(), 250);
     h.Open();
     PayoutInterval::Timer = 1000;
     int noMoney = 0;
@@ -324,7 +325,7 @@ TEST(HangarShop, BuyingPaysRaisesThePriceAndMovesTheOffer) {
     h.Shop().buyButton.Get()->Press();
     h.Shop().buyButton.Get()->Press();
     PayoutInterval::Timer = 1;
-    EXPECT_EQ(h.Save().CoinsData.TotalCoins, 250.0f - 100 - 107);
+    EXPECT_EQ(h.Save().CoinsData.TotalCoins(), 250.0f - 100 - 107);
     EXPECT_EQ(h.Save().SkinsData.NewCost[0], 114);
     EXPECT_EQ(h.Save().SkinsData.CurrentStep, 2);
     EXPECT_EQ(h.Save().SkinsData.Levels.size(), 3u);
@@ -336,7 +337,7 @@ TEST(HangarShop, BuyingPaysRaisesThePriceAndMovesTheOffer) {
 
 TEST(HangarShop, AFullHangarAndACappedPriceKeepCoinsAndPrice) {
     HangarGame h;
-    h.Save().CoinsData.TotalCoins = 100000;
+    sftest::SetCoins(h.Save(), 100000);
     h.Save().SkinsData.NewCost = {100, 1500};
     h.Open();
     int noHangar = 0;
@@ -345,10 +346,10 @@ TEST(HangarShop, AFullHangarAndACappedPriceKeepCoinsAndPrice) {
     EXPECT_EQ(h.Save().SkinsData.NewCost[1], 1500) << "level 2 has reached its cap of 1500";
     EXPECT_EQ(h.Save().SkinsData.MaxIndex, 1);
     for (int i = 0; i < 5; ++i) h.Shop().BuyBttn(0);
-    const float coins = h.Save().CoinsData.TotalCoins;
+    const float coins = h.Save().CoinsData.TotalCoins();
     h.Shop().BuyBttn(0);
     EXPECT_EQ(noHangar, 1);
-    EXPECT_EQ(h.Save().CoinsData.TotalCoins, coins);
+    EXPECT_EQ(h.Save().CoinsData.TotalCoins(), coins);
     EXPECT_EQ(h.BusyCells(), 6);
 }
 
@@ -369,7 +370,7 @@ TEST(HangarRestore, ARestartPutsTheSameDragonsOnTheSameCellsAndResetsTheShowcase
     sftest::TempDir dir;
     {
         HangarGame h({.dataDir = dir.Path()});
-        h.Save().CoinsData.TotalCoins = 1000;
+        sftest::SetCoins(h.Save(), 1000);
         h.Save().SkinsData.IndexSkin = 3;
         h.Open();
         h.Shop().buyButton.Get()->Press();
@@ -411,7 +412,7 @@ TEST(HangarBadInput, DamagedSavesLoadAndKeepTheDragonsThatFit) {
         HangarGame h;
         h.Save().SkinsData.CurrentStep = 7;
         h.Save().SkinsData.Levels = {1, 1};
-        h.Save().CoinsData.TotalCoins = 5000;
+        sftest::SetCoins(h.Save(), 5000);
         h.PutDragon(2, 1);
         h.Open();
         EXPECT_EQ(h.Save().SkinsData.Levels.size(), 8u);
@@ -442,7 +443,7 @@ TEST(HangarBadInput, AnEditedSaveOffersARealDragonAtAPriceThatCosts) {
     EXPECT_EQ(h.Save().SkinsData.Levels.size(), 2u);
     EXPECT_EQ(h.Shop().levelText.Get()->text, sf::Format("Lv. {0}", last));
     h.Shop().buyButton.Get()->Press();
-    EXPECT_EQ(h.Save().CoinsData.TotalCoins, 1e9f - static_cast<float>(start)) << "the start price, not a payment";
+    EXPECT_EQ(h.Save().CoinsData.TotalCoins(), 1e9f - static_cast<float>(start)) << "the start price, not a payment";
     h.game.Step();
     ASSERT_EQ(h.Dragons().size(), 1u);
     EXPECT_EQ(h.Dragons()[0]->Index, last - 1);
@@ -454,7 +455,7 @@ TEST(HangarBadInput, AnEditedSaveOffersARealDragonAtAPriceThatCosts) {
 TEST(HangarAutoplay, BuysMergesByDragAndPressesOnANewLevel) {
     for (bool network : {true, false}) {
         HangarGame h({.network = network, .autoplay = true});
-        h.Save().CoinsData.TotalCoins = 2000;
+        sftest::SetCoins(h.Save(), 2000);
         h.Open();
         auto* autoplay = h.game.engine().FindObjectOfType<HangarAutoplay>();
         ASSERT_TRUE(autoplay);

@@ -9,6 +9,7 @@
 #include "game/windows/ModalWindow.hpp"
 #include "game/scenes/HangarUiKit.hpp"
 #include "HangarFixture.hpp"
+#include "support/Balances.hpp"
 
 namespace skyfang {
 namespace {
@@ -92,7 +93,7 @@ TEST(HangarWindows, AnOpenWindowHoldsTheFieldAndEatsPressesBehindIt) {
     HangarGame h;
     h.PutDragon(0, 0);
     h.PutDragon(1, 0);
-    h.Save().CoinsData.TotalCoins = 5000;
+    sftest::SetCoins(h.Save(), 5000);
     h.Open();
     ModalWindow& w = TestWindow(h, "Any", ModalWindow::OrderDefault);
     w.Open();

@@ -15,6 +15,8 @@
 #include "game/hangar/MiniShopItem.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "HangarFixture.hpp"
+#include "support/Balances.hpp"
+#include "support/TempDir.hpp"
 
 namespace skyfang {
 namespace {
@@ -42,14 +44,14 @@ TEST(MiniShop, CardsUnlockBelowTheBestLevelAndCoinsBuyThroughTheMainShop) {
     ShopGame h;
     h.Save().SkinsData.IndexSkin = 5;
     h.Save().SkinsData.TotalIndexSkin = 5;
-    h.Save().CoinsData.TotalCoins = 1000;
+    sftest::SetCoins(h.Save(), 1000);
     h.Open();
     ASSERT_EQ(h.Mini().Items().size(), 24u);
     for (int i = 0; i < 24; ++i) EXPECT_EQ(h.ItemAt(i).IsLocked(), i > 3) << i;
     EXPECT_EQ(h.ItemAt(1).Price.Get()->text, "185");
     h.OpenShop();
     h.ItemAt(1).BuyBttn.Get()->Press();
-    EXPECT_EQ(h.Save().CoinsData.TotalCoins, 1000 - 185);
+    EXPECT_EQ(h.Save().CoinsData.TotalCoins(), 1000 - 185);
     EXPECT_EQ(h.Save().SkinsData.CurrentStep, 1) << "the main shop's step moved";
     EXPECT_EQ(h.ItemAt(1).Price.Get()->text, "198") << "its price rose";
     EXPECT_EQ(h.Note().Shown(), InfoKind::Buy);
@@ -59,7 +61,7 @@ TEST(MiniShop, CardsUnlockBelowTheBestLevelAndCoinsBuyThroughTheMainShop) {
     h.Note().SetInfo(InfoKind::Default);
     int noMoney = 0;
     auto t = h.Shop().NoMoney.Subscribe([&](int) { ++noMoney; });
-    h.Save().CoinsData.TotalCoins = 10;
+    sftest::SetCoins(h.Save(), 10);
     h.ItemAt(3).BuyBttn.Get()->Press();
     EXPECT_EQ(noMoney, 1);
     EXPECT_EQ(h.Note().Shown(), InfoKind::Default);
@@ -67,7 +69,7 @@ TEST(MiniShop, CardsUnlockBelowTheBestLevelAndCoinsBuyThroughTheMainShop) {
 
 TEST(MiniShop, DiamondOffersSellOnceTwiceOrThenTwiceForVideos) {
     ShopGame h;
-    h.Save().DiamondData.TotalDiamond = 1000;
+    sftest::SetDiamonds(h.Save(), 1000);
     h.Open();
     const auto& skins = h.game.engine().resources().Load<SkinsTable>(SkinsTable::Resource);
     const int s1 = skins.SpecialIndexOneDiamonds, s2 = skins.SpecialIndexTwoDiamonds, sa = skins.StartIndexAdAndDiamond;
@@ -76,7 +78,7 @@ TEST(MiniShop, DiamondOffersSellOnceTwiceOrThenTwiceForVideos) {
     ASSERT_TRUE(h.ItemAt(s1).DiamondOffered());
     EXPECT_EQ(h.ItemAt(s1).diamondLabel.Get()->text, std::to_string(skins.DiamondPrice[0]));
     buy(s1);
-    EXPECT_EQ(h.Save().DiamondData.TotalDiamond, 1000.0f - static_cast<float>(skins.DiamondPrice[0]));
+    EXPECT_EQ(h.Save().DiamondData.TotalDiamond(), 1000.0f - static_cast<float>(skins.DiamondPrice[0]));
     EXPECT_FALSE(h.ItemAt(s1).DiamondOffered()) << "S1 sells once";
     buy(s2);
     EXPECT_TRUE(h.ItemAt(s2).DiamondOffered()) << "S2 sells twice";
@@ -102,18 +104,18 @@ TEST(MiniShop, DiamondOffersSellOnceTwiceOrThenTwiceForVideos) {
 
 TEST(MiniShop, ShortDiamondsOrAFullHangarBuyNothing) {
     ShopGame h;
-    h.Save().DiamondData.TotalDiamond = 2;
+    sftest::SetDiamonds(h.Save(), 2);
     h.Open();
     const int s1 = h.game.engine().resources().Load<SkinsTable>(SkinsTable::Resource).SpecialIndexOneDiamonds;
     h.OpenShop();
     h.ItemAt(s1).diamondBttn.Get()->Press();
     EXPECT_EQ(h.Note().Shown(), InfoKind::NotEnoughDiamond);
-    EXPECT_EQ(h.Save().DiamondData.TotalDiamond, 2);
-    h.Save().DiamondData.TotalDiamond = 500;
+    EXPECT_EQ(h.Save().DiamondData.TotalDiamond(), 2);
+    sftest::SetDiamonds(h.Save(), 500);
     for (size_t i = 0; i < 6; ++i) h.PutDragon(i, 0);
     h.ItemAt(s1).diamondBttn.Get()->Press();
     EXPECT_EQ(h.Note().Shown(), InfoKind::Hangar);
-    EXPECT_EQ(h.Save().DiamondData.TotalDiamond, 500);
+    EXPECT_EQ(h.Save().DiamondData.TotalDiamond(), 500);
     EXPECT_TRUE(h.ItemAt(s1).DiamondOffered());
 }
 
@@ -150,6 +152,36 @@ TEST(MiniShop, AVideoThatFindsNoFreeCellKeepsItsDragonAndToastsNothing) {
     EXPECT_EQ(h.Save().SkinsData.ItemAdWatched[sa - s1], 1);
     ASSERT_TRUE(h.Toast());
     EXPECT_EQ(*h.Toast(), "获得萌龙！");
+}
+
+TEST(MiniShop, AnOwedVideoDragonSurvivesAQuitAndTakesTheFirstCellThatFrees) {
+    sftest::TempDir dir;
+    const int s1 = 3, sa = 5;
+    {
+        ShopGame h({.ads = "reward", .dataDir = dir.Path()});
+        h.Save().SkinsData.DiamondBuy.assign(24, false);
+        h.Save().SkinsData.DiamondBuy[sa - s1] = true;
+        for (size_t i = 0; i < 5; ++i) h.PutDragon(i, 0);
+        h.Open();
+        h.OpenShop();
+        h.game.StepSeconds(2.1);
+        h.ItemAt(sa).adBttn.Get()->Press();
+        h.Controller().BuySkin(1, "");  // the last cell goes during the video
+        h.game.StepSeconds(0.3);
+        ASSERT_TRUE(h.ItemAt(sa).Owed());
+    }  // the player quits with the dragon owed
+    ShopGame h({.ads = "reward", .dataDir = dir.Path()});
+    EXPECT_EQ(h.Save().CellData.Owed, (std::vector<int>{sa}));
+    EXPECT_EQ(h.Save().SkinsData.ItemAdWatched[sa - s1], 1) << "the video counts once";
+    h.Open();
+    EXPECT_EQ(h.LevelCount(sa), 0) << "still no free cell";
+    h.game.engine().Destroy(*h.Save().CellData.Cells[0].CurrentModel.Get());
+    h.Save().CellData.Cells[0].IsBusy = false;
+    h.game.Step(3);
+    EXPECT_EQ(h.LevelCount(sa), 1);
+    EXPECT_TRUE(h.Save().CellData.Owed.empty());
+    h.game.StepSeconds(1);
+    EXPECT_EQ(h.LevelCount(sa), 1) << "placed once";
 }
 
 TEST(MiniShop, AnOlderSavesShortListsGrowToTheDragonCount) {

@@ -8,6 +8,7 @@
 #include "game/foundation/HangarIncome.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/hangar/OfflineEarningsController.hpp"
+#include "support/Balances.hpp"
 #include "support/TempDir.hpp"
 #include "HangarFixture.hpp"
 
@@ -45,9 +46,9 @@ TEST(OfflineEarnings, TwelveHoursAwayWithOneDragonPayHalfADayOnceAndOnlyAtTheFir
     ASSERT_TRUE(PanelOpen(*h));
     EXPECT_EQ(Offline(*h).totalEarningsInt, 1000);  // row 0 pays 2000 a day
     EXPECT_EQ(Offline(*h).offlineEarningsText.Get()->text, "+ 1K");
-    const float before = h->Save().CoinsData.TotalCoins;
+    const float before = h->Save().CoinsData.TotalCoins();
     Offline(*h).justClaimBttn.Get()->Press();
-    EXPECT_FLOAT_EQ(h->Save().CoinsData.TotalCoins - before, 1000);
+    EXPECT_FLOAT_EQ(h->Save().CoinsData.TotalCoins() - before, 1000);
     EXPECT_FALSE(PanelOpen(*h));
     EXPECT_FALSE(ModalWindow::AnyOpen(h->game.engine()));
     // Back from the arena in the same run: computed, never shown.
@@ -87,20 +88,20 @@ TEST(OfflineEarnings, ACenturyAheadPaysTheClampsAndTripleStillFits) {
         h->Open();
     }
     auto h = runs.Start("2126-03-01T10:00:00Z");
-    h->Save().DiamondData.TotalDiamond = 1000;
+    sftest::SetDiamonds(h->Save(), 1000);
     h->Open();
     ASSERT_TRUE(PanelOpen(*h));
     // Thirty days of five top dragons pass the coin clamp; one level-1 dragon alone earns thirty days.
     EXPECT_EQ(Offline(*h).totalEarningsInt, EarningsForPeriod::MaxEarnings);
     EXPECT_EQ(Offline(*h).TotalEarningsResult(1e9), EarningsForPeriod::MaxEarnings);
-    const float before = h->Save().CoinsData.TotalCoins;
+    const float before = h->Save().CoinsData.TotalCoins();
     Offline(*h).diamondsBttn.Get()->Press();
-    EXPECT_FLOAT_EQ(h->Save().CoinsData.TotalCoins - before, 3.0f * static_cast<float>(EarningsForPeriod::MaxEarnings));
+    EXPECT_FLOAT_EQ(h->Save().CoinsData.TotalCoins() - before, 3.0f * static_cast<float>(EarningsForPeriod::MaxEarnings));
     for (auto* d : h->Dragons())
         if (d->Index == 23) h->game.engine().Destroy(d->gameObject());
     h->game.Step();
     EXPECT_EQ(Offline(*h).TotalEarningsResult(Offline(*h).maxDaysAway), 60000);
-    EXPECT_FLOAT_EQ(h->Save().DiamondData.TotalDiamond, 1000.0f - static_cast<float>(Offline(*h).diamondPrice));
+    EXPECT_FLOAT_EQ(h->Save().DiamondData.TotalDiamond(), 1000.0f - static_cast<float>(Offline(*h).diamondPrice));
 }
 
 TEST(OfflineEarnings, AStampWrittenUnderAClockFarAheadStartsAgainFromNow) {
@@ -141,9 +142,9 @@ TEST(OfflineEarnings, AQuitWithTheCardOpenKeepsItsAmountForTheNextStart) {
     const int offered = Offline(*h).totalEarningsInt;
     EXPECT_GE(offered, 1000);
     EXPECT_LT(offered, 1020);  // ten more minutes on top
-    const float before = h->Save().CoinsData.TotalCoins;
+    const float before = h->Save().CoinsData.TotalCoins();
     Offline(*h).justClaimBttn.Get()->Press();
-    EXPECT_FLOAT_EQ(h->Save().CoinsData.TotalCoins - before, static_cast<float>(offered));
+    EXPECT_FLOAT_EQ(h->Save().CoinsData.TotalCoins() - before, static_cast<float>(offered));
     EXPECT_EQ(h->Save().OfflineEarnings.Offered, 0) << "claimed once, never again";
 }
 
@@ -156,22 +157,22 @@ TEST(OfflineEarnings, TheVideoAndTheDiamondsPayThreeTimesAndShortDiamondsKeepThe
     }
     {
         auto h = runs.Start("2026-03-02T10:00:00Z", {.ads = "reward"});
-        h->Save().DiamondData.TotalDiamond = 5;
+        sftest::SetDiamonds(h->Save(), 5);
         h->Open();
         ASSERT_TRUE(PanelOpen(*h));
         int notes = 0;
         auto t = Offline(*h).NotEnoughDiamonds.Subscribe([&](InfoKind k) { notes += k == InfoKind::NotEnoughDiamond; });
-        const float before = h->Save().CoinsData.TotalCoins;
+        const float before = h->Save().CoinsData.TotalCoins();
         Offline(*h).diamondsBttn.Get()->Press();
         EXPECT_EQ(notes, 1);
         EXPECT_TRUE(PanelOpen(*h));
-        EXPECT_FLOAT_EQ(h->Save().DiamondData.TotalDiamond, 5);
+        EXPECT_FLOAT_EQ(h->Save().DiamondData.TotalDiamond(), 5);
         const int offered = Offline(*h).totalEarningsInt;
         EXPECT_EQ(offered, 2000);
         Offline(*h).rewardBttn.Get()->Press();
         h->game.Step(3);
         EXPECT_FALSE(PanelOpen(*h));
-        EXPECT_NEAR(h->Save().CoinsData.TotalCoins - before, 3.0f * offered, 40) << "and a few live payouts";
+        EXPECT_NEAR(h->Save().CoinsData.TotalCoins() - before, 3.0f * offered, 40) << "and a few live payouts";
     }
 }
 
@@ -187,11 +188,11 @@ TEST(OfflineEarnings, AVideoPaysOnlyWhenItIsWatchedToTheEnd) {
         h->Save().OfflineEarnings.LastDateTime = "2026-03-01T10:00:00+00:00";
         h->Open();
         ASSERT_TRUE(PanelOpen(*h)) << c.ads;
-        const float before = h->Save().CoinsData.TotalCoins;
+        const float before = h->Save().CoinsData.TotalCoins();
         Offline(*h).rewardBttn.Get()->Press();
         h->game.StepSeconds(6);  // the simulated video lasts 5 s
         EXPECT_EQ(PanelOpen(*h), !c.paid) << c.ads;
-        EXPECT_NEAR(h->Save().CoinsData.TotalCoins - before, c.paid ? 3000 : 0, 20) << c.ads << ", with live payouts";
+        EXPECT_NEAR(h->Save().CoinsData.TotalCoins() - before, c.paid ? 3000 : 0, 20) << c.ads << ", with live payouts";
     }
 }
 

@@ -7,13 +7,14 @@
 #include "game/hangar/MiniShop.hpp"
 #include "game/rewards/ChestController.hpp"
 #include "HangarFixture.hpp"
+#include "support/Balances.hpp"
 
 namespace skyfang {
 namespace {
 
 TEST(HangarAutoplay, TapsTheChestReadsTheBookAndShopsForDiamonds) {
     sftest::HangarGame h({.ads = "reward", .autoplay = true});
-    h.Save().CoinsData.TotalCoins = 20000;  // enough to pass the level of the first diamond card
+    sftest::SetCoins(h.Save(), 20000);  // enough to pass the level of the first diamond card
     h.Open();
     auto* autoplay = h.game.engine().FindObjectOfType<HangarAutoplay>();
     autoplay->playAfterSeconds = 1000;
@@ -40,7 +41,7 @@ TEST(HangarAutoplay, TapsTheChestReadsTheBookAndShopsForDiamonds) {
 // skip the levels between.
 TEST(HangarAutoplay, TakesNoDiamondOrVideoDragonFromALockedCard) {
     sftest::HangarGame h({.ads = "reward", .autoplay = true});
-    h.Save().DiamondData.TotalDiamond = 100000;
+    sftest::SetDiamonds(h.Save(), 100000);
     h.Open();
     auto* autoplay = h.game.engine().FindObjectOfType<HangarAutoplay>();
     autoplay->playAfterSeconds = 1000;

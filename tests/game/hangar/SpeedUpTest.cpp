@@ -8,6 +8,8 @@
 #include "game/hangar/PayoutInterval.hpp"
 #include "game/hangar/SpeedUpController.hpp"
 #include "HangarFixture.hpp"
+#include "support/Balances.hpp"
+#include "support/TempDir.hpp"
 
 namespace skyfang {
 namespace {
@@ -23,7 +25,7 @@ void OpenOnDay(HangarGame& h, const char* now) {
 
 TEST(SpeedUp, DiamondsDoubleTheIncomeAndASecondOneExtendsTheSameEnd) {
     HangarGame h;
-    h.Save().DiamondData.TotalDiamond = 100;
+    sftest::SetDiamonds(h.Save(), 100);
     OpenOnDay(h, "2026-03-01T10:00:00Z");
     auto& s = SpeedUpOf(h);
     EXPECT_EQ(s.countSpeedUpText.Get()->text, "x 5");
@@ -38,7 +40,7 @@ TEST(SpeedUp, DiamondsDoubleTheIncomeAndASecondOneExtendsTheSameEnd) {
     h.game.StepSeconds(30);
     s.Diamond();  // the second one, half-way through the first
     EXPECT_EQ(s.countSpeedUpText.Get()->text, "x 3");
-    EXPECT_FLOAT_EQ(h.Save().DiamondData.TotalDiamond, 100.0f - 2 * static_cast<float>(s.diamondPrice));
+    EXPECT_FLOAT_EQ(h.Save().DiamondData.TotalDiamond(), 100.0f - 2 * static_cast<float>(s.diamondPrice));
     EXPECT_EQ(h.Save().TaskData.SpeedUpAchievement, 2);
     h.game.StepSeconds(60);  // past the first one's own end
     EXPECT_FLOAT_EQ(PayoutInterval::Timer, 0.5f);
@@ -61,9 +63,35 @@ TEST(SpeedUp, LeavingTheHangarMidWayRestoresTheInterval) {
     EXPECT_FLOAT_EQ(PayoutInterval::Timer, 1.0f);
 }
 
+TEST(SpeedUp, TheRestOfASpeedUpRunsOnAfterTheArenaAndAfterARestart) {
+    sftest::TempDir dir;
+    {
+        HangarGame h({.dataDir = dir.Path()});
+        sftest::SetDiamonds(h.Save(), 100);
+        OpenOnDay(h, "2026-03-01T10:00:00Z");
+        SpeedUpOf(h).Diamond();
+        h.game.StepSeconds(20);
+        h.game.LoadScene("MergeLogo");  // off to the arena with 40 s left
+        EXPECT_NEAR(h.Save().SpeedUp.SecondsLeft, 40.0f, 0.2f);
+        h.game.StepSeconds(5);
+        h.Open();
+        EXPECT_FLOAT_EQ(PayoutInterval::Timer, 0.5f) << "back in the hangar it runs on";
+        EXPECT_EQ(SpeedUpOf(h).timerText.Get()->text.substr(0, 4), "00:3");
+        EXPECT_EQ(h.Save().SpeedUp.SpeedUpCurrCount, 4) << "no second speed-up was used";
+        h.game.StepSeconds(10);
+    }  // quit with about 28 s left
+    HangarGame h({.dataDir = dir.Path()});
+    EXPECT_NEAR(h.Save().SpeedUp.SecondsLeft, 28.0f, 1.0f);
+    OpenOnDay(h, "2026-03-01T10:05:00Z");
+    EXPECT_FLOAT_EQ(PayoutInterval::Timer, 0.5f);
+    h.game.StepSeconds(30);
+    EXPECT_FLOAT_EQ(PayoutInterval::Timer, 1.0f) << "and ends when its rest is used";
+    EXPECT_EQ(h.Save().SpeedUp.SecondsLeft, 0.0f);
+}
+
 TEST(SpeedUp, FiveADayThenNothingUntilALaterDate) {
     HangarGame h({.ads = "reward"});
-    h.Save().DiamondData.TotalDiamond = 1000;
+    sftest::SetDiamonds(h.Save(), 1000);
     h.Save().SpeedUp.DateTime = 1;  // an older save's day of the month: refilled
     h.Save().SpeedUp.SpeedUpCurrCount = 0;
     OpenOnDay(h, "2026-03-01T23:00:00Z");
@@ -81,11 +109,11 @@ TEST(SpeedUp, FiveADayThenNothingUntilALaterDate) {
     EXPECT_FALSE(s.speedUpBttn.Get()->gameObject().ActiveSelf());
     EXPECT_FALSE(s.diamondsBttn.Get()->gameObject().ActiveSelf());
     EXPECT_TRUE(s.times.Get()->ActiveSelf());
-    const float diamonds = h.Save().DiamondData.TotalDiamond;
+    const float diamonds = h.Save().DiamondData.TotalDiamond();
     s.Diamond();  // refused: none left today
     s.ShowReward();
     h.game.Step(2);
-    EXPECT_FLOAT_EQ(h.Save().DiamondData.TotalDiamond, diamonds);
+    EXPECT_FLOAT_EQ(h.Save().DiamondData.TotalDiamond(), diamonds);
     EXPECT_EQ(h.Save().TaskData.SpeedUpAchievement, 5);
     auto* clock = h.game.engine().Get<sf::LocalClock>();
     clock->Advance(-2 * 86400);  // set back: nothing
@@ -101,7 +129,7 @@ TEST(SpeedUp, FiveADayThenNothingUntilALaterDate) {
 
 TEST(SpeedUp, TheWheelsLongerSpeedUpLeavesLaterOnesAlone) {
     HangarGame h;
-    h.Save().DiamondData.TotalDiamond = 100;
+    sftest::SetDiamonds(h.Save(), 100);
     OpenOnDay(h, "2026-03-01T10:00:00Z");
     auto& s = SpeedUpOf(h);
     SpeedUpStarter::Of(h.game.engine())->StartSpeedUp(120);

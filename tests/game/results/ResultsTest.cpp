@@ -69,12 +69,12 @@ struct Results : testing::Test {
 
 TEST_F(Results, AWinPaysTheDragonsCoinsAndTheVideoTriplesThemOnce) {
     Enter(false);
-    const float before = Save().CoinsData.TotalCoins;
+    const float before = Save().CoinsData.TotalCoins();
     manager->WinState();
     WinLosePanel* win = PanelOf(GameState::Win);
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->PaidCoins(), 12);
-    EXPECT_FLOAT_EQ(Save().CoinsData.TotalCoins, before + 12);
+    EXPECT_FLOAT_EQ(Save().CoinsData.TotalCoins(), before + 12);
     EXPECT_EQ(win->coinsText->text, "+ 12");
     EXPECT_EQ(Save().CoinsData.Level, 1);
 
@@ -83,10 +83,10 @@ TEST_F(Results, AWinPaysTheDragonsCoinsAndTheVideoTriplesThemOnce) {
     win->rewardBttn->Press();  // before the video returns: no second request
     game.Step(3);
     EXPECT_EQ(win->coinsTextX->text, "+36");
-    EXPECT_FLOAT_EQ(Save().CoinsData.TotalCoins, before + 36);
+    EXPECT_FLOAT_EQ(Save().CoinsData.TotalCoins(), before + 36);
     EXPECT_TRUE(win->rewardPanel->ActiveSelf());
     win->Receive(true);  // the ad service's event after the callback pays nothing more
-    EXPECT_FLOAT_EQ(Save().CoinsData.TotalCoins, before + 36);
+    EXPECT_FLOAT_EQ(Save().CoinsData.TotalCoins(), before + 36);
     EXPECT_EQ(Save().TaskData.WatchAdsDaily, 1);
     ASSERT_NE(Toast(), nullptr);
     EXPECT_EQ(*Toast(), "龙币奖励*3");
@@ -94,15 +94,23 @@ TEST_F(Results, AWinPaysTheDragonsCoinsAndTheVideoTriplesThemOnce) {
     auto finish = Events("level_finish");
     ASSERT_EQ(finish.size(), 1u);
     EXPECT_EQ(finish[0]["result"], "win");
-    EXPECT_EQ(finish[0]["time"], TimerManager::LengthSession);
+    EXPECT_EQ(finish[0]["time"], game.engine().FindObjectOfType<TimerManager>(true)->lengthSession);
     EXPECT_EQ(finish[0]["level_name"], "beach");
     EXPECT_EQ(Events("level_start").size(), 1u);
     EXPECT_EQ(Save().FirstStart, 0);
+    // The pay and the video's extra, each under its own source.
+    auto pay = Events("wallet");
+    ASSERT_EQ(pay.size(), 2u);
+    EXPECT_EQ(pay[0]["source"], "match_pay");
+    EXPECT_EQ(pay[0]["amount"], 12);
+    EXPECT_EQ(pay[1]["source"], "match_video");
+    EXPECT_EQ(pay[1]["amount"], 24);
+    EXPECT_EQ(pay[1]["balance"], before + 36);
 }
 
 TEST_F(Results, ALaterLossPaysNothingAndItsVideoOnlyShowsTheToast) {
     Enter(false);
-    const float before = Save().CoinsData.TotalCoins;
+    const float before = Save().CoinsData.TotalCoins();
     game.engine().FindObjectOfType<TimerManager>(true)->SetCurrentTime(37.8f);
     manager->LoseState();
     WinLosePanel* lose = PanelOf(GameState::Lose);
@@ -113,7 +121,7 @@ TEST_F(Results, ALaterLossPaysNothingAndItsVideoOnlyShowsTheToast) {
     lose->rewardBttn->Press();
     game.Step(3);
     EXPECT_EQ(lose->coinsTextX->text, labelBefore);
-    EXPECT_FLOAT_EQ(Save().CoinsData.TotalCoins, before);
+    EXPECT_FLOAT_EQ(Save().CoinsData.TotalCoins(), before);
     ASSERT_NE(Toast(), nullptr);
     EXPECT_EQ(*Toast(), "龙币奖励*3");
     auto finish = Events("level_finish");
@@ -124,10 +132,10 @@ TEST_F(Results, ALaterLossPaysNothingAndItsVideoOnlyShowsTheToast) {
 
 TEST_F(Results, TheFirstMatchEverPaysTheWinRewardEvenWhenLost) {
     Enter(true);
-    const float before = Save().CoinsData.TotalCoins;
+    const float before = Save().CoinsData.TotalCoins();
     manager->LoseState();
     EXPECT_EQ(PanelOf(GameState::Lose)->PaidCoins(), 12);
-    EXPECT_FLOAT_EQ(Save().CoinsData.TotalCoins, before + 12);
+    EXPECT_FLOAT_EQ(Save().CoinsData.TotalCoins(), before + 12);
     EXPECT_EQ(Save().CoinsData.Level, 0);
 }
 

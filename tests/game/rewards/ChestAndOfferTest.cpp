@@ -9,6 +9,7 @@
 #include "game/rewards/ChestController.hpp"
 #include "game/rewards/RewardController.hpp"
 #include "RewardsFixture.hpp"
+#include "support/Balances.hpp"
 #include "support/TempDir.hpp"
 
 namespace skyfang {
@@ -58,12 +59,12 @@ TEST(Chest, FliesOnItsTimerAndATapOpensTheOffer) {
     EXPECT_FALSE(chest.ChestShown());
     EXPECT_TRUE(chest.randomPanel.Get()->ActiveSelf());
     // Closing the offer without a video pays nothing.
-    const float coins = h.Save().CoinsData.TotalCoins, diamonds = h.Save().DiamondData.TotalDiamond;
+    const float coins = h.Save().CoinsData.TotalCoins(), diamonds = h.Save().DiamondData.TotalDiamond();
     chest.closeTresurePanelButton.Get()->Press();
     h.game.StepSeconds(0.5);
     EXPECT_FALSE(chest.randomPanel.Get()->ActiveSelf());
-    EXPECT_FLOAT_EQ(h.Save().DiamondData.TotalDiamond, diamonds);
-    EXPECT_LE(h.Save().CoinsData.TotalCoins, coins + 10) << "only the dragons' income";
+    EXPECT_FLOAT_EQ(h.Save().DiamondData.TotalDiamond(), diamonds);
+    EXPECT_LE(h.Save().CoinsData.TotalCoins(), coins + 10) << "only the dragons' income";
 }
 
 TEST(Chest, TheRewardIsKeptWhenTheGameQuitsWithItsPanelOpen) {
@@ -76,8 +77,8 @@ TEST(Chest, TheRewardIsKeptWhenTheGameQuitsWithItsPanelOpen) {
         auto& chest = ChestOf(h);
         chest.Tap();
         h.game.StepSeconds(2.1);
-        coins = h.Save().CoinsData.TotalCoins;
-        diamonds = h.Save().DiamondData.TotalDiamond;
+        coins = h.Save().CoinsData.TotalCoins();
+        diamonds = h.Save().DiamondData.TotalDiamond();
         chest.rewardButton.Get()->Press();
         h.game.StepSeconds(0.2);
         panel = chest.IndexReward();
@@ -90,13 +91,13 @@ TEST(Chest, TheRewardIsKeptWhenTheGameQuitsWithItsPanelOpen) {
         chest.ReceivedReward(false);
     }  // quit with the panel open
     sftest::HangarGame again(RewardedAt("2026-03-01T10:05", dir.Path()));
-    if (panel == ChestController::DiamondsPanel) EXPECT_FLOAT_EQ(again.Save().DiamondData.TotalDiamond, diamonds + paid);
-    else EXPECT_GE(again.Save().CoinsData.TotalCoins, coins + static_cast<float>(paid));
+    if (panel == ChestController::DiamondsPanel) EXPECT_FLOAT_EQ(again.Save().DiamondData.TotalDiamond(), diamonds + paid);
+    else EXPECT_GE(again.Save().CoinsData.TotalCoins(), coins + static_cast<float>(paid));
 }
 
 TEST(NoMoneyOffer, FourTimesThePriceFiveADayAndTheCountIsTodaysWhenItOpens) {
     sftest::HangarGame h(RewardedAt("2026-03-01T10:00"));
-    h.Save().CoinsData.TotalCoins = 0;
+    sftest::SetCoins(h.Save(), 0);
     h.Open();
     auto& offer = OfferOf(h);
     auto attempts = [&] { return offer.countRewardText.Get()->text; };
@@ -106,7 +107,7 @@ TEST(NoMoneyOffer, FourTimesThePriceFiveADayAndTheCountIsTodaysWhenItOpens) {
     EXPECT_EQ(offer.rewardedText.Get()->text, "+ 5K") << "4 x 1250 in the coin form";
     EXPECT_TRUE(offer.PanelOpen());
     EXPECT_EQ(attempts(), "5 attempts today");
-    float coins = h.Save().CoinsData.TotalCoins;
+    float coins = h.Save().CoinsData.TotalCoins();
     for (int i = 0; i < 5; ++i) {
         h.game.StepSeconds(2.1);
         offer.SetReward(1250);
@@ -114,17 +115,17 @@ TEST(NoMoneyOffer, FourTimesThePriceFiveADayAndTheCountIsTodaysWhenItOpens) {
         h.game.StepSeconds(0.2);
         EXPECT_FALSE(offer.PanelOpen()) << i;
     }
-    EXPECT_GE(h.Save().CoinsData.TotalCoins, coins + 25000);
+    EXPECT_GE(h.Save().CoinsData.TotalCoins(), coins + 25000);
     EXPECT_EQ(h.Save().Reward.CountReward, 0);
     offer.SetReward(100);
     EXPECT_EQ(attempts(), "0 attempts today");
     EXPECT_FALSE(offer.rewardedBttn.Get()->interactable);
-    coins = h.Save().CoinsData.TotalCoins;
+    coins = h.Save().CoinsData.TotalCoins();
     h.game.StepSeconds(2.1);
     offer.ShowReward();  // the sixth request
     h.game.StepSeconds(0.2);
     EXPECT_TRUE(offer.PanelOpen());
-    EXPECT_LE(h.Save().CoinsData.TotalCoins, coins + 10);
+    EXPECT_LE(h.Save().CoinsData.TotalCoins(), coins + 10);
     // The next day the card opens on a full count; a clock set back refills nothing.
     offer.closeNoMoneyPanelButton[0].Get()->Press();
     h.game.engine().Get<sf::LocalClock>()->Advance(24 * 3600);
@@ -139,7 +140,7 @@ TEST(NoMoneyOffer, FourTimesThePriceFiveADayAndTheCountIsTodaysWhenItOpens) {
 
 TEST(NoMoneyOffer, TheShopOpensItWhenCoinsAreShortAndOtherOffersWait) {
     sftest::HangarGame h(RewardedAt("2026-03-01T10:00"));
-    h.Save().CoinsData.TotalCoins = 0;
+    sftest::SetCoins(h.Save(), 0);
     h.Open();
     h.Shop().buyButton.Get()->Press();
     h.game.Step();

@@ -10,6 +10,11 @@
 #include "game/windows/ModalWindow.hpp"
 #include "game/hangar/HangarFixture.hpp"
 #include "game/rewards/DiamondController.hpp"
+#include "game/config/SaveSettings.hpp"
+#include "game/save/SaveCipher.hpp"
+#include "game/save/Wallet.hpp"
+#include "engine/core/FileIO.hpp"
+#include "engine/core/Resources.hpp"
 
 namespace skyfang {
 namespace {
@@ -60,7 +65,7 @@ TEST(Diamonds, TheMergeRewardGrowsOncePerNewLevel26To30To36AndAVideoPaysIt) {
             d.rewardBttn.Get()->Press();
             h.game.Step(2);
             EXPECT_FALSE(card.IsOpen());
-            EXPECT_FLOAT_EQ(h.Save().DiamondData.TotalDiamond, 126);
+            EXPECT_FLOAT_EQ(h.Save().DiamondData.TotalDiamond(), 126);
             EXPECT_EQ(d.diamondText.Get()->text, "126");
         } else {
             d.closeMergeWindow.Get()->Press();
@@ -93,22 +98,28 @@ TEST(Diamonds, TheFreeRowPaysThreeVideosThenNothingAndPurchasesStayWithinTheBala
         free.BuyBttn.Get()->Press();
         h.game.StepSeconds(2.1);
     }
-    EXPECT_FLOAT_EQ(h.Save().DiamondData.TotalDiamond, 250);
+    EXPECT_FLOAT_EQ(h.Save().DiamondData.TotalDiamond(), 250);
     EXPECT_EQ(h.Save().DiamondData.CountReward, 0);
     EXPECT_EQ(free.PriceText.Get()->text, "0 / 3");
-    EXPECT_EQ(Count(Analytics(h), "diamond_shop"), 3u);
-    EXPECT_FALSE(d.BuyItem(251));
-    EXPECT_FLOAT_EQ(h.Save().DiamondData.TotalDiamond, 250);
-    EXPECT_TRUE(d.BuyItem(250));
+    EXPECT_EQ(Count(Analytics(h), "\"reward_diamond_shop\""), 3u);
+    // The label follows the balance whoever changes it.
+    Wallet& wallet = *Wallet::Of(h.game.engine());
+    EXPECT_FALSE(wallet.Diamonds().Spend(WalletSource::MiniShopDragon, 251));
+    EXPECT_FLOAT_EQ(h.Save().DiamondData.TotalDiamond(), 250);
+    EXPECT_TRUE(wallet.Diamonds().Spend(WalletSource::MiniShopDragon, 250));
+    h.game.Step();
     EXPECT_EQ(d.diamondText.Get()->text, "0");
 }
 
 TEST(Diamonds, DamagedCountersLoadAsZeroAndPlayOn) {
-    HangarGame h;
-    h.Save().DiamondData.TotalDiamond = -40;
-    h.Save().DiamondData.CountReward = -2;
+    sf::Resources assets(sf::Resources::FindRoot());
+    HangarGame h({.prepare = [&](const std::filesystem::path& dir) {
+        SaveCipher cipher(assets.Load<SaveSettings>(SaveSettings::Resource).saveKey);
+        sf::WriteFileAtomic(dir / DataSaver::FileName,
+                            cipher.Encrypt(R"({"DiamondData":{"TotalDiamond":-40,"CountReward":-2}})"));
+    }});
     h.Open();
-    EXPECT_FLOAT_EQ(h.Save().DiamondData.TotalDiamond, 0);
+    EXPECT_FLOAT_EQ(h.Save().DiamondData.TotalDiamond(), 0);
     EXPECT_EQ(h.Save().DiamondData.CountReward, 0);
     EXPECT_EQ(DiamondsOf(h).diamondText.Get()->text, "0");
     EXPECT_EQ(DiamondsOf(h).diamonds[0].PriceText.Get()->text, "0 / 3");

@@ -113,6 +113,22 @@ TEST(HangarGifts, TheTimerAddsNothingToAFullFieldAndNeverPilesGiftsUp) {
     g.Settings().Interval = 90;
 }
 
+TEST(HangarGifts, TheSuperGiftTimerSurvivesAQuitFromTheHangar) {
+    sftest::TempDir dir;
+    float reached = 0;
+    {
+        Gifts g({.dataDir = dir.Path()});
+        g.Open();
+        g.h.game.StepSeconds(5);
+        reached = g.gifts->TimerSeconds();
+        ASSERT_GT(reached, 4.0f);
+    }  // the player quits while in the hangar
+    Gifts g({.dataDir = dir.Path()});
+    EXPECT_NEAR(g.h.game.engine().prefs().GetFloat(GiftController::TimerKey, 0), reached, 0.05f);
+    g.Open();
+    EXPECT_GE(g.gifts->TimerSeconds(), reached);
+}
+
 TEST(HangarGifts, AnUnopenedGiftIsNotCarriedAcrossAQuit) {
     sftest::TempDir dir;
     {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.hpp"
 #include "engine/platform/UrlOpener.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/windows/ModalWindow.hpp"
@@ -60,6 +61,19 @@ TEST(RateUsPrompt, FewerThanFiveStarsCloseSilentlyAndClosingWithNoneReportsZero)
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["rate_result"], 0);
     EXPECT_EQ(events[0]["show_reason"], "5_completed_levels");
+}
+
+TEST(RateUsPrompt, TheBackKeyClosesItAsItsCloseButtonDoesAndReports) {
+    RateUsGame g(8);
+    ASSERT_TRUE(g.Open());
+    g.h.game.input().InjectKey(sf::Key::Escape, true);
+    g.h.game.Step();
+    g.h.game.input().InjectKey(sf::Key::Escape, false);
+    g.h.game.Step();
+    EXPECT_FALSE(g.Open());
+    auto events = sftest::AnalyticsEvents(g.h.game, "rate_us");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["rate_result"], 0);
 }
 
 // A browser stand-in: `program` ends as a browser that took the page (true) or not (false).

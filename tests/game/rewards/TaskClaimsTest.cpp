@@ -46,7 +46,7 @@ float Claim(const fs::path& dir) {
     auto* row = Row(h);
     EXPECT_EQ(row->ClaimState(), TaskInfo::State::Waiting);
     row->GetReward();
-    return h.Save().DiamondData.TotalDiamond;
+    return h.Save().DiamondData.TotalDiamond();
 }
 
 struct Next {
@@ -59,7 +59,7 @@ Next NextRun(const fs::path& dir) {
     auto* row = Row(h);
     Next n{row->ClaimState(), 0};
     row->GetReward();
-    n.diamondsAfterAPress = h.Save().DiamondData.TotalDiamond;
+    n.diamondsAfterAPress = h.Save().DiamondData.TotalDiamond();
     return n;
 }
 

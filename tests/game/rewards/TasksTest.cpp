@@ -34,7 +34,7 @@ TaskInfo* Row(Tasks& t, bool daily, const std::string& descKey) {
 TEST(TasksWindow, AWaitingRowPaysOnceForTwoPressesAndItsBadgesGoOut) {
     sftest::HangarGame h(At("2026-03-01T10:00"));
     h.Save().TaskData.MergeAchievement = 12;  // "Merge 10 dragons": 20 diamonds
-    const float diamonds = h.Save().DiamondData.TotalDiamond;
+    const float diamonds = h.Save().DiamondData.TotalDiamond();
     h.Open();
     auto& tasks = TasksOf(h);
     auto* row = Row(tasks, false, "Achievement description1");
@@ -49,7 +49,7 @@ TEST(TasksWindow, AWaitingRowPaysOnceForTwoPressesAndItsBadgesGoOut) {
     row->shadow.Get()->Press();
     row->shadow.Get()->Press();
     h.game.Step();
-    EXPECT_FLOAT_EQ(h.Save().DiamondData.TotalDiamond, diamonds + 20);
+    EXPECT_FLOAT_EQ(h.Save().DiamondData.TotalDiamond(), diamonds + 20);
     EXPECT_EQ(row->ClaimState(), TaskInfo::State::Claimed);
     EXPECT_TRUE(row->done.Get()->ActiveSelf());
     EXPECT_FALSE(row->shadow.Get()->gameObject().ActiveSelf());
@@ -77,7 +77,7 @@ TEST(TasksWindow, ANewDayClearsYesterdaysDailyClaimsBeforeTheRowsAreBuiltAndAClo
         Row(tasks, false, "Achievement description1")->shadow.Get()->Press();
         tasks.taskWindows[0].ActiveWindow.Get()->Press();  // the daily tab
         daily->shadow.Get()->Press();
-        coins = static_cast<int>(h.Save().CoinsData.TotalCoins);
+        coins = static_cast<int>(h.Save().CoinsData.TotalCoins());
         EXPECT_EQ(coins, 600);
         EXPECT_EQ(h.Save().TaskData.LastDate, 20260301);
     }
@@ -104,7 +104,7 @@ TEST(TasksWindow, ANewDayClearsYesterdaysDailyClaimsBeforeTheRowsAreBuiltAndAClo
     tasks.openWindow.Get()->Press();
     tasks.taskWindows[0].ActiveWindow.Get()->Press();
     daily->shadow.Get()->Press();
-    EXPECT_EQ(static_cast<int>(h.Save().CoinsData.TotalCoins), coins + 600);
+    EXPECT_EQ(static_cast<int>(h.Save().CoinsData.TotalCoins()), coins + 600);
 }
 
 TEST(TasksWindow, TheNotificationLineNamesTheNextAchievementInTheCurrentLanguage) {

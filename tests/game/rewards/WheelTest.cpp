@@ -1,6 +1,8 @@
 // The wheel of fortune in the real hangar: its rank, the free spin through the rewarded
 // video, refused requests during a spin, the paid spin, and the daily free spins on the
 // clock set by the test.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.hpp"
@@ -10,6 +12,7 @@
 #include "game/rewards/GiftController.hpp"
 #include "game/rewards/SpinController.hpp"
 #include "RewardsFixture.hpp"
+#include "support/Balances.hpp"
 #include "support/TempDir.hpp"
 
 namespace skyfang {
@@ -19,7 +22,7 @@ struct Wheel {
     explicit Wheel(int level, float diamonds = 0, std::string now = "2026-03-01T10:00", std::filesystem::path dir = {})
         : h({.ads = "reward", .dataDir = dir, .adjust = [now](Options& o) { o.now = now; }}) {
         h.Save().Star.CurrentLevel = level;
-        h.Save().DiamondData.TotalDiamond = diamonds;
+        sftest::SetDiamonds(h.Save(), diamonds);
         h.Open();
         spin = h.game.engine().FindObjectOfType<SpinController>();
     }
@@ -62,7 +65,7 @@ TEST(WheelOfFortune, AFreeSpinGoesThroughTheVideoAndPaysItsSectorWhileRequestsMi
     w.OpenWheel();
     auto& spin = *w.spin;
     EXPECT_EQ(spin.freeTimesText.Get()->text, "Free spins 3 / 3");
-    spin.forcedRandVal = 53;  // from the start angle: 27 sectors on, sector 3 (six gifts)
+    spin.forcedSector = 3;  // six gifts
     spin.rewardButton.Get()->Press();
     w.h.game.Step(2);
     ASSERT_TRUE(spin.Spinning()) << "the video was delivered and its spin began";
@@ -75,7 +78,7 @@ TEST(WheelOfFortune, AFreeSpinGoesThroughTheVideoAndPaysItsSectorWhileRequestsMi
     w.h.game.Step(2);
     ASSERT_TRUE(spin.Spinning());
     EXPECT_EQ(w.h.Save().Spin.CountReward, 2);
-    EXPECT_FLOAT_EQ(w.h.Save().DiamondData.TotalDiamond, 1000);
+    EXPECT_FLOAT_EQ(w.h.Save().DiamondData.TotalDiamond(), 1000);
     EXPECT_EQ(w.Events("wheel_unlock_reward"), 1u);
     EXPECT_EQ(w.Events("wheel_unlock_diamonds"), 0u);
     ASSERT_TRUE(w.h.game.StepUntil([&] { return !spin.Spinning(); }, 20));
@@ -98,14 +101,14 @@ TEST(WheelOfFortune, APaidSpinTakesExactlyItsPriceAndShortDiamondsPayNothing) {
         w.h.game.Step();
         EXPECT_FALSE(w.spin->Spinning());
         EXPECT_EQ(short_, 1);
-        EXPECT_FLOAT_EQ(w.h.Save().DiamondData.TotalDiamond, 149);
+        EXPECT_FLOAT_EQ(w.h.Save().DiamondData.TotalDiamond(), 149);
     }
     Wheel w(8, 150);
     w.OpenWheel();
     w.spin->diamondButton.Get()->Press();
     w.h.game.Step();
     EXPECT_TRUE(w.spin->Spinning());
-    EXPECT_FLOAT_EQ(w.h.Save().DiamondData.TotalDiamond, 0);
+    EXPECT_FLOAT_EQ(w.h.Save().DiamondData.TotalDiamond(), 0);
     EXPECT_EQ(w.Events("wheel_unlock_diamonds"), 1u);
     ASSERT_TRUE(w.h.game.StepUntil([&] { return !w.spin->Spinning(); }, 20));
     EXPECT_GE(w.spin->LastResult(), 0);
@@ -148,6 +151,65 @@ TEST(WheelOfFortune, TheDeveloperSwitchShowsTheButtonBeforeItsRank) {
     TestForEditorSaver::Instance(h.game.engine())->Saver.UnlockRoulette = false;
     spin->SpinButtonActivate();
     EXPECT_FALSE(spin->openSpinPanel.Get()->gameObject().ActiveSelf());
+}
+
+TEST(WheelOfFortune, EverySpinStopsExactlyOnTheCentreOfTheSectorDecidedAtItsStart) {
+    Wheel w(8, 150.0f * 40);
+    w.OpenWheel();
+    std::vector<int> seen(8, 0);
+    for (int i = 0; i < 40; ++i) {
+        w.spin->diamondButton.Get()->Press();
+        ASSERT_TRUE(w.spin->Spinning());
+        const int decided = w.h.Save().Spin.PendingSector;
+        ASSERT_GE(decided, 0) << "decided when the price was taken";
+        ASSERT_TRUE(w.h.game.StepUntil([&] { return !w.spin->Spinning(); }, 20));
+        EXPECT_EQ(w.spin->LastResult(), decided);
+        EXPECT_EQ(w.h.Save().Spin.PendingSector, -1);
+        const float angle = w.spin->wheel.Get()->transform().LocalEulerAngles().z;
+        // On the centre: a whole number of sectors, to the precision of the turned transform.
+        const float off = std::remainder(angle, 45.0f);
+        EXPECT_NEAR(off, 0.0f, 1e-3f) << "spin " << i << " stopped at " << angle;
+        EXPECT_EQ(SpinController::SectorOf(angle, 8), decided);
+        ++seen[static_cast<size_t>(decided)];
+        while (ModalWindow::CloseTop(w.h.game.engine())) {}
+        w.OpenWheel();
+    }
+    for (int n : seen) EXPECT_GT(n, 0) << "every sector comes up";
+    // Every start and target has turns inside the rhythm's range, ending on the target.
+    for (int from = 0; from < 8; ++from)
+        for (int to = 0; to < 8; ++to)
+            for (int pick : {0, 1, 7}) {
+                const int steps = SpinController::StepsBetween(from, to, 8, pick);
+                EXPECT_EQ(steps % 2, 0);
+                EXPECT_GE(steps, 50);
+                EXPECT_LE(steps, 98);
+                EXPECT_EQ((from + steps / 2) % 8, to);
+            }
+}
+
+TEST(WheelOfFortune, AQuitMidSpinPaysTheDecidedSectorAtTheNextStart) {
+    for (bool paid : {true, false}) {
+        sftest::TempDir dir;
+        size_t giftsBefore = 0;
+        {
+            Wheel w(8, 150, "2026-03-01T10:00", dir.Path());
+            w.OpenWheel();
+            w.spin->forcedSector = 3;  // six gifts
+            if (paid) w.spin->diamondButton.Get()->Press();
+            else w.spin->rewardButton.Get()->Press();
+            w.h.game.Step(3);
+            ASSERT_TRUE(w.spin->Spinning());
+            auto* gifts = w.h.game.engine().FindObjectOfType<GiftController>();
+            giftsBefore = gifts->Gifts().size() + gifts->Queued();
+        }  // the player quits while the wheel turns
+        Wheel w(8, 0, "2026-03-01T10:05", dir.Path());
+        w.h.game.Step(3);
+        auto* gifts = w.h.game.engine().FindObjectOfType<GiftController>();
+        EXPECT_EQ(w.spin->LastResult(), 3) << (paid ? "paid" : "free");
+        EXPECT_EQ(w.h.Save().Spin.PendingSector, -1);
+        EXPECT_GE(gifts->Gifts().size() + gifts->Queued(), giftsBefore + 6) << (paid ? "paid" : "free");
+        EXPECT_EQ(w.h.Save().Spin.CountReward, paid ? 3 : 2);
+    }
 }
 
 TEST(WheelSectors, EveryAngleNamesOneSector) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/Balances.hpp"
 #include "support/FoundationFixture.hpp"
 #include "game/scenes/DataManager.hpp"
 #include "game/save/SaveClamps.hpp"
@@ -64,7 +65,7 @@ TEST_F(DataSaverTest, MigrationRepairsOnlyWhatIsMissing) {
 
 TEST_F(DataSaverTest, PauseAndResumeWriteTheSameSaveTwice) {
     DataSaver& store = StartStore();
-    store.Saver.CoinsData.TotalCoins = 1234.5f;
+    sftest::SetCoins(store.Saver, 1234.5f);
     engine->SetAppPaused(true);
     std::string raw;
     ASSERT_TRUE(sf::ReadTextFile(SavePath(), raw));
@@ -122,17 +123,17 @@ TEST_F(DataSaverTest, AnUnreadableSaveIsKeptAsideAndTheFreshTreeReplacesIt) {
 }
 
 TEST_F(DataSaverTest, ACrashBeforeTheRenameLeavesTheLastGoodSave) {
-    StartStore().Saver.CoinsData.TotalCoins = 500;
+    sftest::SetCoins(StartStore().Saver, 500);
     NewEngine();
     // What a crash mid-write leaves: a half-written temporary file beside the good save.
     std::ofstream(dir / "skyfangclash.json.tmp") << "U2FsdGVk";
     DataSaver& store = StartStore();
     EXPECT_EQ(store.LoadReport().status, SaveLoadStatus::Loaded);
-    EXPECT_FLOAT_EQ(store.Saver.CoinsData.TotalCoins, 500.0f);
-    store.Saver.CoinsData.TotalCoins = 600;
+    EXPECT_FLOAT_EQ(store.Saver.CoinsData.TotalCoins(), 500.0f);
+    sftest::SetCoins(store.Saver, 600);
     EXPECT_TRUE(store.Save());
     NewEngine();
-    EXPECT_FLOAT_EQ(StartStore().Saver.CoinsData.TotalCoins, 600.0f);
+    EXPECT_FLOAT_EQ(StartStore().Saver.CoinsData.TotalCoins(), 600.0f);
 }
 
 TEST_F(DataSaverTest, MistypedFieldIsReportedAndTheRestOfTheSaveLoads) {
@@ -140,7 +141,7 @@ TEST_F(DataSaverTest, MistypedFieldIsReportedAndTheRestOfTheSaveLoads) {
     DataSaver& store = StartStore();
     EXPECT_EQ(store.LoadReport().status, SaveLoadStatus::Loaded);
     ASSERT_EQ(store.LoadReport().problems.size(), 1u);
-    EXPECT_FLOAT_EQ(store.Saver.CoinsData.TotalCoins, 0.0f);
+    EXPECT_FLOAT_EQ(store.Saver.CoinsData.TotalCoins(), 0.0f);
     EXPECT_EQ(store.Saver.CoinsData.Level, 4);
     EXPECT_EQ(store.Saver.Star.CurrentStar, 12);
 }
@@ -153,10 +154,10 @@ TEST_F(DataSaverTest, BootstrapCreatesThePersistentStoresInOrder) {
     EXPECT_EQ(roots[1]->name, "TestEditorData");
     EXPECT_NE(DataSaver::Instance(*engine), nullptr);
     EXPECT_NE(TestForEditorSaver::Instance(*engine), nullptr);
-    DataSaver::Instance(*engine)->Saver.CoinsData.TotalCoins = 77;
+    sftest::SetCoins(DataSaver::Instance(*engine)->Saver, 77);
     DataManager::Bootstrap(*engine);
     EXPECT_EQ(engine->scenes().PersistentScene().Roots().size(), roots.size());
-    EXPECT_FLOAT_EQ(DataSaver::Instance(*engine)->Saver.CoinsData.TotalCoins, 77.0f);
+    EXPECT_FLOAT_EQ(DataSaver::Instance(*engine)->Saver.CoinsData.TotalCoins(), 77.0f);
 }
 
 TEST_F(DataSaverTest, DeveloperSwitchesAreStoredPlainAndTheHideSwitchesResetAtStart) {
@@ -228,11 +229,11 @@ TEST_F(DataSaverTest, ALoadWithFieldProblemsKeepsADamagedCopyAndLoadsEveryGoodVa
     EXPECT_EQ(store.LoadReport().status, SaveLoadStatus::Loaded);
     EXPECT_EQ(store.LoadReport().problems.size(), 5u);
     const Data& d = store.Saver;
-    EXPECT_FLOAT_EQ(d.CoinsData.TotalCoins, 0.0f);
+    EXPECT_FLOAT_EQ(d.CoinsData.TotalCoins(), 0.0f);
     EXPECT_EQ(d.CoinsData.Level, 4);
     EXPECT_EQ(d.Star.CurrentStar, 0);
     EXPECT_EQ(d.Star.CurrentLevel, 1);
-    EXPECT_FLOAT_EQ(d.DiamondData.TotalDiamond, 100.0f);
+    EXPECT_FLOAT_EQ(d.DiamondData.TotalDiamond(), 100.0f);
     EXPECT_EQ(d.DiamondData.CountReward, 2);
     EXPECT_EQ(d.SkinsData.NewCost, (std::vector<int>{150, StartPrices()[1], 400}));
     ASSERT_EQ(d.CellData.Cells.size(), 3u);
@@ -283,7 +284,7 @@ TEST_F(DataSaverTest, UnusableValuesAreClampedAtLoad) {
     EXPECT_EQ(store.Saver.Star.CurrentStar, 0);
     EXPECT_EQ(store.Saver.TaskData.MergeAchievement, SaveClamps::CounterMax);
     EXPECT_EQ(store.Saver.TaskData.PlayDaily, 0);
-    EXPECT_EQ(store.Saver.CoinsData.TotalCoins, 0.0f);
+    EXPECT_EQ(store.Saver.CoinsData.TotalCoins(), 0.0f);
     EXPECT_EQ(store.Saver.SpeedUp.SpeedUpCurrCount, 0);
     // The same rules, called directly, say what they changed.
     Data again = store.Saver;

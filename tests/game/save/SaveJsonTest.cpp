@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -7,6 +8,7 @@
 
 #include "game/save/Data.hpp"
 #include "game/save/SaveJson.hpp"
+#include "support/Balances.hpp"
 
 using namespace skyfang;
 
@@ -33,7 +35,7 @@ TEST(SaveJson, FreshTreeHasTheInitialValuesAndTheRootKeysInOrder) {
     const std::string json = SaveJson::Write(d);
     EXPECT_EQ(SaveJson::RootKeys(json), RootOrder);
     EXPECT_EQ(json.find('\n'), std::string::npos);
-    EXPECT_FLOAT_EQ(d.DiamondData.TotalDiamond, 100.0f);
+    EXPECT_FLOAT_EQ(d.DiamondData.TotalDiamond(), 100.0f);
     EXPECT_EQ(d.DiamondData.CountReward, 3);
     EXPECT_EQ(d.DiamondData.StartCount, 24);
     EXPECT_EQ(d.SpeedUp.SpeedUpCurrCount, 5);
@@ -44,14 +46,14 @@ TEST(SaveJson, FreshTreeHasTheInitialValuesAndTheRootKeysInOrder) {
     EXPECT_TRUE(d.Tutorial.IsFirstInitializeTutorial);
     EXPECT_TRUE(d.SkinsData.NewCost.empty() && d.SkinsData.Levels.empty() && d.CellData.Cells.empty());
     // Nested keys follow declaration order too.
-    EXPECT_NE(json.find(R"("SpeedUp":{"SpeedUpCurrCount":5,"DateTime":0})"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("SpeedUp":{"SpeedUpCurrCount":5,"DateTime":0,"SecondsLeft":0.0})"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("RateUsData":{"PlayCount":0,"RaitingIsDone":false})"), std::string::npos);
 }
 
 TEST(SaveJson, EveryFieldRoundTripsExactly) {
     Data d;
-    d.CoinsData.TotalCoins = 12.7f;
-    d.DiamondData.TotalDiamond = 0.1f + 0.2f;
+    sftest::SetCoins(d, 12.7f);
+    sftest::SetDiamonds(d, 0.1f + 0.2f);
     d.SkinsData.NewCost = {100, 185, 2147483647};
     d.SkinsData.DiamondBuy = {true, false, true};
     d.SkinsData.Levels = {1, 2, 1};
@@ -66,8 +68,8 @@ TEST(SaveJson, EveryFieldRoundTripsExactly) {
     const std::string json = SaveJson::Write(d);
     EXPECT_NE(json.find("12.7"), std::string::npos) << "shortest float text: " << json;
     Data back = ReadBack(json);
-    EXPECT_EQ(std::memcmp(&back.CoinsData.TotalCoins, &d.CoinsData.TotalCoins, sizeof(float)), 0);
-    EXPECT_EQ(back.DiamondData.TotalDiamond, d.DiamondData.TotalDiamond);
+    EXPECT_EQ(std::bit_cast<uint32_t>(back.CoinsData.TotalCoins()), std::bit_cast<uint32_t>(d.CoinsData.TotalCoins()));
+    EXPECT_EQ(back.DiamondData.TotalDiamond(), d.DiamondData.TotalDiamond());
     EXPECT_EQ(back.SkinsData.NewCost, d.SkinsData.NewCost);
     EXPECT_EQ(back.SkinsData.DiamondBuy, d.SkinsData.DiamondBuy);
     EXPECT_EQ(back.SettingsData.CurrentLanguage, d.SettingsData.CurrentLanguage);
@@ -91,9 +93,9 @@ TEST(SaveJson, FloatsReadBackBitForBitAcrossTheirRange) {
         std::memcpy(&f, &bits, sizeof f);
         if (!std::isfinite(f)) continue;
         Data d;
-        d.CoinsData.TotalCoins = f;
+        sftest::SetCoins(d, f);
         Data back = ReadBack(SaveJson::Write(d));
-        ASSERT_EQ(std::memcmp(&back.CoinsData.TotalCoins, &f, sizeof f), 0) << f;
+        ASSERT_EQ(std::bit_cast<uint32_t>(back.CoinsData.TotalCoins()), bits) << f;
     }
 }
 
@@ -108,8 +110,8 @@ TEST(SaveJson, CellsWriteOnlyTheirFourStoredFields) {
 TEST(SaveJson, MissingKeysKeepInitialValuesAndUnknownKeysAreIgnored) {
     Data d = ReadBack(R"({"CoinsData":{"TotalCoins":250.5,"Bonus":3},"NotAKey":[1,2],"FirstStart":0})");
     EXPECT_EQ(d.SpeedUp.SpeedUpCurrCount, 5);
-    EXPECT_FLOAT_EQ(d.DiamondData.TotalDiamond, 100.0f);
-    EXPECT_FLOAT_EQ(d.CoinsData.TotalCoins, 250.5f);
+    EXPECT_FLOAT_EQ(d.DiamondData.TotalDiamond(), 100.0f);
+    EXPECT_FLOAT_EQ(d.CoinsData.TotalCoins(), 250.5f);
     EXPECT_EQ(d.FirstStart, 0);
     EXPECT_EQ(d.CoinsData.Level, 0);
 }
@@ -172,12 +174,12 @@ TEST(SaveJson, NumbersOutOfRangeKeepTheInitialValueAndTheRestLoads) {
     for (const Case& c : cases) {
         std::vector<std::string> problems;
         Data d;
-        d.CoinsData.TotalCoins = 55;
+        sftest::SetCoins(d, 55);
         auto r = SaveJson::Read(c.json, d);
         ASSERT_TRUE(r.parsed) << c.json << ": " << r.error;
         EXPECT_EQ(d.Star.CurrentLevel, 2) << c.json;
         EXPECT_EQ(d.Star.CurrentStar, 0) << c.json;
-        EXPECT_EQ(d.CoinsData.TotalCoins, 55.0f) << c.json;
+        EXPECT_EQ(d.CoinsData.TotalCoins(), 55.0f) << c.json;
         ASSERT_EQ(r.problems.size(), 1u) << c.json;
         EXPECT_EQ(r.problems[0].rfind(c.problem, 0), 0u) << r.problems[0];
     }
@@ -185,25 +187,25 @@ TEST(SaveJson, NumbersOutOfRangeKeepTheInitialValueAndTheRestLoads) {
     Data d;
     ASSERT_TRUE(SaveJson::Read(R"({"CoinsData":{"TotalCoins":3.4028235e38},"SettingsData":{"CurrentLanguage":"1e400"}})",
                                d).problems.empty());
-    EXPECT_EQ(d.CoinsData.TotalCoins, std::numeric_limits<float>::max());
-    d.CoinsData.TotalCoins = -std::numeric_limits<float>::max();
-    EXPECT_EQ(ReadBack(SaveJson::Write(d)).CoinsData.TotalCoins, -std::numeric_limits<float>::max());
+    EXPECT_EQ(d.CoinsData.TotalCoins(), std::numeric_limits<float>::max());
+    sftest::SetCoins(d, -std::numeric_limits<float>::max());
+    EXPECT_EQ(ReadBack(SaveJson::Write(d)).CoinsData.TotalCoins(), -std::numeric_limits<float>::max());
     EXPECT_EQ(d.SettingsData.CurrentLanguage, "1e400");
 }
 
 TEST(SaveJson, WholeNumbersWrittenAsFloatsAreAcceptedForInts) {
     Data d = ReadBack(R"({"CoinsData":{"Level":3.0,"TotalCoins":7}})");
     EXPECT_EQ(d.CoinsData.Level, 3);
-    EXPECT_FLOAT_EQ(d.CoinsData.TotalCoins, 7.0f);
+    EXPECT_FLOAT_EQ(d.CoinsData.TotalCoins(), 7.0f);
 }
 
 TEST(SaveJson, TextThatIsNotAnObjectChangesNothing) {
     for (const char* text : {"", "[1,2]", "{\"CoinsData\":", "\"text\"", "garbage"}) {
         Data d;
-        d.CoinsData.TotalCoins = 5;
+        sftest::SetCoins(d, 5);
         auto r = SaveJson::Read(text, d);
         EXPECT_FALSE(r.parsed) << text;
-        EXPECT_FLOAT_EQ(d.CoinsData.TotalCoins, 5.0f);
+        EXPECT_FLOAT_EQ(d.CoinsData.TotalCoins(), 5.0f);
     }
 }
 

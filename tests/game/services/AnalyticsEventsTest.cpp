@@ -71,6 +71,7 @@ TEST(AnalyticsCatalogue, TheFileHoldsTheCataloguesKeysAndTypes) {
     };
     EXPECT_EQ(find("tutorial"), nlohmann::json({{"step3_done", "skip"}}));
     EXPECT_EQ(find("level_finish")["level_name"], "farm");
+    EXPECT_EQ(find("level_finish")["level_number"], 2) << "the catalogue's map number, not the build index";
     EXPECT_EQ(find("level_finish")["time"], 37);
     EXPECT_EQ(find("skin_unlock")["skin_name"], "dragon5");
     EXPECT_EQ(find("video_ads_watch")["placement"], "reward_spin");
@@ -82,6 +83,14 @@ TEST(AnalyticsCatalogue, MapNamesOfTheArenaBuildIndices) {
                                                  {SceneOrder::Japan, "japan"}, {SceneOrder::Merge, ""},
                                                  {SceneOrder::Consent, ""},    {99, ""}};
     for (auto& [index, name] : cases) EXPECT_EQ(ev::MapName(index), name) << index;
+    const std::tuple<int, int, const char*> levels[] = {{SceneOrder::Beach, 1, "beach"},
+                                                         {SceneOrder::Farm, 2, "farm"},
+                                                         {SceneOrder::Japan, 3, "japan"},
+                                                         {SceneOrder::Survival, 4, ""}};
+    for (auto& [index, number, name] : levels) {
+        EXPECT_EQ(ev::LevelNumber(index), number) << index;
+        EXPECT_EQ(ev::MapName(index), name) << index;
+    }
 }
 
 TEST(AnalyticsCatalogue, TechnicalIsReportedAtStartWithTheFirstStartFlag) {

@@ -8,6 +8,7 @@
 #include "game/foundation/SceneOrder.hpp"
 #include "game/hangar/HangarFixture.hpp"
 #include "game/services/Ads.hpp"
+#include "support/Balances.hpp"
 
 namespace {
 
@@ -22,7 +23,7 @@ sf::Vec2 CentreOf(const sf::Component& c) {
 // goes with its cross and stays away while the network is still off.
 TEST(NoConnection, TheHangarStaysPlayableAndTheNoticeClosesWithItsCross) {
     sftest::HangarGame h({.network = false});
-    h.Save().CoinsData.TotalCoins = 1000;
+    sftest::SetCoins(h.Save(), 1000);
     h.PutDragon(0, 0);
     h.PutDragon(1, 0);
     h.Open();

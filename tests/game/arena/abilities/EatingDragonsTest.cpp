@@ -9,6 +9,7 @@
 #include "game/arena/bots/AggressiveBot.hpp"
 #include "game/arena/bots/DragonArena.hpp"
 #include "game/config/CoinsTable.hpp"
+#include "game/results/MatchPay.hpp"
 #include "game/results/WinLosePanel.hpp"
 
 namespace {
@@ -179,7 +180,7 @@ TEST_F(LastBotAtTheTop, TheMatchEndsOncePaysOnceAndReportsOnce) {
     GrowTo(*player, levels->TopLevel());
     auto& save = DataSaver::Instance(*engine)->Saver;
     const int wins = save.CoinsData.Level;
-    const float coins = save.CoinsData.TotalCoins;
+    const float coins = save.CoinsData.TotalCoins();
     MoveTo(last.gameObject(), player->transform().Position() + sf::Vec3{0.3f, 0, 0});
     Frames(3);
     ASSERT_TRUE(last.Eaten());
@@ -188,10 +189,10 @@ TEST_F(LastBotAtTheTop, TheMatchEndsOncePaysOnceAndReportsOnce) {
     EXPECT_EQ(save.CoinsData.Level, wins + 1) << "one win counted";
     const std::string line = Find<MatchReport>()->Line();
     EXPECT_NE(line.find(R"("result":"Win","ended":"last_bot")"), std::string::npos) << line;
-    const float paid = save.CoinsData.TotalCoins - coins;
+    const float paid = save.CoinsData.TotalCoins() - coins;
     EXPECT_GT(paid, 0);
     const auto& cc = engine->resources().Load<CoinsTable>(CoinsTable::Resource);
-    EXPECT_EQ(paid, static_cast<float>(WinLosePanel::WinReward(cc, save.SkinsData.IndexSkin))) << "paid once";
+    EXPECT_EQ(paid, static_cast<float>(MatchPay::WinReward(cc, save.SkinsData.IndexSkin))) << "paid once";
 }
 
 }  // namespace
