@@ -201,8 +201,8 @@ void BuildMergeScene(sf::Scene& scene) {
     if (AutoplaySwitch::On(engine)) {
         auto& autoplay = scene.CreateObject("HangarAutoplay").AddComponent<HangarAutoplay>();
         autoplay.features = HangarFeaturesOf(scene, controller, shop);
-        autoplay.loader = engine.FindObjectOfType<Loader>(true);
-        autoplay.ads = engine.FindObjectOfType<Ads>(true);
+        autoplay.loader = Loader::Of(engine);
+        autoplay.ads = Ads::Of(engine);
     }
     sf::Log::Info("hangar built: {} cells", cells.SceneCellCount());
 }

@@ -10,7 +10,7 @@ namespace skyfang {
 HangarWindows* HangarWindows::Of(sf::Engine& engine) { return engine.FindObjectOfType<HangarWindows>(); }
 
 bool HangarWindows::CoverUp(sf::Engine& engine) {
-    auto* loader = engine.FindObjectOfType<Loader>(true);
+    auto* loader = Loader::Of(engine);
     auto* cover = loader ? loader->loadingScreen.Get() : nullptr;
     return cover && cover->ActiveInHierarchy();
 }
