@@ -132,6 +132,8 @@ std::shared_ptr<ArenaContext> BuildArenaScene(sf::Scene& scene, const MapData& m
     if (AutoplaySwitch::On(engine)) {
         auto& autoplay = scene.CreateObject("ArenaAutoplay").AddComponent<ArenaAutoplay>();
         autoplay.groundHalfSize = map.ground.size / 2;
+        autoplay.scenery = map.obstacles;
+        autoplay.marks = &marks;
         autoplay.ads = Ads::Of(engine);
         autoplay.boardView = engine.FindObjectOfType<LeaderboardView>(true);
     }
