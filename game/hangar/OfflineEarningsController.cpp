@@ -46,7 +46,7 @@ void OfflineEarningsController::OnStart() {
     }
     offlineEarnings = &saver->Saver.OfflineEarnings;
     settings = &engine().resources().Load<OfflineEarningsSettings>(OfflineEarningsSettings::Resource);
-    ads = engine().FindObjectOfType<Ads>(true);
+    ads = Ads::Of(engine());
     if (auto* b = justClaimBttn.Get()) b->onClick.Subscribe(*this, [this] { JustClaim(); });
     if (auto* b = claimLaterBttn.Get()) b->onClick.Subscribe(*this, [this] { ClaimLater(); });
     if (auto* b = diamondsBttn.Get()) b->onClick.Subscribe(*this, [this] { Diamond(); });

@@ -56,7 +56,7 @@ void SurvivalMode::Press() {
         return;
     }
     if (engine().scenes().ActiveBuildIndex() == sceneSurvivalMode) return;
-    if (auto* loader = engine().FindObjectOfType<Loader>(true)) loader->LoadScene(std::string(SceneOrder::NameOf(sceneSurvivalMode)));
+    if (auto* loader = Loader::Of(engine())) loader->LoadScene(std::string(SceneOrder::NameOf(sceneSurvivalMode)));
     else engine().scenes().LoadScene(sceneSurvivalMode);
 }
 

@@ -35,7 +35,7 @@ void DiamondController::OnStart() {
         d.MergeCount = std::max(0, d.MergeCount);
         d.StartCount = std::max(0, d.StartCount);
     }
-    ads = engine().FindObjectOfType<Ads>(true);
+    ads = Ads::Of(engine());
     if (auto* b = diamondBtthShop.Get())
         b->onClick.Subscribe(*this, [this] {
             if (auto* w = diamondShop.Get()) w->Open();

@@ -26,7 +26,7 @@ void GiftController::OnStart() {
     if (auto* b = closeWindow.Get()) closeClick = b->onClick.Subscribe([this] { NoThanks(); });
     if (auto* b = rewardBttn.Get())
         rewardClick = b->onClick.Subscribe([this] {
-            if (auto* ads = engine().FindObjectOfType<Ads>(true)) ads->SetPlacement("gift");
+            if (auto* ads = Ads::Of(engine())) ads->SetPlacement("gift");
             isReward = true;
             ShowReward();
         });

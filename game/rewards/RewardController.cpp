@@ -27,7 +27,7 @@ void RewardController::OnStart() {
     }
     if (auto* b = rewardedBttn.Get())
         clicks.push_back(b->onClick.Subscribe([this] {
-            if (auto* ads = engine().FindObjectOfType<Ads>(true)) ads->SetPlacement("shop");
+            if (auto* ads = Ads::Of(engine())) ads->SetPlacement("shop");
             ShowReward();
         }));
     for (auto& h : closeNoMoneyPanelButton)

@@ -85,9 +85,9 @@ void HandOut(sf::Scene& scene, const std::shared_ptr<ArenaContext>& arena) {
     for (auto* part : engine.FindObjectsOfType<ArenaPart>(true))
         if (!part->arena) part->arena = arena;
     if (auto* m = arena->manager.Get()) m->joystick = arena->joystick;
-    auto* loader = engine.FindObjectOfType<Loader>(true);
+    auto* loader = Loader::Of(engine);
     for (auto* start : engine.FindObjectsOfType<StartPanel>(true)) start->loader = loader;
-    auto* ads = engine.FindObjectOfType<Ads>(true);
+    auto* ads = Ads::Of(engine);
     for (auto* panel : engine.FindObjectsOfType<WinLosePanel>(true)) panel->ads = ads;
 }
 
@@ -132,7 +132,9 @@ std::shared_ptr<ArenaContext> BuildArenaScene(sf::Scene& scene, const MapData& m
     if (AutoplaySwitch::On(engine)) {
         auto& autoplay = scene.CreateObject("ArenaAutoplay").AddComponent<ArenaAutoplay>();
         autoplay.groundHalfSize = map.ground.size / 2;
-        autoplay.ads = engine.FindObjectOfType<Ads>(true);
+        autoplay.scenery = map.obstacles;
+        autoplay.marks = &marks;
+        autoplay.ads = Ads::Of(engine);
         autoplay.boardView = engine.FindObjectOfType<LeaderboardView>(true);
     }
 

@@ -15,6 +15,7 @@
 #include "game/arena/Leaderboard.hpp"
 #include "game/arena/MatchReport.hpp"
 #include "game/arena/TimerManager.hpp"
+#include "game/arena/bots/AggressiveBot.hpp"
 #include "game/arena/bots/Player.hpp"
 #include "game/arena/bots/Bot.hpp"
 #include "engine/render/Camera.hpp"
@@ -111,9 +112,26 @@ MatchResult RunMatch(const MatchSpec& match) {
     auto* report = engine.FindObjectOfType<skyfang::MatchReport>(true);
     const int limit = 200 * 60;
     int frame = 0;
+    // Hunts: a bot whose goal is the player's dragon; one running when the player is
+    // eaten ended in a kill.
+    std::vector<const skyfang::AggressiveBot*> hunting;
+    bool eatenSeen = false;
     while (frame < limit && report && report->Line().empty()) {
         game.Step();
         ++frame;
+        const skyfang::Bot* me = engine.FindObjectOfType<skyfang::Player>(true);
+        if (!me || eatenSeen) continue;
+        if (me->Eaten()) {
+            eatenSeen = true;
+            r.huntKills += static_cast<int>(hunting.size());
+            continue;
+        }
+        std::vector<const skyfang::AggressiveBot*> now;
+        for (const skyfang::AggressiveBot* b : engine.FindObjectsOfType<skyfang::AggressiveBot>())
+            if (!b->Eaten() && b->GoalObject() == &me->gameObject()) now.push_back(b);
+        for (const auto* b : now)
+            if (std::find(hunting.begin(), hunting.end(), b) == hunting.end()) ++r.hunts;
+        hunting = std::move(now);
     }
     if (!report || report->Line().empty()) {
         r.error = "the match did not end in 200 s";
@@ -254,7 +272,8 @@ HangarResult RunHangar(uint64_t seed, double minutes, double sampleSeconds, int 
 nlohmann::json ToJson(const MatchResult& r) {
     return {{"ok", r.ok},         {"error", r.error},      {"win", r.win},         {"ended", r.ended},
             {"score", r.score},   {"level", r.level},      {"bots_left", r.botsLeft}, {"bots_eaten", r.botsEaten},
-            {"best_bot", r.bestBotScore}, {"coins", r.coins}, {"stars", r.stars},  {"seconds", r.seconds}};
+            {"best_bot", r.bestBotScore}, {"coins", r.coins}, {"stars", r.stars},  {"seconds", r.seconds},
+            {"hunts", r.hunts}, {"hunt_kills", r.huntKills}};
 }
 
 MatchResult MatchFromJson(const nlohmann::json& j) {
@@ -271,6 +290,8 @@ MatchResult MatchFromJson(const nlohmann::json& j) {
     r.coins = j.value("coins", 0);
     r.stars = j.value("stars", 0);
     r.seconds = j.value("seconds", 0.0);
+    r.hunts = j.value("hunts", 0);
+    r.huntKills = j.value("hunt_kills", 0);
     return r;
 }
 

@@ -33,6 +33,8 @@ struct MatchResult {
     int coins = 0;               // paid by the result panel (no tripling)
     int stars = 0;               // added by the rank stars
     double seconds = 0;          // match time the clock ran
+    int hunts = 0;               // bots that went for the player
+    int huntKills = 0;           // hunts running when the player was eaten
 };
 
 MatchResult RunMatch(const MatchSpec& match);

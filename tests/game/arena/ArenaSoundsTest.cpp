@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "game/arena/ArenaSounds.hpp"
+#include "game/arena/BotController.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/KillController.hpp"
 #include "game/arena/TimerManager.hpp"
@@ -23,6 +24,8 @@ struct ArenaSoundsTest : arenatest::ArenaFixture {
     GameManager* manager = nullptr;
     void Play(const std::string& scene = "beach") {
         Start(scene);
+        // No bots: these cues are the player's, and a player who never steers is soon prey.
+        if (auto* population = Find<BotController>()) population->totalCount = 0;
         sounds = Find<ArenaSounds>();
         manager = Find<GameManager>();
         ASSERT_TRUE(sounds && manager);
