@@ -2,7 +2,6 @@
 #include "game/rewards/DiamondController.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
