@@ -147,7 +147,7 @@ void EvolutionController::Pay() {
     }
     offerDragon = {};
     if (auto* mc = mergeController.Get()) mc->BuySkin(offerIndex + minLevel, "");
-    GameTools::AndroidToast(engine(), "获得奖励！");
+    GameTools::RewardToast(engine());
 }
 
 void EvolutionController::Close() {

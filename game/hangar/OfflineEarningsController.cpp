@@ -168,7 +168,7 @@ void OfflineEarningsController::ReceivedReward(bool) {
     isReward = false;
     Pay(3 * totalEarningsInt);
     Close();
-    GameTools::AndroidToast(engine(), "获得奖励！");
+    GameTools::RewardToast(engine());
 }
 
 void OfflineEarningsController::NewDate() {

@@ -129,7 +129,7 @@ void SpeedUpController::ReceivedReward(bool) {
     // The day's last use may have gone to diamonds while the video played.
     if (UsesLeft() <= 0) return;
     SpeedUpMinus();
-    GameTools::AndroidToast(engine(), "获得奖励！");
+    GameTools::RewardToast(engine());
 }
 
 void SpeedUpController::Diamond() {

@@ -65,7 +65,8 @@ void AddZoneMover(const ArenaPopulation& population) {
 
 // The match's music, stingers and cues. The audio manager comes first, so the settings
 // card built after it reaches the mixer through it.
-void AddArenaSounds(sf::Scene& scene, GameManager& manager, TimerManager& clock, Player* player) {
+void AddArenaSounds(sf::Scene& scene, GameManager& manager, TimerManager& clock, const ArenaPopulation& population) {
+    Player* player = population.player.Get();
     auto& audio = scene.CreateObject("AudioManager").AddComponent<AudioManager>();
     audio.MusicClip = "MusicArena";
     audio.WinSoundsClips = {"StingerWin"};
@@ -80,6 +81,7 @@ void AddArenaSounds(sf::Scene& scene, GameManager& manager, TimerManager& clock,
         if (auto* b = player->GetComponentInChildren<BoosterCollider>(true)) sounds.boosters = *b;
     }
     if (auto* k = scene.engine().FindObjectOfType<KillController>(true)) sounds.kills = *k;
+    sounds.botController = population.botController;
 }
 
 // Every part of the arena gets its links (the scene's creation hooks run after the build,
@@ -130,7 +132,7 @@ std::shared_ptr<ArenaContext> BuildArenaScene(sf::Scene& scene, const MapData& m
     BuildArenaUi(scene, manager, clock, board, population.player.Get());
     BuildArenaBoosters(scene, mapName, population.player.Get());
     BuildArenaResults(scene, manager, population.player ? &population.player->transform() : nullptr);
-    AddArenaSounds(scene, manager, clock, population.player.Get());
+    AddArenaSounds(scene, manager, clock, population);
     BuildArenaFrontend(scene, manager);
     auto& report = scene.CreateObject("MatchReport").AddComponent<MatchReport>();
     if (auto* replays = engine.services().Get<ReplaySession>()) replays->Watch(report);
