@@ -5,12 +5,13 @@
 // paints it at 1280 x 720; the scene is stepped first to a moment of play and not
 // during the timing, so the figure is the drawing of a still camera alone.
 // The ...Moving twins step the running match each frame so the camera follows the
-// flying player, and time the step and the painting of each new frame: mean, and
-// p99 as a counter. BM_DrawListArena4000 times the draw-list build of each new frame of the
+// flying player, and time the step and the painting of each new frame: the mean (wall)
+// and p99 as counters, and both again in the thread's CPU time. BM_DrawListArena4000 times the draw-list build of each new frame of the
 // big running arena, without painting. The arena benches prove the match ran
 // (MatchProbe); the still ones over the two seconds of play before their frames.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -25,6 +26,12 @@ using skyfang::bench::ArenaRun;
 using skyfang::bench::MatchProbe;
 
 sf::Graphics& GraphicsOf(ArenaRun& run) { return *run.engine().Get<sf::Graphics>(); }
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // The still benches prove the match they stopped in was running: the probe watches the
 // last two seconds of play before the still frames, painting every 30th frame.
@@ -55,13 +62,15 @@ void PaintEachIteration(benchmark::State& state, ArenaRun& run, bool arena = tru
 void PaintMovingFrames(benchmark::State& state, ArenaRun& run) {
     sf::Graphics& g = GraphicsOf(run);
     MatchProbe probe(run.engine());
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = ThreadCpuSeconds();
         run.engine().Step(1.0f / 60.0f);
         g.RenderFrame();
         benchmark::ClobberMemory();
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        cpu.push_back((ThreadCpuSeconds() - c0) * 1000);
         state.SetIterationTime(s);
         ms.push_back(s * 1000);
         probe.Frame();
@@ -73,9 +82,17 @@ void PaintMovingFrames(benchmark::State& state, ArenaRun& run) {
         }
     }
     if (!ms.empty()) {
-        std::sort(ms.begin(), ms.end());
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, static_cast<size_t>(ms.size() * 0.99))];
+        const auto p99 = [](std::vector<double>& v) {
+            std::sort(v.begin(), v.end());
+            return v[std::min(v.size() - 1, static_cast<size_t>(static_cast<double>(v.size()) * 0.99))];
+        };
+        state.counters["p99_ms"] = p99(ms);
         state.counters["max_ms"] = ms.back();
+        // The frame's own CPU time: the figure a busy machine does not stretch.
+        double sum = 0;
+        for (double c : cpu) sum += c;
+        state.counters["cpu_mean_ms"] = sum / static_cast<double>(cpu.size());
+        state.counters["cpu_p99_ms"] = p99(cpu);
     }
     probe.Finish(state, true);
     if (const char* png = std::getenv("SKYFANG_BENCH_PNG")) g.SavePng(png);

@@ -5,19 +5,20 @@
 #   2. 60 s of hangar (skyfang --scene Merge),
 #   3. a 60-s autoplayed match (skyfang --scene beach --autoplay),
 #   4. an autoplayed run from the hangar for LONG_SECONDS (5 matches or so), whose
-#      memory line gives the RSS after the first match and the peak.
+#      memory line gives the hangar's RSS before the first match, after each match,
+#      and the peak.
 # Each game run prints its --frame-stats report; the summary lines at the end give the
 # p99 ratios and the memory ratio.
 #
 # Usage: bench/window-frames.sh [BUILD_DIR]   (default build/release; make bench builds it,
 #        plus: cmake --build --preset release --target skyfang skyfang-bare-window)
-# Environment: SECONDS_EACH (60), LONG_SECONDS (420; 0 skips step 4), DISPLAY_NUMBER (97).
+# Environment: SECONDS_EACH (60), LONG_SECONDS (720; 0 skips step 4), DISPLAY_NUMBER (97).
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/release}
 each=${SECONDS_EACH:-60}
-long=${LONG_SECONDS:-420}
+long=${LONG_SECONDS:-720}
 display=:${DISPLAY_NUMBER:-97}
 for exe in skyfang skyfang-bare-window; do
     if [ ! -x "$build/$exe" ]; then
@@ -60,14 +61,22 @@ done
 
 if [ "$long" -gt 0 ]; then
     game autoplay --autoplay --scene Merge --seconds "$long"
-    # RSS when the first arena was left, against the peak of the whole run.
+    # The hangar's RSS when it was first left (before any match), when it was left after
+    # each match, and the peak of the whole run.
     awk '/^frame-stats memory:/ {
-        first = 0; peak = 0; matches = 0
+        before = 0; peak = 0; matches = 0; after = ""; last = 0
         for (i = 3; i <= NF; i++) {
-            if ($i ~ /^(beach|farm|japan)$/) { matches++; if (!first) { v = $(i + 1); first = v + 0 } }
+            if ($i ~ /^(beach|farm|japan)$/) matches++
+            if ($i == "Merge") {
+                v = $(i + 1) + 0
+                if (matches == 0 && !before) before = v
+                else if (matches > 0) { after = after sprintf(" %d: %.1f MB", matches, v); last = v }
+            }
             if ($i == "peak") peak = $(i + 1) + 0
         }
-        if (first > 0) printf "autoplay: %d arena visits, RSS after the first %.1f MB, peak %.1f MB (%.2fx)\n", matches, first, peak, peak / first
-        else print "autoplay: no arena visit finished"
+        if (before > 0 && last > 0)
+            printf "autoplay: %d arena visits; hangar RSS before the first %.1f MB, after match%s; last %.2fx, peak %.1f MB\n",
+                   matches, before, after, last / before, peak
+        else print "autoplay: no match finished between hangar visits"
     }' "$work/autoplay.txt"
 fi

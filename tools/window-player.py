@@ -128,10 +128,11 @@ class Sight:
         self.food = points(cells(food), 4)
         self.danger = points(cells(danger), 5)
         self.prey = points(cells(prey), 5)
-        # The result screen's faces at the right edge.
-        face = img[370:440, 960:1250]
-        self.won = int(near(face, (255, 214, 64), 12).sum())
-        self.lost = int(near(face, (120, 170, 255), 12).sum())
+        # The result screen's row of five faces at the right edge (gold won, blue lost):
+        # four points of each face, all of them, so a yellow taxi there is no win.
+        spots = [img[400 + dy, cx + dx] for cx in (980, 1044, 1108, 1172, 1236) for dx, dy in ((0, 18), (-20, 0), (20, 0), (0, -18))]
+        self.won = sum(bool(np.all(np.abs(p.astype(int) - (255, 214, 64)) <= 12)) for p in spots) == len(spots)
+        self.lost = sum(bool(np.all(np.abs(p.astype(int) - (120, 170, 255)) <= 12)) for p in spots) == len(spots)
         # The banner over the field at the end: "You were eaten!" is wider than
         # "Time is up!" (about 340 against 230 pixels of gold letters).
         band = i[250:310, 300:980]
@@ -296,9 +297,9 @@ def play_match(args, display, data_dir, scene, seed, shots_dir):
                 save_png(os.path.join(shots_dir, f"{shot:03d}-{now:05.1f}s.png"), img)
                 shot += 1
                 next_shot = now + args.shot_every
-            if sight.won > 1500 or sight.lost > 1500:
+            if sight.won or sight.lost:
                 keys.release()
-                result["result"] = "won" if sight.won > sight.lost else "lost"
+                result["result"] = "won" if sight.won else "lost"
                 result["seconds"] = round(now, 1)
                 result["eaten"] = result["result"] == "lost" and sight.banner_width > 290
                 if shots_dir:

@@ -1,5 +1,9 @@
 #include "engine/core/SceneManager.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Subsystem.hpp"
@@ -100,6 +104,11 @@ void SceneManager::EndOfFrame() {
 void SceneManager::Switch(const SceneInfo& info) {
     SceneUnloading.Raise(*active);
     engine.ClearScene(*active);
+#ifdef __GLIBC__
+    // The old scene's heap goes back to the system: otherwise the allocator keeps it, and
+    // the hangar after a match stays as large as the match was.
+    malloc_trim(0);
+#endif
     auto next = std::make_unique<Scene>(engine, info.name, info.buildIndex);
     active = std::move(next);
     Log::Info("scene: loading '{}' (build index {})", info.name, info.buildIndex);

@@ -134,8 +134,19 @@ Graphics::Graphics(Engine& e, GraphicsConfig cfg) : engine(e), config(std::move(
     bakes.onEvict = [this](const Sprite* s) {
         if (painter) painter->Forget(s);
     };
+    // What the last scene drew (its baked shapes, their pictures on the atlas pages, its
+    // text lines and copies) is let go when the next one is up: the hangar after a match
+    // would otherwise keep the arena's pictures. The new scene's first frame makes again
+    // what it draws.
+    sceneLoaded = engine.scenes().SceneLoaded.Subscribe([this](Scene&) { ReleaseCaches(); });
     AddLayer(world.get());
     engine.services().Add<Graphics>(this);
+}
+
+void Graphics::ReleaseCaches() {
+    bakes.Clear();
+    painter = std::make_unique<Painter>(renderer->Sdl(), fonts, config.headless);
+    painted = false;
 }
 
 namespace {

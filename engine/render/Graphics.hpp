@@ -171,6 +171,9 @@ public:
 
     void BeginFrame(Engine&) override;
     void Render(Engine&) override;
+    // Drops every picture made for drawing (baked shapes, textures, text lines); each is
+    // made again when next drawn. A scene switch does it.
+    void ReleaseCaches();
 
 private:
     struct TargetFrame {
@@ -205,6 +208,7 @@ private:
     bool frameDue = false;  // headless: this frame is still to be built
     bool fullscreen = false;
     bool endWithProcess = false;
+    Subscription sceneLoaded;
 };
 
 }  // namespace sf

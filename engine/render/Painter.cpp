@@ -368,26 +368,8 @@ bool Painter::CopyFromPage(const DrawList& list, const DrawItem& item) {
     return true;
 }
 
-bool Painter::Opaque(const DrawList& list, uint32_t first, uint32_t count) const {
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t v = list.indices[first + i];
-        if (v >= colors.size() || colors[v].a != 255) return false;
-    }
-    return true;
-}
-
 void Painter::DrawGeometry(const DrawList& list, uint32_t first, uint32_t count, SDL_Texture* tex) {
     if (count == 0) return;
-    // On the frame itself a software renderer's opaque plain triangles are filled here,
-    // span by span, once what SDL holds queued is drawn.
-    if (frameSurface && !tex && clips.empty() && !SDL_GetRenderTarget(sdl) && Opaque(list, first, count)) {
-        SDL_RenderFlush(sdl);
-        if (FillOpaqueTriangles(*frameSurface, list.vertices.data(), colors.data(), list.indices.data() + first, count)) {
-            ++drawCalls;
-            return;
-        }
-    }
-    // SDL walks every vertex it is handed on each call: hand it only these.
     const uint32_t* idx = list.indices.data() + first;
     uint32_t lo = idx[0], hi = idx[0];
     for (uint32_t i = 1; i < count; ++i) {
@@ -395,16 +377,49 @@ void Painter::DrawGeometry(const DrawList& list, uint32_t first, uint32_t count,
         hi = std::max(hi, idx[i]);
     }
     if (hi >= list.vertices.size()) return;
-    local.resize(count);
-    for (uint32_t i = 0; i < count; ++i) local[i] = static_cast<int>(idx[i] - lo);
     // Opaque plain colour needs no blending, which the software renderer does per pixel.
     bool opaque = !tex;
     for (uint32_t v = lo; opaque && v <= hi; ++v) opaque = colors[v].a == 255;
+    ++drawCalls;
+    if (!frameSurface || tex || !clips.empty() || SDL_GetRenderTarget(sdl)) {
+        SdlGeometry(list, first, count, tex, opaque);
+        return;
+    }
+    // On the frame itself a software renderer's runs of opaque plain triangles (a ground,
+    // before the shadows drawn over it) are filled here, span by span, once what SDL
+    // holds queued is drawn; the rest goes to SDL run by run, in order. An opaque colour
+    // blended comes out as the colour, so the pixels are those of one SDL call.
+    const auto solid = [&](uint32_t t) {
+        return colors[idx[t]].a == 255 && colors[idx[t + 1]].a == 255 && colors[idx[t + 2]].a == 255;
+    };
+    for (uint32_t start = 0; start + 3 <= count;) {
+        const bool plain = solid(start);
+        uint32_t end = start + 3;
+        while (end + 3 <= count && solid(end) == plain) end += 3;
+        bool filled = false;
+        if (plain) {
+            SDL_RenderFlush(sdl);
+            filled = FillOpaqueTriangles(*frameSurface, list.vertices.data(), colors.data(), idx + start, end - start);
+        }
+        if (!filled) SdlGeometry(list, first + start, end - start, nullptr, opaque);
+        start = end;
+    }
+}
+
+void Painter::SdlGeometry(const DrawList& list, uint32_t first, uint32_t count, SDL_Texture* tex, bool opaque) {
+    // SDL walks every vertex it is handed on each call: hand it only these.
+    const uint32_t* idx = list.indices.data() + first;
+    uint32_t lo = idx[0], hi = idx[0];
+    for (uint32_t i = 1; i < count; ++i) {
+        lo = std::min(lo, idx[i]);
+        hi = std::max(hi, idx[i]);
+    }
+    local.resize(count);
+    for (uint32_t i = 0; i < count; ++i) local[i] = static_cast<int>(idx[i] - lo);
     if (opaque) SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
     const Vertex* v = list.vertices.data() + lo;
     SDL_RenderGeometryRaw(sdl, tex, &v->pos.x, sizeof(Vertex), colors.data() + lo, sizeof(SDL_Color), &v->uv.x,
                           sizeof(Vertex), static_cast<int>(hi - lo + 1), local.data(), static_cast<int>(count), 4);
-    ++drawCalls;
     if (opaque) SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 }
 

@@ -63,7 +63,7 @@ private:
     void ApplyClip();
     SDL_Texture* TextureOf(const Sprite* s);
     bool CopyFromPage(const DrawList& list, const DrawItem& item);
-    bool Opaque(const DrawList& list, uint32_t first, uint32_t count) const;
+    void SdlGeometry(const DrawList& list, uint32_t first, uint32_t count, SDL_Texture* tex, bool opaque);
 
     SDL_Renderer* sdl;
     const FontRegistry& fonts;

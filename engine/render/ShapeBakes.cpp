@@ -138,6 +138,14 @@ const ShapeBakes::Baked* ShapeBakes::Bake(uint64_t key, const std::vector<Polygo
     return &e.baked;
 }
 
+void ShapeBakes::Clear() {
+    for (const auto& [k, e] : entries)
+        if (e.sprite && onEvict) onEvict(e.sprite.get());
+    entries.clear();
+    pixels = 0;
+    ++generation;
+}
+
 void ShapeBakes::EndFrame() {
     ++frame;
     if (pixels <= MaxPixels && entries.size() <= MaxEntries) return;

@@ -65,6 +65,8 @@ public:
     const Baked* Bake(uint64_t key, const std::vector<Polygon>& polygons);
     // Evicts beyond the budget; call once a frame.
     void EndFrame();
+    // Evicts every picture (hints taken before find nothing).
+    void Clear();
     size_t Count() const { return entries.size(); }
     int64_t Pixels() const { return pixels; }
     uint64_t Bakes() const { return bakes; }

@@ -13,7 +13,9 @@
 namespace sf {
 namespace {
 
-// Our buttons in SDL's controller order, so the mapping below is one button each.
+// SDL's controller button of each of ours. The virtual joystick numbers its buttons and
+// axes as SDL's controller does (SDL maps a virtual game controller that way by itself;
+// the mapping added below says the same for SDL versions that do not).
 constexpr SDL_GameControllerButton SdlButtons[] = {
     SDL_CONTROLLER_BUTTON_A,           SDL_CONTROLLER_BUTTON_B,         SDL_CONTROLLER_BUTTON_X,
     SDL_CONTROLLER_BUTTON_Y,           SDL_CONTROLLER_BUTTON_BACK,      SDL_CONTROLLER_BUTTON_START,
@@ -25,8 +27,8 @@ std::string Mapping(SDL_JoystickGUID guid) {
     char text[64];
     SDL_JoystickGetGUIDString(guid, text, sizeof text);
     std::string m = std::string(text) + ",Sky Fang virtual pad,";
-    for (size_t i = 0; i < std::size(SdlButtons); ++i)
-        m += std::string(SDL_GameControllerGetStringForButton(SdlButtons[i])) + ":b" + std::to_string(i) + ",";
+    for (SDL_GameControllerButton b : SdlButtons)
+        m += std::string(SDL_GameControllerGetStringForButton(b)) + ":b" + std::to_string(static_cast<int>(b)) + ",";
     return m + "leftx:a0,lefty:a1,platform:Linux,";
 }
 
@@ -45,8 +47,8 @@ std::unique_ptr<VirtualPad> VirtualPad::FromEnvironment() {
         Log::Warn("virtual pad: cannot open {}; no virtual pad", path);
         return nullptr;
     }
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2,
-                                                static_cast<int>(std::size(SdlButtons)), 0);
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
     SDL_Joystick* joystick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
     if (!joystick) {
         Log::Warn("virtual pad: SDL cannot attach one: {}", SDL_GetError());
@@ -82,6 +84,7 @@ void VirtualPad::Poll() {
 }
 
 void VirtualPad::Apply(const std::string& line) {
+    Log::Debug("virtual pad: {}", line);
     std::istringstream in(line);
     std::string what;
     if (!(in >> what)) return;
@@ -92,8 +95,8 @@ void VirtualPad::Apply(const std::string& line) {
             return;
         }
         auto axis = [](float v) { return static_cast<Sint16>(std::clamp(v, -1.0f, 1.0f) * 32767); };
-        SDL_JoystickSetVirtualAxis(joystick, 0, axis(x));
-        SDL_JoystickSetVirtualAxis(joystick, 1, axis(-y));  // SDL's y grows downwards
+        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, axis(x));
+        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, axis(-y));  // SDL's y grows downwards
         return;
     }
     const GamepadButton b = GamepadButtonFromName(what);
@@ -102,7 +105,7 @@ void VirtualPad::Apply(const std::string& line) {
         Log::Warn("virtual pad: '{}': expected '<button> 1' or '<button> 0'", line);
         return;
     }
-    SDL_JoystickSetVirtualButton(joystick, static_cast<int>(b), static_cast<Uint8>(state));
+    SDL_JoystickSetVirtualButton(joystick, static_cast<int>(SdlButtons[static_cast<int>(b)]), static_cast<Uint8>(state));
 }
 
 }  // namespace sf

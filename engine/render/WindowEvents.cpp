@@ -1,6 +1,7 @@
 #include "engine/render/WindowEvents.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 
 namespace sf {
@@ -78,7 +79,12 @@ void WindowEvents::Open() {
     virtualPad = VirtualPad::FromEnvironment();
     for (int i = 0; i < SDL_NumJoysticks() && !pad; ++i)
         if (SDL_IsGameController(i)) pad = SDL_GameControllerOpen(i);
-    if (pad) padId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (pad) {
+        padId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        Log::Info("gamepad: {} opened", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
+    } else {
+        Log::Info("gamepad: none of {} joysticks is a game controller", SDL_NumJoysticks());
+    }
 }
 
 void WindowEvents::Close() {

@@ -166,6 +166,15 @@ void FocusNavigator::BeginFrame(Engine&) {
         focused.Reset();
         if (ringVisible) EnsureFocus();
     }
+    // A list opened over the focus (a scope on top that does not hold it) takes it in.
+    if (Selectable* s = Focused(); s && ringVisible) {
+        const std::vector<Selectable*> all = Candidates();
+        if (std::find(all.begin(), all.end(), s) == all.end()) {
+            s->SetFocusShown(false);
+            Remember(*s);
+            focused.Reset();
+        }
+    }
     // The window or scene that held the focus is gone: the ring moves to what is there now.
     if (ringVisible && !Focused()) EnsureFocus();
     if (Selectable* s = Focused()) s->SetFocusShown(ringVisible);

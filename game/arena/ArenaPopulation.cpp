@@ -98,6 +98,8 @@ BotController& AddBots(sf::Scene& scene, const MapData& map) {
     bc.huntChance = map.bots.huntChance;
     bc.huntDuration = map.bots.huntDuration;
     bc.huntDistance = map.bots.huntDistance;
+    bc.sightRadius = map.bots.sightRadius;
+    bc.claimSeconds = map.bots.claimSeconds;
     return bc;
 }
 

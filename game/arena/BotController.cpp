@@ -104,7 +104,7 @@ void BotController::SetupBots() {
         sf::GameObject* at = spawnOrder[static_cast<size_t>(i) % spawnOrder.size()].Get();
         // More bots than skins after both passes: the order is used round.
         std::string skin = skinOrder.empty() ? "" : skinOrder[static_cast<size_t>(i) % skinOrder.size()];
-        const bool isStrong = static_cast<float>(i) < percentWeakBots / 100.0f * static_cast<float>(totalCount);
+        const bool isStrong = IsStrongBot(i, percentWeakBots, totalCount);
         if (!SpawnBot(*at, skin, isStrong)) --count;
     }
 }
@@ -134,6 +134,8 @@ AggressiveBot* BotController::SpawnBot(sf::GameObject& at, const std::string& sk
     if (huntChance >= 0) bot->chance = huntChance / 100.0f;
     if (huntDuration > 0) bot->duration = huntDuration;
     if (huntDistance >= 0) bot->distance = huntDistance;
+    if (sightRadius >= 0) bot->sightRadius = sightRadius;
+    if (claimSeconds > 0) bot->claimSeconds = claimSeconds;
     bot->SetColor(ColorOf(skin));
     bot->OnDie().Add(this, &BotController::OnDie);
     bots.emplace_back(bot);

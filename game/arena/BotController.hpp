@@ -36,6 +36,9 @@ public:
     float huntChance = -1;
     float huntDuration = -1;
     float huntDistance = -1;
+    // The map's foraging values (units, seconds); negative keeps the template's own.
+    float sightRadius = -1;
+    float claimSeconds = -1;
     // Seconds from the start to the bots' appearance.
     float spawnDelay = 2.9f;
     // The last bot eaten wins the match (not in survival, where waves keep coming).
@@ -57,6 +60,10 @@ public:
     // ones; returns those made (survival waves).
     std::vector<AggressiveBot*> AddBots(int n);
 
+    // Whether bot i of total gets the strong speeds when percent of them do.
+    static bool IsStrongBot(int i, float percent, int total) {
+        return static_cast<float>(i) < percent / 100.0f * static_cast<float>(total);
+    }
     // The skin order for count bots over the configured skins (exposed for tests).
     static std::vector<std::string> MakeSkinOrder(const std::vector<std::string>& skins, int count, sf::Engine& engine);
 

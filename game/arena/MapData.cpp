@@ -86,9 +86,13 @@ void MapBots::Read(const sf::AssetReader& r) {
     r.Optional("huntChance", huntChance);
     r.Optional("huntDuration", huntDuration);
     r.Optional("huntDistance", huntDistance);
+    r.Optional("sightRadius", sightRadius);
+    r.Optional("claimSeconds", claimSeconds);
     if (huntChance < 0 || huntChance > 100) r.Fail("huntChance", "must be a percentage from 0 to 100");
     if (huntDuration <= 0) r.Fail("huntDuration", "must be above 0");
     if (huntDistance < 0) r.Fail("huntDistance", "must be 0 or more");
+    if (!(sightRadius >= 0 && sightRadius <= 1000)) r.Fail("sightRadius", "must be 0 to 1000 units");
+    if (!(claimSeconds > 0 && claimSeconds <= 600)) r.Fail("claimSeconds", "must be above 0 and at most 600 seconds");
     if (totalCount < 1 || totalCount > MaxCount) r.Fail("totalCount", "must be 1 to " + std::to_string(MaxCount));
     NonEmpty(r, "speedWeakBots", speedWeakBots);
     NonEmpty(r, "speedStrongBots", speedStrongBots);

@@ -94,6 +94,10 @@ struct MapBots {
     float huntChance = 40;
     float huntDuration = 3;
     float huntDistance = 70;
+    // Foraging (optional): how far a bot looks for the nearest food, in units, and the
+    // seconds it goes for one object before it gives it up.
+    float sightRadius = 12;
+    float claimSeconds = 6;
     void Read(const sf::AssetReader& r);
 };
 

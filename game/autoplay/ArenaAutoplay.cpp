@@ -1,13 +1,17 @@
 #include "game/autoplay/ArenaAutoplay.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Joystick.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/Graphics.hpp"
+#include "game/arena/ArenaMarks.hpp"
+#include "game/autoplay/WindowSight.hpp"
 #include "game/arena/bots/Player.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/Leaderboard.hpp"
@@ -27,10 +31,11 @@ constexpr float StuckDistance = 0.4f;  // less than this moved in StuckSeconds i
 constexpr float SidestepSeconds = 0.7f;
 constexpr double BlockedSeconds = 8;
 constexpr float BoardLookSeconds = 2;
+constexpr float WanderAhead = 20;  // units ahead it heads for when it sees nothing to eat
 }  // namespace
 
 bool ParsePlayerModel(std::string_view name, PlayerModel& out) {
-    for (PlayerModel m : {PlayerModel::Strong, PlayerModel::Newcomer, PlayerModel::Idle})
+    for (PlayerModel m : AllPlayerModels)
         if (name == PlayerModelName(m)) {
             out = m;
             return true;
@@ -42,6 +47,8 @@ const char* PlayerModelName(PlayerModel model) {
     switch (model) {
         case PlayerModel::Strong: return "strong";
         case PlayerModel::Newcomer: return "newcomer";
+        case PlayerModel::NewcomerSlow: return "newcomer-slow";
+        case PlayerModel::NewcomerKeys: return "newcomer-keys";
         case PlayerModel::Idle: return "idle";
     }
     return "strong";
@@ -49,19 +56,44 @@ const char* PlayerModelName(PlayerModel model) {
 
 ArenaAutoplay::Skill ArenaAutoplay::SkillOf(PlayerModel model) {
     Skill s;
+    // A first-time player: a look, then the thumb a moment later, roughly aimed; a big
+    // dragon is noticed when it is about to bite.
+    Skill newcomer;
+    newcomer.decideMin = 0.25f;
+    newcomer.decideMax = 0.33f;
+    newcomer.delayMin = 0.2f;
+    newcomer.delayMax = 0.3f;
+    newcomer.headingErrorDegrees = 30;
+    newcomer.stickMin = 0.7f;
+    newcomer.stickMax = 1.0f;
+    newcomer.fleeRadius = 5;
     switch (model) {
         case PlayerModel::Strong: break;
-        case PlayerModel::Newcomer:
-            // About what a first-time player takes in: the part of the screen around its
-            // dragon, a look and a thumb's move apart, and a big dragon seen when close.
-            s.viewRadius = 11;
-            s.reactionSeconds = 0.45f;
-            s.headingErrorDegrees = 30;
-            s.fleeRadius = 4;
+        case PlayerModel::Newcomer: s = newcomer; break;
+        case PlayerModel::NewcomerSlow:
+            s = newcomer;
+            s.decideMin = s.decideMax = 0.7f;
+            s.headingErrorDegrees = 45;
+            s.stickMin = s.stickMax = 0.8f;
+            break;
+        case PlayerModel::NewcomerKeys:
+            s = newcomer;
+            s.keys = true;
+            s.stickMin = s.stickMax = 1;
             break;
         case PlayerModel::Idle: s.idle = true; break;
     }
     return s;
+}
+
+void ArenaAutoplay::SetModel(PlayerModel model) {
+    skill = SkillOf(model);
+    pending.clear();
+    decideIn = 0;
+    stick = 1;
+    // On the keys the stick is left alone (the joystick reads the keys first anyway).
+    if (skill.keys)
+        if (auto* input = engine().Get<sf::Input>()) input->InjectGamepad(false, {});
 }
 
 sf::Vec2 ArenaAutoplay::Imprecise(sf::Vec2 dir) {
@@ -114,27 +146,55 @@ void ArenaAutoplay::RefreshCache() {
     for (Bot* b : ActiveDragons(Arena())) dragons.emplace_back(b);
 }
 
+// Inside the camera's picture and not behind scenery, as seen from the camera.
+bool ArenaAutoplay::Sees(sf::Vec3 point) const {
+    if (!skill.windowView) return true;
+    const auto* graphics = engine().Get<sf::Graphics>();
+    const sf::Camera* camera = graphics ? graphics->MainCamera() : nullptr;
+    if (!camera) return true;
+    return InCameraView(*camera, point) && !HiddenByScenery(scenery, camera->transform().Position(), point);
+}
+
+// The level a dragon's badge shows (as an index); without marks, its own.
+int ArenaAutoplay::LevelShown(const Bot& dragon, int own) const {
+    if (!skill.windowView) return dragon.Level();
+    const ArenaMarks* m = marks.Get();
+    if (!m) return dragon.Level();
+    if (const std::string* text = m->BadgeText(dragon); text && !text->empty()) {
+        int shown = 0;
+        const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), shown);
+        if (ec == std::errc{} && shown > 0) return shown - 1;
+    }
+    // No number to read: the badge's kind still says bigger, smaller or the same.
+    switch (m->KindShown(dragon)) {
+        case ArenaMarks::Kind::Danger: return own + 1;
+        case ArenaMarks::Kind::Prey: return own - 1;
+        default: return own;
+    }
+}
+
 ArenaAutoplay::View ArenaAutoplay::Look(const Bot& self) {
     View v;
     v.self = self.transform().Position().XZ();
     v.level = self.Level();
+    // Food a little above the ground, dragons at their bodies' height.
+    constexpr float FoodHeight = 0.3f, DragonHeight = 1.0f;
     if (items && items->Targets) {
+        // The outlines mark exactly the groups up to the player's level.
         const auto& groups = *items->Targets;
         for (size_t g = 0; g < groups.size() && static_cast<int>(g) <= v.level; ++g)
             for (auto& t : groups[g].Targets)
-                if (t && t->ActiveInHierarchy()) v.food.push_back(t->transform().Position().XZ());
-    }
-    if (skill.viewRadius > 0) {
-        const float r2 = skill.viewRadius * skill.viewRadius;
-        std::erase_if(v.food, [&](sf::Vec2 p) { return (p - v.self).SqrLength() > r2; });
+                if (t && t->ActiveInHierarchy()) {
+                    const sf::Vec3 p = t->transform().Position();
+                    if (Sees({p.x, FoodHeight, p.z})) v.food.push_back(p.XZ());
+                }
     }
     for (auto& h : dragons) {
         Bot* b = h.Get();
         if (!b || b == &self || b->Eaten() || !b->gameObject().ActiveInHierarchy()) continue;
-        if (skill.viewRadius > 0 &&
-            (b->transform().Position().XZ() - v.self).SqrLength() > skill.viewRadius * skill.viewRadius)
-            continue;
-        v.dragons.push_back({b->transform().Position().XZ(), b->Level(), b->transform().LossyScale().x});
+        const sf::Vec3 p = b->transform().Position();
+        if (!Sees({p.x, DragonHeight, p.z})) continue;
+        v.dragons.push_back({p.XZ(), LevelShown(*b, v.level), b->transform().LossyScale().x});
     }
     return v;
 }
@@ -176,14 +236,16 @@ void ArenaAutoplay::Update() {
         Release();
         return;
     }
+    if (!rngSeeded) {
+        // Its own draws, so its imprecision leaves the match's other random numbers alone:
+        // one draw from the game's source, at the same frame whatever the model, and no
+        // more (a replay plays the match with the built-in player's presses, not its model).
+        rng.Seed(engine().random().Next());
+        rngSeeded = true;
+    }
     if (skill.idle) {
         Release();
         return;
-    }
-    if (!rngSeeded) {
-        // Its own draws, so its imprecision leaves the match's other random numbers alone.
-        rng.Seed(engine().random().Next());
-        rngSeeded = true;
     }
     fleeRadius = skill.fleeRadius;
     const float dt = engine().time().deltaTime;
@@ -192,24 +254,31 @@ void ArenaAutoplay::Update() {
     std::erase_if(blocked, [now](const Blocked& b) { return b.until < now; });
     decideIn -= dt;
     if (decideIn <= 0) {
-        decideIn = skill.reactionSeconds;
+        decideIn = skill.decideMax > 0 ? rng.Range(skill.decideMin, skill.decideMax) : 0;
         View view = Look(*self);
         for (auto& b : blocked) view.blocked.push_back(b.at);
         const bool seesPrey = std::any_of(view.dragons.begin(), view.dragons.end(),
                                           [&](const Dragon& d) { return d.level < view.level; });
-        if (skill.viewRadius > 0 && view.food.empty() && !seesPrey) {
+        lastView = view;
+        ++decisions;
+        if (skill.windowView && view.food.empty() && !seesPrey) {
             // Nothing to eat in sight: it flies on the way it went, looking for some.
             if (wander.SqrLength() == 0) {
                 const float a = rng.Range(0.0f, 6.2831853f);
                 wander = {std::cos(a), std::sin(a)};
             }
-            if (heading.SqrLength() > 0) wander = heading;
-            view.food.push_back(view.self + wander * (skill.viewRadius * 2));
+            if (decided.SqrLength() > 0) wander = decided;
+            view.food.push_back(view.self + wander * WanderAhead);
         }
-        target = {};
-        heading = Imprecise(Decide(view, &target));
-        hasTarget = target.SqrLength() > 0;
+        Pending p{};
+        p.heading = Imprecise(Decide(view, &p.target));
+        p.hasTarget = p.target.SqrLength() > 0;
+        p.stick = skill.stickMax > skill.stickMin ? rng.Range(skill.stickMin, skill.stickMax) : skill.stickMax;
+        p.at = now + (skill.delayMax > 0 ? rng.Range(skill.delayMin, skill.delayMax) : 0);
+        decided = p.heading;
+        pending.push_back(p);
     }
+    Act(now);
 
     if (sidestepTime > 0) {
         sidestepTime -= dt;
@@ -220,7 +289,7 @@ void ArenaAutoplay::Update() {
             if ((pos - lastPosition).Length() < StuckDistance) {
                 // Something stands between it and its food: give that food up for a while.
                 if (hasTarget) blocked.push_back({target, now + BlockedSeconds});
-                const float side = engine().random().Value() < 0.5f ? 1.0f : -1.0f;
+                const float side = rng.Value() < 0.5f ? 1.0f : -1.0f;
                 sidestep = sf::Vec2{-heading.y, heading.x} * side;
                 sidestepTime = SidestepSeconds;
             }
@@ -231,12 +300,42 @@ void ArenaAutoplay::Update() {
     Steer(heading);
 }
 
+// The hand takes up every decision whose delay has passed; the latest one holds.
+void ArenaAutoplay::Act(double now) {
+    size_t done = 0;
+    while (done < pending.size() && pending[done].at <= now + 1e-9) {
+        const Pending& p = pending[done];
+        heading = p.heading;
+        stick = p.stick;
+        target = p.target;
+        hasTarget = p.hasTarget;
+        ++done;
+    }
+    pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(done));
+}
+
+// Eight directions: each axis pressed when the heading leans past 22.5 degrees its way.
+void ArenaAutoplay::PressKeys(sf::Vec2 dir) {
+    auto* input = engine().Get<sf::Input>();
+    if (!input) return;
+    constexpr float Lean = 0.3827f;  // sin 22.5 degrees
+    const int want = (dir.x < -Lean ? 1 : 0) | (dir.x > Lean ? 2 : 0) | (dir.y > Lean ? 4 : 0) | (dir.y < -Lean ? 8 : 0);
+    const sf::Key keys[] = {sf::Key::Left, sf::Key::Right, sf::Key::Up, sf::Key::Down};
+    for (int k = 0; k < 4; ++k)
+        if (((want ^ keysHeld) >> k) & 1) input->InjectKey(keys[k], (want >> k) & 1);
+    keysHeld = want;
+}
+
 void ArenaAutoplay::Steer(sf::Vec2 dir) {
     auto* input = engine().Get<sf::Input>();
     if (!input) return;
-    // The heading goes in as a gamepad's left stick, which the joystick reads whenever no
-    // finger is on it: analog, and nothing on screen can take it away.
-    input->InjectGamepad(true, dir);
+    if (skill.keys) {
+        PressKeys(dir);
+    } else {
+        // The heading goes in as a gamepad's left stick, which the joystick reads whenever
+        // no finger is on it: analog, and nothing on screen can take it away.
+        input->InjectGamepad(true, dir * stick);
+    }
     const bool tutorial = manager && manager->State() == GameState::Tutorial;
     if (tutorial && !pointerDown) {
         // A touch held for a moment ends the tutorial, as a player's first touch does.
@@ -256,6 +355,7 @@ void ArenaAutoplay::Release() {
 
 void ArenaAutoplay::OnDisable() {
     Release();
+    PressKeys({});
     if (auto* input = engine().Get<sf::Input>()) input->InjectGamepad(false, {});
 }
 

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "game/foundation/VolumeEvents.hpp"
 
 namespace skyfang {
@@ -38,6 +39,8 @@ void AudioManager::OnCreate() {
         panel->UpdateVolume.Add(this, &AudioManager::SetVolume);
         panel->UpdateLevel.Add(this, &AudioManager::SetLevel);
     }
+    if (auto* events = engine().Get<sf::EventSystem>())
+        events->ButtonPressed.Subscribe(*this, [this](sf::Button&) { PlayMenu(ClickClip, clickVolume); });
 }
 
 void AudioManager::OnStart() {
@@ -106,10 +109,11 @@ void AudioManager::PlayCue(const std::string& clip, float volume) {
     source->Play();
 }
 
-void AudioManager::PlayMenu(const std::string& clip) {
+void AudioManager::PlayMenu(const std::string& clip, float volume) {
     if (clip.empty()) return;
     sf::AudioSource* source = EffectSource(true);
     source->clip = clip;
+    source->volume = std::clamp(volume, 0.0f, 1.0f);
     source->Play();
 }
 

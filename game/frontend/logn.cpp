@@ -6,7 +6,7 @@
 namespace skyfang {
 
 void logn::OnStart() {
-    if (auto* loader = engine().FindObjectOfType<Loader>(true)) loader->LoadScene();
+    if (auto* loader = Loader::Of(engine())) loader->LoadScene();
 }
 
 }  // namespace skyfang

@@ -36,7 +36,7 @@ void EvolutionController::OnStart() {
                 Pay();
                 return;
             }
-            if (auto* ads = engine().FindObjectOfType<Ads>(true)) ads->SetPlacement("evolution");
+            if (auto* ads = Ads::Of(engine())) ads->SetPlacement("evolution");
             ShowReward();
         });
     if (auto* p = panelEvolution.Get()) p->SetActive(false);
@@ -147,7 +147,7 @@ void EvolutionController::Pay() {
     }
     offerDragon = {};
     if (auto* mc = mergeController.Get()) mc->BuySkin(offerIndex + minLevel, "");
-    GameTools::AndroidToast(engine(), "获得奖励！");
+    GameTools::RewardToast(engine());
 }
 
 void EvolutionController::Close() {

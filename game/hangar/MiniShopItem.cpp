@@ -163,7 +163,7 @@ void Item::AdRequest() {
     MiniShop* owner = miniShop.Get();
     ShopController* shop = owner ? owner->Shop() : nullptr;
     if (!shop || owed || shop->CheckCellsIsBusy()) return;
-    if (auto* ads = engine().FindObjectOfType<Ads>(true)) ads->SetPlacement(sf::Format("get_{0}_dragon", Index));
+    if (auto* ads = Ads::Of(engine())) ads->SetPlacement(sf::Format("get_{0}_dragon", Index));
     ShowReward();
 }
 

@@ -46,7 +46,7 @@ void OfflineEarningsController::OnStart() {
     }
     offlineEarnings = &saver->Saver.OfflineEarnings;
     settings = &engine().resources().Load<OfflineEarningsSettings>(OfflineEarningsSettings::Resource);
-    ads = engine().FindObjectOfType<Ads>(true);
+    ads = Ads::Of(engine());
     if (auto* b = justClaimBttn.Get()) b->onClick.Subscribe(*this, [this] { JustClaim(); });
     if (auto* b = claimLaterBttn.Get()) b->onClick.Subscribe(*this, [this] { ClaimLater(); });
     if (auto* b = diamondsBttn.Get()) b->onClick.Subscribe(*this, [this] { Diamond(); });
@@ -168,7 +168,7 @@ void OfflineEarningsController::ReceivedReward(bool) {
     isReward = false;
     Pay(3 * totalEarningsInt);
     Close();
-    GameTools::AndroidToast(engine(), "获得奖励！");
+    GameTools::RewardToast(engine());
 }
 
 void OfflineEarningsController::NewDate() {

@@ -206,7 +206,7 @@ void ShopController::UpdSkinsController() {
 void ShopController::PressPlay() {
     if (playPressed) return;
     playPressed = true;
-    if (auto* loader = engine().FindObjectOfType<Loader>(true)) loader->LoadScene();
+    if (auto* loader = Loader::Of(engine())) loader->LoadScene();
     if (taskData) {
         taskData->PlayAchievement = sf::SaturatingAdd(taskData->PlayAchievement, 1);
         taskData->PlayDaily = sf::SaturatingAdd(taskData->PlayDaily, 1);

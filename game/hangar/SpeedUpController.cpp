@@ -45,7 +45,7 @@ void SpeedUpController::OnStart() {
     }
     speedUp = &saver->Saver.SpeedUp;
     taskData = &saver->Saver.TaskData;
-    ads = engine().FindObjectOfType<Ads>(true);
+    ads = Ads::Of(engine());
     if (speedUp->SpeedUpCurrCount < 0 || speedUp->SpeedUpCurrCount > SpeedUp::SpeedUpCount) {
         sf::Log::Warn("speed-up: {} speed-ups left today is out of 0-{}; kept within", speedUp->SpeedUpCurrCount,
                       SpeedUp::SpeedUpCount);
@@ -129,7 +129,7 @@ void SpeedUpController::ReceivedReward(bool) {
     // The day's last use may have gone to diamonds while the video played.
     if (UsesLeft() <= 0) return;
     SpeedUpMinus();
-    GameTools::AndroidToast(engine(), "获得奖励！");
+    GameTools::RewardToast(engine());
 }
 
 void SpeedUpController::Diamond() {

@@ -55,27 +55,30 @@ struct ReplayBarBuilder {
         root.AddComponent<sf::RectTransform>().Stretch();
         auto& bar = root.AddComponent<ReplayBar>();
         auto& rt = root.transform();
-        auto& back = Box(rt, "Back", {0.5f, 1}, {0, -34}, {1180, 60}, Back);
+        // Low on the screen, above the banner: the match's own board, clock and kills
+        // stay in sight at the top.
+        auto& back = Box(rt, "Back", {0.5f, 0}, {0, 92}, {880, 56}, Back);
         auto& bt = back.transform();
-        auto& title = Label(bt, "Title", {0, 0.5f}, {150, 0}, {280, 50}, 24, sf::TextAlign::MiddleLeft);
+        auto& title = Label(bt, "Title", {0, 0.5f}, {112, 0}, {200, 50}, 22, sf::TextAlign::MiddleLeft);
         title.text = titleText;
         bar.title = title;
-        auto& play = Box(bt, "PlayPause", {0, 0.5f}, {330, 0}, {90, 46}, Button);
+        auto& play = Box(bt, "PlayPause", {0, 0.5f}, {270, 0}, {110, 44}, Button);
         bar.playButton = play;
-        bar.playText = Label(play.transform(), "Label", {0.5f, 0.5f}, {0, 0}, {90, 46}, 22);
+        bar.playText = Label(play.transform(), "Label", {0.5f, 0.5f}, {0, 0}, {200, 44}, 20);
         for (int i = 0; i < 3; ++i) {
-            auto& b = Box(bt, fmt::format("Speed{}", Speeds[i]), {0, 0.5f}, {400.0f + 64.0f * i, 0}, {56, 46}, Button);
-            Label(b.transform(), "Label", {0.5f, 0.5f}, {0, 0}, {56, 46}, 22).text = fmt::format("{}×", Speeds[i]);
+            auto& b = Box(bt, fmt::format("Speed{}", Speeds[i]), {0, 0.5f}, {360.0f + 62.0f * i, 0}, {54, 44}, Button);
+            Label(b.transform(), "Label", {0.5f, 0.5f}, {0, 0}, {54, 44}, 22).text = fmt::format("{}×", Speeds[i]);
             bar.speedButtons[i] = b;
         }
-        auto& track = Box(bt, "Track", {0, 0.5f}, {700, 0}, {280, 14}, sf::Color(1, 1, 1, 0.2f));
-        auto& fill = Box(track.transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {280, 14}, Chosen);
+        auto& track = Box(bt, "Track", {0, 0.5f}, {625, 0}, {200, 12}, sf::Color(1, 1, 1, 0.2f));
+        auto& fill = Box(track.transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {200, 12}, Chosen);
         fill.type = sf::Image::Type::Filled;
         fill.fillAmount = 0;
         bar.progress = fill;
-        bar.clock = Label(bt, "Clock", {0, 0.5f}, {910, 0}, {120, 50}, 22);
-        auto& keys = Label(rt, "Keys", {0.5f, 1}, {0, -80}, {900, 28}, 18);
+        bar.clock = Label(bt, "Clock", {0, 0.5f}, {800, 0}, {130, 50}, 20);
+        auto& keys = Label(rt, "Keys", {0.5f, 0}, {0, 134}, {880, 24}, 16);
         keys.text = "Space: pause · 1, 2, 4: speed · Esc: close";
+        keys.outlineColor = Back;
         keys.gameObject().AddComponent<sf::Localize>().SetTerm("Replay keys");
         engine.scenes().DontDestroyOnLoad(root);
         return bar;
@@ -92,9 +95,11 @@ void ReplayBar::Show(double seconds, double length, bool paused, int speed, bool
         std::string t = loc ? loc->GetTerm(key) : "";
         return t.empty() ? std::string(fallback) : t;
     };
-    if (playText) playText->text = ended ? term("Replay ended", "Replay ended") : paused ? "▶" : "❚❚";
+    if (playText)
+        playText->text = ended ? term("Replay ended", "Replay ended")
+                               : paused ? term("Replay play", "Play") : term("Replay pause", "Pause");
     if (auto* b = playButton.Get())
-        if (auto* rt = b->gameObject().GetComponent<sf::RectTransform>()) rt->sizeDelta.x = ended ? 200 : 90;
+        if (auto* rt = b->gameObject().GetComponent<sf::RectTransform>()) rt->sizeDelta.x = ended ? 240 : 110;
     for (int i = 0; i < 3; ++i)
         if (speedButtons[i]) {
             speedButtons[i]->color = Speeds[i] == speed ? Chosen : Button;

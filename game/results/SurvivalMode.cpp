@@ -41,11 +41,14 @@ void SurvivalMode::OnStart() {
     }
     if (auto* r = reachText.Get()) {
         r->gameObject().SetActive(!unlocked);
-        // Named as the rank screens name the rank that level belongs to.
-        const auto& stars = engine().resources().Load<StarSettings>(StarSettings::Resource);
-        const std::string rank = "Rank" + std::to_string(RankRules::PageOfLevel(minRankLevel, stars) + 1);
-        if (auto* loc = r->gameObject().GetComponent<sf::Localize>()) loc->SetTerm("Survival reach", {sf::TermArg::Term(rank)});
+        if (auto* loc = r->gameObject().GetComponent<sf::Localize>())
+            loc->SetTerm("Survival reach", {sf::TermArg::Term(RankTerm())});
     }
+}
+
+std::string SurvivalMode::RankTerm() const {
+    const auto& stars = engine().resources().Load<StarSettings>(StarSettings::Resource);
+    return "Rank" + std::to_string(RankRules::PageOfLevel(minRankLevel, stars) + 1);
 }
 
 void SurvivalMode::OnDestroy() { click.Reset(); }
@@ -56,7 +59,7 @@ void SurvivalMode::Press() {
         return;
     }
     if (engine().scenes().ActiveBuildIndex() == sceneSurvivalMode) return;
-    if (auto* loader = engine().FindObjectOfType<Loader>(true)) loader->LoadScene(std::string(SceneOrder::NameOf(sceneSurvivalMode)));
+    if (auto* loader = Loader::Of(engine())) loader->LoadScene(std::string(SceneOrder::NameOf(sceneSurvivalMode)));
     else engine().scenes().LoadScene(sceneSurvivalMode);
 }
 

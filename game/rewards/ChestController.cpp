@@ -55,7 +55,7 @@ void ChestController::OnStart() {
     ChestIsActive(false);
     if (auto* b = rewardButton.Get())
         clicks.push_back(b->onClick.Subscribe([this] {
-            if (auto* ads = engine().FindObjectOfType<Ads>(true)) ads->SetPlacement("treasure");
+            if (auto* ads = Ads::Of(engine())) ads->SetPlacement("treasure");
             ShowAds();
         }));
     if (auto* b = closeTresurePanelButton.Get())
@@ -139,7 +139,7 @@ void ChestController::ReceivedReward(bool) {
     RandomTresurePanel();
     currentTime = 0;
     isCurrentReward = false;
-    GameTools::AndroidToast(engine(), "获得奖励！");
+    GameTools::RewardToast(engine());
 }
 
 void ChestController::RandomTresurePanel() {

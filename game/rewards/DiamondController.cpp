@@ -2,7 +2,6 @@
 #include "game/rewards/DiamondController.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
@@ -36,7 +35,7 @@ void DiamondController::OnStart() {
         d.MergeCount = std::max(0, d.MergeCount);
         d.StartCount = std::max(0, d.StartCount);
     }
-    ads = engine().FindObjectOfType<Ads>(true);
+    ads = Ads::Of(engine());
     if (auto* b = diamondBtthShop.Get())
         b->onClick.Subscribe(*this, [this] {
             if (auto* w = diamondShop.Get()) w->Open();
@@ -120,7 +119,7 @@ void DiamondController::ReceivedRewardMerge(bool clicked) {
     wallet->Diamonds().Earn(WalletSource::MergeRewardVideo, diamondData->StartCount);
     if (auto* w = mergeWindow.Get()) w->Close();
     SetText();
-    GameTools::AndroidToast(engine(), "获得奖励！");
+    GameTools::RewardToast(engine());
     if (!clicked)
         if (auto* a = ads.Get()) a->PlacementEventWatch("diamond_merge");
 }

@@ -26,7 +26,7 @@ void GiftController::OnStart() {
     if (auto* b = closeWindow.Get()) closeClick = b->onClick.Subscribe([this] { NoThanks(); });
     if (auto* b = rewardBttn.Get())
         rewardClick = b->onClick.Subscribe([this] {
-            if (auto* ads = engine().FindObjectOfType<Ads>(true)) ads->SetPlacement("gift");
+            if (auto* ads = Ads::Of(engine())) ads->SetPlacement("gift");
             isReward = true;
             ShowReward();
         });
@@ -153,7 +153,7 @@ void GiftController::ReceivedReward(bool) {
     isReward = false;
     if (auto* saver = DataSaver::Instance(engine())) saver->Saver.TaskData.GetEggsAchievement += 1;
     if (auto* audio = AudioManager::Instance(engine())) audio->PlayCue("Reward");
-    GameTools::AndroidToast(engine(), "获得奖励！");
+    GameTools::RewardToast(engine());
 }
 
 void GiftController::NoThanks() {

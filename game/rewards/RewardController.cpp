@@ -27,7 +27,7 @@ void RewardController::OnStart() {
     }
     if (auto* b = rewardedBttn.Get())
         clicks.push_back(b->onClick.Subscribe([this] {
-            if (auto* ads = engine().FindObjectOfType<Ads>(true)) ads->SetPlacement("shop");
+            if (auto* ads = Ads::Of(engine())) ads->SetPlacement("shop");
             ShowReward();
         }));
     for (auto& h : closeNoMoneyPanelButton)
@@ -90,7 +90,7 @@ void RewardController::ReceivedReward(bool) {
     if (reward) reward->CountReward = std::max(reward->CountReward - 1, 0);
     UpdateLabel();
     if (auto* audio = AudioManager::Instance(engine())) audio->PlayCue("Reward");
-    GameTools::AndroidToast(engine(), "获得奖励！");
+    GameTools::RewardToast(engine());
 }
 
 void RewardController::Hide() {

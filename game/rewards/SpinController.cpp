@@ -76,7 +76,7 @@ void SpinController::OnStart() {
         if (auto* w = spinPanel.Get()) w->Close();
     });
     on(rewardButton, [this] {
-        if (auto* ads = engine().FindObjectOfType<Ads>(true)) ads->SetPlacement("spin");
+        if (auto* ads = Ads::Of(engine())) ads->SetPlacement("spin");
         ShowReward();
     });
     on(diamondButton, [this] { BuySpinDiamond(); });
@@ -171,7 +171,7 @@ void SpinController::ReceivedReward(bool clicked) {
     isReward = false;
     AnalyticsEvents::WheelUnlockReward(engine());
     if (!clicked)
-        if (auto* ads = engine().FindObjectOfType<Ads>(true)) ads->PlacementEventWatch("spin");
+        if (auto* ads = Ads::Of(engine())) ads->PlacementEventWatch("spin");
     freeSpinWaiting = true;
     if (!Spinning()) StartFreeSpin();
 }

@@ -14,20 +14,10 @@
 #include "game/config/TaskTable.hpp"
 
 namespace skyfang {
-namespace {
-
-sf::Handle<DataSaver>& Cached() {
-    static sf::Handle<DataSaver> instance;
-    return instance;
-}
-
-}  // namespace
 
 DataSaver* DataSaver::Instance(sf::Engine& engine) {
-    if (DataSaver* d = Cached().Get(); d && &d->engine() == &engine && !d->Destroyed()) return d;
-    DataSaver* found = engine.FindObjectOfType<DataSaver>(true);
-    Cached() = found;
-    return found;
+    DataSaver* d = engine.Get<DataSaver>();
+    return d && !d->Destroyed() ? d : nullptr;
 }
 
 bool DataSaver::Serialize(const Data& data, const std::filesystem::path& file) const {
@@ -42,6 +32,7 @@ std::string DataSaver::Encrypt(std::string_view toEncrypt) const { return cipher
 std::optional<std::string> DataSaver::Decrypt(std::string_view toDecrypt) const { return cipher->Decrypt(toDecrypt); }
 
 void DataSaver::OnCreate() {
+    engine().services().Add<DataSaver>(this);
     auto& resources = engine().resources();
     cipher = std::make_unique<SaveCipher>(resources.Load<SaveSettings>(SaveSettings::Resource).saveKey);
     const auto& dir = engine().Config().dataDir;
@@ -83,7 +74,6 @@ void DataSaver::OnCreate() {
         sf::Log::Warn("save: {}", line);
     ReconcileTaskClaims();
     for (auto& line : PrefsClamps::Apply(engine().prefs())) sf::Log::Warn("prefs: {}", line);
-    Cached() = this;
     engine().AddSubsystem(&afterHooks);
     hooked = true;
 }
@@ -129,6 +119,7 @@ DataSaver::~DataSaver() {
 }
 
 void DataSaver::OnDestroy() {
+    engine().services().Remove<DataSaver>(this);
     if (hooked) engine().RemoveSubsystem(&afterHooks);
     hooked = false;
     // The scenes' destroy hooks ran before this one (the store lives in the persistent

@@ -7,20 +7,9 @@
 #include "engine/core/Log.hpp"
 
 namespace skyfang {
-namespace {
-
-sf::Handle<TestForEditorSaver>& Cached() {
-    static sf::Handle<TestForEditorSaver> instance;
-    return instance;
-}
-
-}  // namespace
-
 TestForEditorSaver* TestForEditorSaver::Instance(sf::Engine& engine) {
-    if (auto* t = Cached().Get(); t && &t->engine() == &engine && !t->Destroyed()) return t;
-    auto* found = engine.FindObjectOfType<TestForEditorSaver>(true);
-    Cached() = found;
-    return found;
+    auto* t = engine.Get<TestForEditorSaver>();
+    return t && !t->Destroyed() ? t : nullptr;
 }
 
 bool TestForEditorSaver::Serialize(const TestForEditorData& data, const std::filesystem::path& file) const {
@@ -45,6 +34,7 @@ bool TestForEditorSaver::Save() {
 }
 
 void TestForEditorSaver::OnCreate() {
+    engine().services().Add<TestForEditorSaver>(this);
     const auto& dir = engine().Config().dataDir;
     path = dir.empty() ? std::filesystem::path() : dir / FileName;
     Saver = TestForEditorData{};
@@ -60,7 +50,8 @@ void TestForEditorSaver::OnCreate() {
     }
     Saver.HideMergeUI = false;
     Saver.HideGameplayUI = false;
-    Cached() = this;
 }
+
+void TestForEditorSaver::OnDestroy() { engine().services().Remove<TestForEditorSaver>(this); }
 
 }  // namespace skyfang

@@ -24,6 +24,7 @@ public:
     JsonReadResult DeSerialize(TestForEditorData& data, const std::filesystem::path& file) const;
 
     void OnCreate() override;
+    void OnDestroy() override;
 };
 
 }  // namespace skyfang

@@ -61,7 +61,8 @@ void AddZoneMover(const ArenaPopulation& population) {
 
 // The match's music, stingers and cues. The audio manager comes first, so the settings
 // card built after it reaches the mixer through it.
-void AddArenaSounds(sf::Scene& scene, GameManager& manager, TimerManager& clock, Player* player) {
+void AddArenaSounds(sf::Scene& scene, GameManager& manager, TimerManager& clock, const ArenaPopulation& population) {
+    Player* player = population.player.Get();
     auto& audio = scene.CreateObject("AudioManager").AddComponent<AudioManager>();
     audio.MusicClip = "MusicArena";
     audio.WinSoundsClips = {"StingerWin"};
@@ -76,6 +77,7 @@ void AddArenaSounds(sf::Scene& scene, GameManager& manager, TimerManager& clock,
         if (auto* b = player->GetComponentInChildren<BoosterCollider>(true)) sounds.boosters = *b;
     }
     if (auto* k = scene.engine().FindObjectOfType<KillController>(true)) sounds.kills = *k;
+    sounds.botController = population.botController;
 }
 
 // Every part of the arena gets its links (the scene's creation hooks run after the build,
@@ -85,9 +87,9 @@ void HandOut(sf::Scene& scene, const std::shared_ptr<ArenaContext>& arena) {
     for (auto* part : engine.FindObjectsOfType<ArenaPart>(true))
         if (!part->arena) part->arena = arena;
     if (auto* m = arena->manager.Get()) m->joystick = arena->joystick;
-    auto* loader = engine.FindObjectOfType<Loader>(true);
+    auto* loader = Loader::Of(engine);
     for (auto* start : engine.FindObjectsOfType<StartPanel>(true)) start->loader = loader;
-    auto* ads = engine.FindObjectOfType<Ads>(true);
+    auto* ads = Ads::Of(engine);
     for (auto* panel : engine.FindObjectsOfType<WinLosePanel>(true)) panel->ads = ads;
 }
 
@@ -122,7 +124,7 @@ std::shared_ptr<ArenaContext> BuildArenaScene(sf::Scene& scene, const MapData& m
     BuildArenaUi(scene, manager, clock, board, population.player.Get());
     BuildArenaBoosters(scene, mapName, population.player.Get());
     BuildArenaResults(scene, manager, population.player ? &population.player->transform() : nullptr);
-    AddArenaSounds(scene, manager, clock, population.player.Get());
+    AddArenaSounds(scene, manager, clock, population);
     BuildArenaFrontend(scene, manager);
     auto& report = scene.CreateObject("MatchReport").AddComponent<MatchReport>();
     if (auto* replays = engine.services().Get<ReplaySession>()) replays->Watch(report);
@@ -132,7 +134,9 @@ std::shared_ptr<ArenaContext> BuildArenaScene(sf::Scene& scene, const MapData& m
     if (AutoplaySwitch::On(engine)) {
         auto& autoplay = scene.CreateObject("ArenaAutoplay").AddComponent<ArenaAutoplay>();
         autoplay.groundHalfSize = map.ground.size / 2;
-        autoplay.ads = engine.FindObjectOfType<Ads>(true);
+        autoplay.scenery = map.obstacles;
+        autoplay.marks = &marks;
+        autoplay.ads = Ads::Of(engine);
         autoplay.boardView = engine.FindObjectOfType<LeaderboardView>(true);
     }
 

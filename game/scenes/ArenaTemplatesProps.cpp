@@ -1,6 +1,7 @@
 // The edible objects of the maps, group 0 (small) to group 9 (large), and the cars:
 // each a ShapeStack seen from above. Sizes grow with the group so that what a dragon
 // may eat looks about its size; ScoreManager gives each a trigger box that fits it.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -179,11 +180,23 @@ void Van(Stack& s) { Vehicle(s, {0.9f, 1.6f}, Hex(0xfafafa), Hex(0xe0e0e0)); }
 void Taxi(Stack& s) { Vehicle(s, {0.8f, 1.35f}, Hex(0xfdd835), Hex(0xfbc02d)); }
 void Bus(Stack& s) { Vehicle(s, {1.0f, 2.4f}, Hex(0x1e88e5), Hex(0x1976d2)); }
 
+// A thing that stands up (a hut, a tower) may hide the player's dragon behind it: its
+// footprint up to its top part is its see-through box.
+void SeeThroughVolume(Stack& s) {
+    float top = 0;
+    for (const auto& part : s.parts) top = std::max(top, part.height);
+    const V half = s.HalfExtent();
+    s.seeThroughCentre = {0, top / 2, 0};
+    s.seeThroughHalf = {half.x, top / 2, half.y};
+}
+
 void RegisterLook(sf::Engine& engine, const std::string& name, std::function<void(Stack&)> look, bool car) {
     if (engine.templates().Has(name)) return;
     engine.templates().Register(name, [name, look, car](sf::Scene& scene, sf::Transform* parent) -> sf::GameObject& {
         auto& obj = scene.CreateObject(name, parent);
-        look(obj.AddComponent<Stack>());
+        auto& stack = obj.AddComponent<Stack>();
+        look(stack);
+        SeeThroughVolume(stack);
         if (car) obj.AddComponent<sf::SplineFollower>();
         return obj;
     });

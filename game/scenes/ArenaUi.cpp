@@ -16,6 +16,8 @@
 #include "game/arena/GamePanel.hpp"
 #include "game/arena/Leaderboard.hpp"
 #include "game/arena/LeaderboardView.hpp"
+#include "game/replay/ReplaySession.hpp"
+#include "game/replay/ReplayWatch.hpp"
 #include "game/arena/StartPanel.hpp"
 #include "game/arena/TimerManager.hpp"
 #include "game/arena/bots/Player.hpp"
@@ -154,6 +156,19 @@ void BuildStatePanels(Ui& ui, sf::Transform& canvas, GameManager& manager) {
     manager.AddPanel(GameState::Game, game);
 }
 
+// Left of Continue, the same height: plays the match again in a window of its own.
+void BuildWatchReplay(Ui& ui, sf::Transform& board) {
+    auto& box = ui.Box("WatchReplayBttn", board, {0.5f, 0}, {-290, 108}, {280, 60}, sf::Color::Rgba8(41, 98, 255));
+    box.raycastTarget = true;
+    auto& watch = box.gameObject().AddComponent<ReplayWatch>();
+    watch.button = box.gameObject().AddComponent<sf::Button>();
+    auto& label = ui.Label("WatchReplayText", box.transform(), {0.5f, 0.5f}, {0, 0}, {280, 60}, 28);
+    label.text = "Watch replay";
+    label.gameObject().AddComponent<sf::Localize>().SetTerm("Watch replay");
+    watch.label = label;
+    watch.Wire(ui.scene.engine().services().Get<ReplaySession>());
+}
+
 void BuildEndPanels(Ui& ui, sf::Transform& canvas, LeaderboardView& view) {
     auto& graphics = *ui.scene.engine().Get<sf::Graphics>();
     auto& finish = ui.Stretch("FinishPanel", canvas);
@@ -183,6 +198,7 @@ void BuildEndPanels(Ui& ui, sf::Transform& canvas, LeaderboardView& view) {
     auto& label = ui.Label("ContinueText", button.transform(), {0.5f, 0.5f}, {0, 0}, {260, 60}, 30);
     label.text = "Continue";
     label.gameObject().AddComponent<sf::Localize>().SetTerm("Continue");
+    BuildWatchReplay(ui, bt);
     view.leaderboardPanel = board;
     view.rankSprites = MedalSprites(graphics.Sprites());
     board.SetActive(false);

@@ -369,6 +369,7 @@ DevPanel& BuildDevPanel(Ui& ui, sf::Transform& canvas, sf::GameObject* settingsP
                         : ui.Node(fmt::format("DevButton{}", values[i]), holder.transform(), {1, 0.5f},
                                   centre + sf::Vec2{0, 360}, size);
         auto& b = ui.Button(r, sf::Color::Rgba8(255, 255, 255, 0));
+        b.navigable = false;  // the code is tapped in secret: the keyboard focus never lands there
         dev.bttns.push_back({b, values[i]});
     }
     auto modal = ui.Modal("DevPanelWindow", holder.transform(), {760, 520});

@@ -13,6 +13,7 @@
 #include "game/config/CellsSettings.hpp"
 #include "game/windows/HangarWindows.hpp"
 #include "game/windows/Loader.hpp"
+#include "game/windows/WindowStack.hpp"
 #include "game/frontend/TutorialSteps.hpp"
 #include "game/hangar/BookOfDragons.hpp"
 #include "game/hangar/CellsController.hpp"
@@ -190,7 +191,7 @@ void BuildMergeScene(sf::Scene& scene) {
     controller.psUnlockedPanel = BuildPanelEffect(scene);
     shop.mergeController = controller;
     // The window queue first among the interface: windows offer themselves from their set-up on.
-    scene.CreateObject("HangarWindows").AddComponent<HangarWindows>();
+    WindowStack::Of(engine).queue = &scene.CreateObject("HangarWindows").AddComponent<HangarWindows>();
     BuildMergeUi(scene, controller, shop);
     BuildFieldCursor(scene, cells, controller.model.Get());
     BuildRetentionUi(scene, controller, shop);
@@ -201,8 +202,8 @@ void BuildMergeScene(sf::Scene& scene) {
     if (AutoplaySwitch::On(engine)) {
         auto& autoplay = scene.CreateObject("HangarAutoplay").AddComponent<HangarAutoplay>();
         autoplay.features = HangarFeaturesOf(scene, controller, shop);
-        autoplay.loader = engine.FindObjectOfType<Loader>(true);
-        autoplay.ads = engine.FindObjectOfType<Ads>(true);
+        autoplay.loader = Loader::Of(engine);
+        autoplay.ads = Ads::Of(engine);
     }
     sf::Log::Info("hangar built: {} cells", cells.SceneCellCount());
 }

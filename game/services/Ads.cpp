@@ -11,6 +11,14 @@
 
 namespace skyfang {
 
+Ads* Ads::Of(sf::Engine& engine) {
+    Ads* a = engine.Get<Ads>();
+    return a && !a->Destroyed() ? a : nullptr;
+}
+
+void Ads::OnCreate() { engine().services().Add<Ads>(this); }
+void Ads::OnDestroy() { engine().services().Remove<Ads>(this); }
+
 void Ads::OnStart() {
     if (auto* b = noConnectionClose.Get()) closeClick = b->onClick.Subscribe([this] { CloseNotice(); });
     StartRoutine(StartUp());

@@ -25,6 +25,8 @@ public:
     static void RegisterTemplate(sf::Engine& engine);
     // What the template builds; the scene wiring adds the pacing of other rooms to it.
     static sf::GameObject& Build(sf::Scene& scene, sf::Transform* parent);
+    // The run's ad service (on its persistent object), or null.
+    static Ads* Of(sf::Engine& engine);
 
     sf::Handle<sf::GameObject> noConnectionPanel;
     sf::Handle<sf::Button> noConnectionClose;
@@ -45,6 +47,8 @@ public:
     void ShowInterstitial();
     void ShowRewardedAd();
 
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     void Update() override;
 

@@ -4,13 +4,14 @@
 #include "engine/core/GameObject.hpp"
 #include "game/windows/Loader.hpp"
 #include "game/windows/ModalWindow.hpp"
+#include "game/windows/WindowStack.hpp"
 
 namespace skyfang {
 
-HangarWindows* HangarWindows::Of(sf::Engine& engine) { return engine.FindObjectOfType<HangarWindows>(); }
+HangarWindows* HangarWindows::Of(sf::Engine& engine) { return WindowStack::Of(engine).queue.Get(); }
 
 bool HangarWindows::CoverUp(sf::Engine& engine) {
-    auto* loader = engine.FindObjectOfType<Loader>(true);
+    auto* loader = Loader::Of(engine);
     auto* cover = loader ? loader->loadingScreen.Get() : nullptr;
     return cover && cover->ActiveInHierarchy();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The hangar's window queue (one per hangar scene, on an object that stays active):
 // each frame, when no ModalWindow is open and the loading cover is gone, it opens the
-// next queued window. Without a HangarWindows in the scene, Queue() opens at once.
+// next queued window. The hangar's builder makes it the scene's queue
+// (WindowStack::queue); without one, Queue() opens at once.
 #include "engine/core/Component.hpp"
 
 namespace skyfang {

@@ -71,7 +71,13 @@ bool Loader::CoversScene(int buildIndex) {
     return buildIndex != SceneOrder::Consent && !SceneOrder::NameOf(buildIndex).empty();
 }
 
+Loader* Loader::Of(sf::Engine& engine) {
+    Loader* l = engine.Get<Loader>();
+    return l && !l->Destroyed() ? l : nullptr;
+}
+
 void Loader::OnCreate() {
+    engine().services().Add<Loader>(this);
     sceneSettings = &engine().resources().Load<SceneSettings>(SceneSettings::Resource);
     if (auto* store = DataSaver::Instance(engine())) gameSettings = &store->Saver.SettingsData;
     sceneLoaded = engine().scenes().SceneLoaded.Subscribe([this](sf::Scene& s) { OnSceneLoaded(s); });
@@ -86,7 +92,10 @@ void Loader::OnStart() {
     if (auto* store = DataSaver::Instance(engine())) star = &store->Saver.Star;
 }
 
-void Loader::OnDestroy() { sceneLoaded.Reset(); }
+void Loader::OnDestroy() {
+    engine().services().Remove<Loader>(this);
+    sceneLoaded.Reset();
+}
 
 void Loader::OnSceneLoaded(sf::Scene& scene) {
     if (loadingMap) {

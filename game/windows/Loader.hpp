@@ -23,6 +23,8 @@ public:
     static constexpr const char* TemplateName = "Loader";
     // Registers the "Loader" template (cover, bar, title) with the engine.
     static void RegisterTemplate(sf::Engine& engine);
+    // The run's loading cover (on its persistent object), or null.
+    static Loader* Of(sf::Engine& engine);
 
     sf::Handle<sf::GameObject> loadingScreen;  // the full-screen cover
     sf::Handle<sf::Image> loadingImage;        // the bar; fill runs 0 to 1

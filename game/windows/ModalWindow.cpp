@@ -3,15 +3,9 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "game/windows/HangarWindows.hpp"
+#include "game/windows/WindowStack.hpp"
 
 namespace skyfang {
-namespace {
-
-// Orders openings and queue requests; only their order matters.
-long serials = 0;
-
-}  // namespace
 
 void ModalWindow::Open() {
     queued = false;
@@ -21,12 +15,14 @@ void ModalWindow::Open() {
 
 void ModalWindow::Queue() {
     if (open || queued) return;
-    if (!HangarWindows::Of(engine())) {
+    WindowStack& stack = WindowStack::Of(engine());
+    if (!stack.queue) {
         Open();
         return;
     }
+    stack.Add(*this);
     queued = true;
-    queueSerial = ++serials;
+    queueSerial = stack.NextSerial();
 }
 
 void ModalWindow::Close() {
@@ -38,7 +34,9 @@ void ModalWindow::OnEnable() {
     if (open) return;
     open = true;
     queued = false;
-    openSerial = ++serials;
+    WindowStack& stack = WindowStack::Of(engine());
+    stack.Add(*this);
+    openSerial = stack.NextSerial();
     openedAt = engine().time().time;
     sf::Log::Debug("window {} opened", id.empty() ? gameObject().name : id);
     Opened.Raise();
@@ -51,14 +49,14 @@ void ModalWindow::OnDisable() {
 }
 
 bool ModalWindow::AnyOpen(sf::Engine& engine) {
-    for (auto* w : engine.FindObjectsOfType<ModalWindow>())
+    for (auto* w : WindowStack::Of(engine).Windows())
         if (w->open) return true;
     return false;
 }
 
 ModalWindow* ModalWindow::Top(sf::Engine& engine) {
     ModalWindow* top = nullptr;
-    for (auto* w : engine.FindObjectsOfType<ModalWindow>())
+    for (auto* w : WindowStack::Of(engine).Windows())
         if (w->open && (!top || w->openSerial > top->openSerial)) top = w;
     return top;
 }
@@ -73,7 +71,7 @@ bool ModalWindow::CloseTop(sf::Engine& engine) {
 
 ModalWindow* ModalWindow::NextQueued(sf::Engine& engine) {
     ModalWindow* next = nullptr;
-    for (auto* w : engine.FindObjectsOfType<ModalWindow>(true)) {
+    for (auto* w : WindowStack::Of(engine).Windows()) {
         if (!w->queued || w->open) continue;
         if (!next || w->queueOrder < next->queueOrder ||
             (w->queueOrder == next->queueOrder && w->queueSerial < next->queueSerial))

@@ -15,11 +15,13 @@
 #include "game/arena/Leaderboard.hpp"
 #include "game/arena/MatchReport.hpp"
 #include "game/arena/TimerManager.hpp"
+#include "game/arena/bots/AggressiveBot.hpp"
 #include "game/arena/bots/Player.hpp"
 #include "game/arena/bots/Bot.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/core/TextFormat.hpp"
+#include "game/replay/ReplaySession.hpp"
 #include "game/save/DataSaver.hpp"
 #include "game/config/StarSettings.hpp"
 
@@ -111,9 +113,26 @@ MatchResult RunMatch(const MatchSpec& match) {
     auto* report = engine.FindObjectOfType<skyfang::MatchReport>(true);
     const int limit = 200 * 60;
     int frame = 0;
+    // Hunts: a bot whose goal is the player's dragon; one running when the player is
+    // eaten ended in a kill.
+    std::vector<const skyfang::AggressiveBot*> hunting;
+    bool eatenSeen = false;
     while (frame < limit && report && report->Line().empty()) {
         game.Step();
         ++frame;
+        const skyfang::Bot* me = engine.FindObjectOfType<skyfang::Player>(true);
+        if (!me || eatenSeen) continue;
+        if (me->Eaten()) {
+            eatenSeen = true;
+            r.huntKills += static_cast<int>(hunting.size());
+            continue;
+        }
+        std::vector<const skyfang::AggressiveBot*> now;
+        for (const skyfang::AggressiveBot* b : engine.FindObjectsOfType<skyfang::AggressiveBot>())
+            if (!b->Eaten() && b->GoalObject() == &me->gameObject()) now.push_back(b);
+        for (const auto* b : now)
+            if (std::find(hunting.begin(), hunting.end(), b) == hunting.end()) ++r.hunts;
+        hunting = std::move(now);
     }
     if (!report || report->Line().empty()) {
         r.error = "the match did not end in 200 s";
@@ -135,6 +154,16 @@ MatchResult RunMatch(const MatchSpec& match) {
     // The final board, its continue button and the rank stars take a few seconds.
     for (int i = 0; i < 15 * 60 && save.Star.CurrentStar == starsBefore && !engine.HasQuit(); ++i) game.Step();
     r.stars = save.Star.CurrentStar - starsBefore;
+    if (!match.replayTo.empty()) {
+        const auto* replays = engine.services().Get<skyfang::ReplaySession>();
+        std::error_code ec;
+        if (!replays || replays->LastWritten().empty() ||
+            !std::filesystem::copy_file(replays->LastWritten(), match.replayTo,
+                                        std::filesystem::copy_options::overwrite_existing, ec)) {
+            r.error = "the match's replay could not be kept";
+            return r;
+        }
+    }
     r.ok = true;
     return r;
 }
@@ -254,7 +283,8 @@ HangarResult RunHangar(uint64_t seed, double minutes, double sampleSeconds, int 
 nlohmann::json ToJson(const MatchResult& r) {
     return {{"ok", r.ok},         {"error", r.error},      {"win", r.win},         {"ended", r.ended},
             {"score", r.score},   {"level", r.level},      {"bots_left", r.botsLeft}, {"bots_eaten", r.botsEaten},
-            {"best_bot", r.bestBotScore}, {"coins", r.coins}, {"stars", r.stars},  {"seconds", r.seconds}};
+            {"best_bot", r.bestBotScore}, {"coins", r.coins}, {"stars", r.stars},  {"seconds", r.seconds},
+            {"hunts", r.hunts}, {"hunt_kills", r.huntKills}};
 }
 
 MatchResult MatchFromJson(const nlohmann::json& j) {
@@ -271,6 +301,8 @@ MatchResult MatchFromJson(const nlohmann::json& j) {
     r.coins = j.value("coins", 0);
     r.stars = j.value("stars", 0);
     r.seconds = j.value("seconds", 0.0);
+    r.hunts = j.value("hunts", 0);
+    r.huntKills = j.value("hunt_kills", 0);
     return r;
 }
 

@@ -18,6 +18,7 @@ struct MatchSpec {
     int arenaLevel = 0;          // Coins.Level of the save: the arena-win count
     skyfang::PlayerModel model = skyfang::PlayerModel::Strong;
     uint64_t seed = 1;
+    std::filesystem::path replayTo;  // set: the match's replay is copied here
 };
 
 struct MatchResult {
@@ -33,6 +34,8 @@ struct MatchResult {
     int coins = 0;               // paid by the result panel (no tripling)
     int stars = 0;               // added by the rank stars
     double seconds = 0;          // match time the clock ran
+    int hunts = 0;               // bots that went for the player
+    int huntKills = 0;           // hunts running when the player was eaten
 };
 
 MatchResult RunMatch(const MatchSpec& match);

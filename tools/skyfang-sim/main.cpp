@@ -2,21 +2,25 @@
 // code, and says how they went.
 //
 //   skyfang-sim --out DIR [--matches N] [--seed S] [--jobs J] [--maps beach,farm,japan]
-//               [--levels 0-10] [--models strong,newcomer,idle] [--all-full]
-//               [--hangar-runs R] [--hangar-minutes M]
+//               [--levels 0-10] [--models strong,newcomer,newcomer-slow,newcomer-keys,idle] [--all-full]
+//               [--hangar-runs R] [--hangar-minutes M] [--replays N]
 //   skyfang-sim colour-blind deuteranopia|protanopia IN.png OUT.png
+//   skyfang-sim speeds [MAP,...]   the maps' speeds per level (player, bots, booster, hunter/prey)
 //   skyfang-sim shot MAP MODEL ARENA_LEVEL SEED SECONDS,...[,both@S] DIR   screenshots of one
 //               match; both@S: the first frame from second S on with a danger and a prey
 //               dragon near the player
 //
 // Matches run per map x arena level (Coins.Level) x player model. The cells the balance
-// goals speak of get N matches each: newcomer and strong at arena levels 0 to 2, idle at
-// level 0; every other cell gets N/10 (at least 2), unless --all-full. The hangar runs
+// goals speak of get N matches each: every steering model at arena levels 0 to 2, idle
+// at level 0; every other cell gets N/10 (at least 2), unless --all-full. Each cell also
+// counts the bots' hunts of the player and how many ended with the player eaten. The hangar runs
 // are the autoplay's play from a fresh save (matches included), one seed each.
 // Prints a table, writes DIR/summary.json, DIR/details.json, DIR/table.txt and the
 // charts DIR/win_rate.png, DIR/scores.png, DIR/hangar_levels.png, DIR/hangar_coins.png,
 // DIR/hangar_gaps.png (minutes each level took, against twice the level before).
-// One seed gives one table, for any number of jobs.
+// One seed gives one table, for any number of jobs. --replays N keeps the replays of N
+// matches, the losses of the newcomer models first, then other losses, then wins, as
+// DIR/replays/<map>_<model>_level<L>_seed<S>_<win|loss>.sfcreplay (skyfang --replay FILE).
 // Exit status: 0 done, 1 some runs failed (said on stderr), 2 bad command line.
 #include <unistd.h>
 
@@ -45,6 +49,10 @@
 #include "Workers.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/TextFormat.hpp"
+#include "engine/core/Engine.hpp"
+#include "game/arena/MapData.hpp"
+#include "game/arena/MapSpeeds.hpp"
+#include "game/scenes/ArenaScene.hpp"
 
 namespace {
 
@@ -58,17 +66,20 @@ struct Args {
     std::filesystem::path out;
     std::vector<std::string> maps{"beach", "farm", "japan"};
     std::vector<int> levels{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    std::vector<PlayerModel> models{PlayerModel::Strong, PlayerModel::Newcomer, PlayerModel::Idle};
+    std::vector<PlayerModel> models{std::begin(skyfang::AllPlayerModels), std::end(skyfang::AllPlayerModels)};
     bool allFull = false;
     int hangarRuns = 3;
     double hangarMinutes = 40;
+    int replays = 0;
 };
 
 int Usage(const std::string& why) {
     std::cerr << "skyfang-sim: " << why << "\n"
               << "usage: skyfang-sim --out DIR [--matches N] [--seed S] [--jobs J] [--maps a,b] [--levels 0-10]\n"
-              << "                   [--models strong,newcomer,idle] [--all-full] [--hangar-runs R] [--hangar-minutes M]\n"
+              << "                   [--models strong,newcomer,newcomer-slow,newcomer-keys,idle] [--all-full]\n"
+              << "                   [--hangar-runs R] [--hangar-minutes M] [--replays N]\n"
               << "       skyfang-sim colour-blind deuteranopia|protanopia IN.png OUT.png\n"
+              << "       skyfang-sim speeds [MAP,...]\n"
               << "       skyfang-sim shot MAP MODEL ARENA_LEVEL SEED SECONDS,...[,both@S] DIR\n";
     return 2;
 }
@@ -137,17 +148,20 @@ std::optional<int> Parse(int argc, char** argv, Args& a) {
         } else if (k == "--levels") {
             if (!value(v) || !Levels(v, a.levels)) return Usage("--levels takes levels such as 0-10 or 0,1,5");
         } else if (k == "--models") {
-            if (!value(v)) return Usage("--models takes strong, newcomer and/or idle");
+            if (!value(v)) return Usage("--models takes player model names, comma separated");
             a.models.clear();
             for (const auto& name : Split(v)) {
                 PlayerModel m;
                 if (!skyfang::ParsePlayerModel(name, m)) return Usage("unknown player model '" + name + "'");
                 a.models.push_back(m);
             }
-            if (a.models.empty()) return Usage("--models takes strong, newcomer and/or idle");
+            if (a.models.empty()) return Usage("--models takes player model names, comma separated");
         } else if (k == "--hangar-runs") {
             if (!value(v) || !Number(v, 0, 64, n)) return Usage("--hangar-runs takes a count from 0 to 64");
             a.hangarRuns = static_cast<int>(n);
+        } else if (k == "--replays") {
+            if (!value(v) || !Number(v, 0, 1000, n)) return Usage("--replays takes a count from 0 to 1000");
+            a.replays = static_cast<int>(n);
         } else if (k == "--hangar-minutes") {
             if (!value(v) || !Number(v, 1, 600, n)) return Usage("--hangar-minutes takes minutes from 1 to 600");
             a.hangarMinutes = static_cast<double>(n);
@@ -210,6 +224,7 @@ double Round(double v, double unit) {
 struct Stats {
     int n = 0;
     double winRate = 0, medScore = 0, medBest = 0, medLevel = 0, botsEaten = 0, coins = 0, stars = 0;
+    int hunts = 0, huntKills = 0;
     std::map<std::string, int> ended;
 };
 
@@ -225,6 +240,8 @@ Stats Of(const std::vector<MatchResult>& rs) {
         s.botsEaten += r.botsEaten;
         s.coins += r.coins;
         s.stars += r.stars;
+        s.hunts += r.hunts;
+        s.huntKills += r.huntKills;
         ++s.ended[r.ended];
     }
     if (s.n) {
@@ -256,17 +273,76 @@ sf::Color ModelColor(PlayerModel m) {
     switch (m) {
         case PlayerModel::Strong: return sf::Color::Rgba8(213, 94, 0);      // vermilion
         case PlayerModel::Newcomer: return sf::Color::Rgba8(0, 114, 178);   // blue
+        case PlayerModel::NewcomerSlow: return sf::Color::Rgba8(86, 180, 233);  // sky blue
+        case PlayerModel::NewcomerKeys: return sf::Color::Rgba8(0, 158, 115);   // bluish green
         case PlayerModel::Idle: return sf::Color::Rgba8(120, 120, 120);
     }
     return sf::Color::Black();
 }
 
+// Every match's replay waits here until the results say which ones are kept.
+std::filesystem::path ScratchReplay(const std::filesystem::path& out, size_t job) {
+    return out / "replays" / ".all" / (std::to_string(job) + ".sfcreplay");
+}
+
+struct KeptReplay {
+    int rank = 0;     // 0 a newcomer model's loss, 1 another loss, 2 a win
+    size_t job = 0;
+    std::string name;
+};
+
+void KeepReplays(const std::filesystem::path& out, std::vector<KeptReplay> all, size_t count) {
+    std::stable_sort(all.begin(), all.end(), [](const KeptReplay& x, const KeptReplay& y) { return x.rank < y.rank; });
+    std::error_code ec;
+    size_t n = 0;
+    for (const auto& k : all) {
+        if (n == count) break;
+        std::filesystem::rename(ScratchReplay(out, k.job), out / "replays" / k.name, ec);
+        if (!ec) ++n;
+    }
+    std::filesystem::remove_all(ScratchReplay(out, 0).parent_path(), ec);
+    std::cerr << "skyfang-sim: kept " << n << " replays in " << (out / "replays").string()
+              << " (play one with: skyfang --replay FILE)\n";
+}
+
 // The lighter tone of a colour, for the bots' lines beside the player's.
 sf::Color Shade(sf::Color c) { return sf::Color::Lerp(c, sf::Color::White(), 0.5f); }
+
+// The speed table of the maps: units per second by level.
+int PrintSpeeds(const std::vector<std::string>& maps) {
+    sf::Log::SetQuiet(true);
+    sf::Engine engine;
+    std::cout << sf::Format("{0,-6} {1,5} {2,7} {3,7} {4,8} {5,8} {6,10} {7,8} {8,13}\n", "map", "level", "player",
+                            "booster", "weak bot", "strong", "median bot", "fastest", "hunter/prey");
+    for (const auto& name : maps) {
+        skyfang::MapData map;
+        try {
+            map = skyfang::LoadMapData(engine, name);
+        } catch (const std::exception& e) {
+            std::cerr << "skyfang-sim: " << e.what() << "\n";
+            return 1;
+        }
+        const auto rows = skyfang::MapSpeeds(map);
+        for (const auto& r : rows) {
+            // The bots one level up against the player at this level.
+            const std::string ratio = static_cast<size_t>(r.level) + 1 < rows.size() && r.player > 0
+                                          ? sf::Format("{0:0.00}", rows[static_cast<size_t>(r.level) + 1].fastestBot / r.player)
+                                          : std::string("-");
+            std::cout << sf::Format("{0,-6} {1,5} {2,7:0.00} {3,7:0.00} {4,8:0.00} {5,8:0.00} {6,10:0.00} {7,8:0.00} {8,13}\n",
+                                    name, r.level + 1, r.player, r.boosted, r.weakBot, r.strongBot, r.medianBot,
+                                    r.fastestBot, ratio);
+        }
+    }
+    return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "speeds") {
+        if (argc > 3) return Usage("speeds takes at most a list of maps");
+        return PrintSpeeds(argc == 3 ? Split(argv[2]) : std::vector<std::string>{"beach", "farm", "japan"});
+    }
     if (argc >= 2 && std::string(argv[1]) == "colour-blind") {
         if (argc != 5) return Usage("colour-blind takes a kind, a PNG to read and a PNG to write");
         std::string why;
@@ -333,6 +409,8 @@ int main(int argc, char** argv) {
               << " hangar runs of " << a.hangarMinutes << " min on " << a.jobs << " workers\n";
 
     int failures = 0;
+    std::vector<KeptReplay> kept;
+    if (a.replays > 0) std::filesystem::create_directories(ScratchReplay(a.out, 0).parent_path(), ec);
     const auto start = std::chrono::steady_clock::now();
     // Hangar runs are long: they go first so the matches fill the other workers meanwhile.
     const size_t total = jobs.size() + static_cast<size_t>(a.hangarRuns);
@@ -343,7 +421,9 @@ int main(int argc, char** argv) {
                 return ToJson(RunHangar(Mix(a.seed ^ (0x4a17ull + i)) % 1000000007ull + 1, a.hangarMinutes, 10, 0)).dump();
             const Job& j = jobs[i - static_cast<size_t>(a.hangarRuns)];
             const Cell& c = cells[j.cell];
-            return ToJson(RunMatch({c.map, c.level, c.model, SeedOf(a.seed, c.map, c.level, c.model, j.index)})).dump();
+            MatchSpec spec{c.map, c.level, c.model, SeedOf(a.seed, c.map, c.level, c.model, j.index), {}};
+            if (a.replays > 0) spec.replayTo = ScratchReplay(a.out, i);
+            return ToJson(RunMatch(spec)).dump();
         },
         [&](size_t done, size_t count) { Progress("runs", done, count, start, false); });
     Progress("runs", total, total, start, true);
@@ -378,24 +458,32 @@ int main(int argc, char** argv) {
             continue;
         }
         c.results.push_back(r);
+        if (a.replays > 0) {
+            const auto kind = skyfang::PlayerModelName(c.model);
+            const int rank = !r.win && std::string_view(kind).rfind("newcomer", 0) == 0 ? 0 : !r.win ? 1 : 2;
+            kept.push_back({rank, i, sf::Format("{0}_{1}_level{2}_seed{3}_{4}.sfcreplay", c.map, kind, c.level,
+                                                SeedOf(a.seed, c.map, c.level, c.model, job.index), r.win ? "win" : "loss")});
+        }
     }
+    if (a.replays > 0) KeepReplays(a.out, kept, static_cast<size_t>(a.replays));
 
     // The table.
     std::ostringstream table;
-    table << sf::Format("{0,-6} {1,5} {2,-9} {3,5} {4,6} {5,7} {6,8} {7,6} {8,-24} {9,6} {10,6} {11,6}\n", "map",
-                        "level", "model", "n", "win %", "score", "best bot", "dragon", "ended time/top/eaten/last",
-                        "eaten", "coins", "stars");
+    table << sf::Format("{0,-6} {1,5} {2,-13} {3,5} {4,6} {5,7} {6,8} {7,6} {8,6} {9,-24} {10,6} {11,6} {12,6} {13,11}\n",
+                        "map", "level", "model", "n", "win %", "score", "best bot", "/best", "dragon",
+                        "ended time/top/eaten/last", "eaten", "coins", "stars", "hunts kill%");
     nlohmann::ordered_json summary, details;
     summary["matches"] = nlohmann::json::array();
     details["cells"] = nlohmann::json::array();
     for (const auto& c : cells) {
         const Stats s = Of(c.results);
         const auto e = [&](const char* k) { auto it = s.ended.find(k); return it == s.ended.end() ? 0 : it->second; };
-        table << sf::Format("{0,-6} {1,5} {2,-9} {3,5} {4,6:0.0} {5,7:0.#} {6,8:0.#} {7,6:0.#} {8,-24} {9,6:0.00} {10,6:0.0} {11,6:0.00}\n",
+        const double killShare = s.hunts ? 100.0 * s.huntKills / s.hunts : 0;
+        table << sf::Format("{0,-6} {1,5} {2,-13} {3,5} {4,6:0.0} {5,7:0.#} {6,8:0.#} {7,6:0.00} {8,6:0.#} {9,-24} {10,6:0.00} {11,6:0.0} {12,6:0.00} {13,5} {14,5:0}\n",
                             c.map, c.level, skyfang::PlayerModelName(c.model), s.n, s.winRate * 100, s.medScore,
-                            s.medBest, s.medLevel,
+                            s.medBest, s.medBest > 0 ? s.medScore / s.medBest : 0.0, s.medLevel,
                             sf::Format("{0}/{1}/{2}/{3}", e("time"), e("top_level"), e("player_eaten"), e("last_bot")),
-                            s.botsEaten, s.coins, s.stars);
+                            s.botsEaten, s.coins, s.stars, s.hunts, killShare);
         nlohmann::ordered_json row;
         row["map"] = c.map;
         row["arena_level"] = c.level;
@@ -412,6 +500,8 @@ int main(int argc, char** argv) {
         d["mean_bots_eaten"] = Round(s.botsEaten, 0.01);
         d["mean_coins"] = Round(s.coins, 0.01);
         d["mean_stars"] = Round(s.stars, 0.01);
+        d["hunts"] = s.hunts;
+        d["hunt_kills"] = s.huntKills;
         details["cells"].push_back(d);
     }
 
@@ -469,7 +559,7 @@ int main(int argc, char** argv) {
         c.xLabel = "arena level (Coins.Level, wins so far)";
         c.yLabel = "win rate, %";
         c.xMin = 0; c.xMax = 10; c.xStep = 1; c.yMin = 0; c.yMax = 100; c.yStep = 10;
-        c.bands.push_back({0, 2, 35, 65, sf::Color::Rgba8(0, 114, 178, 40), "newcomer goal 35-65 %"});
+        c.bands.push_back({0, 2, 30, 65, sf::Color::Rgba8(0, 114, 178, 40), "newcomer goal 30-65 %"});
         c.bands.push_back({0, 10, 90, 100, sf::Color::Rgba8(213, 94, 0, 30), "strong: above 90 % is too easy"});
         for (PlayerModel m : a.models) {
             ChartSeries s{skyfang::PlayerModelName(m), ModelColor(m), {}, true};

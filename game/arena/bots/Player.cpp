@@ -94,7 +94,7 @@ void Player::Move() {
     sf::Vec2 axes = JoystickAxes() * static_cast<float>(refreshTime);
     float s = 0;
     if (!speed.empty()) s = speed[std::min(static_cast<size_t>(std::max(level, 0)), speed.size() - 1)];
-    if (speedUp) s *= 1.5f;
+    if (speedUp) s *= SpeedBoost;
     if (auto* body = rb.Get()) {
         body->SetVelocity({axes.x * s, body->Velocity().y, axes.y * s});
     } else {

@@ -25,6 +25,8 @@ class BotController;
 
 class Player : public Bot {
 public:
+    // The speed booster's factor on the level's speed.
+    static constexpr float SpeedBoost = 1.5f;
     std::vector<float> speed;                 // by level
     sf::Handle<sf::WorldText> scoreText;      // pop-up for points from objects
     sf::Handle<sf::WorldText> botScoreText;   // pop-up for points from eaten dragons

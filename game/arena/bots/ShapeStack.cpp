@@ -187,6 +187,8 @@ void ShapeStack::Collect(sf::WorldPass& pass) {
         flash = pose.flash;
         move = anim->GetFloat("Move");
     }
+    // Faded while it stands between the camera and the player (its see-through box).
+    alpha *= SeeThroughFactor(pass);
     if (alpha <= 0) return;
     view.Take(cam, engine().time().frameCount, engine());
     sf::Vec2 at;

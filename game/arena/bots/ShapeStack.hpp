@@ -11,7 +11,8 @@
 // A still stack (not flapping, fading or flashing) is drawn from a picture baked once
 // per look, on-screen size and slant (sf::ShapeBakes, quantised to about 3 % of size
 // and 1/64 of slant), as one textured rectangle; the others draw their parts as
-// triangles each frame.
+// triangles each frame. A stack with a see-through box (WorldDrawable) fades while the
+// box hides the camera's focus.
 #include <vector>
 
 #include <cstdint>

@@ -16,4 +16,10 @@ size_t Target::FirstMaybeFree() {
     return firstMaybeFree;
 }
 
+void Target::Free(size_t i) {
+    if (i >= IsBusy.size()) return;
+    IsBusy[i] = false;
+    firstMaybeFree = std::min(firstMaybeFree, i);
+}
+
 }  // namespace skyfang

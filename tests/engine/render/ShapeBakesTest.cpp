@@ -124,6 +124,24 @@ TEST_F(ShapeBakesTest, AHintFindsItsPictureUntilSomethingLeavesTheCache) {
     EXPECT_EQ(bakes.Find(1000, hint), nullptr);
 }
 
+TEST_F(ShapeBakesTest, ASceneSwitchLetsGoOfThePicturesAndTheNextFrameMakesThemAgain) {
+    layer.baked = true;
+    const Bitmap before = Frame();
+    ShapeBakes& bakes = graphics->Bakes();
+    ShapeBakes::Hint hint;
+    ASSERT_NE(bakes.Find(7, hint), nullptr);
+    const uint64_t made = bakes.Bakes();
+    engine.scenes().Register({"next", 5, [](Scene& s) { s.CreateObject("thing"); }});
+    engine.scenes().LoadScene("next");
+    engine.Step(1.0f / 60);  // the switch happens at the end of this frame
+    EXPECT_EQ(bakes.Count(), 0u);
+    EXPECT_EQ(bakes.Pixels(), 0);
+    EXPECT_EQ(bakes.Find(7, hint), nullptr);  // a hint taken before finds nothing
+    const Bitmap after = Frame();
+    EXPECT_EQ(bakes.Bakes(), made + 1);
+    EXPECT_EQ(after.rgba, before.rgba);
+}
+
 TEST(BakeKeys, RoundingAndSizeStepsMatchTheLibraryAtEveryBoundary) {
     const float values[] = {0.0f, -0.0f, 0.5f, -0.5f, 0.49999997f, -0.49999997f, 1.5f, 2.5f, -2.5f,
                             63.5f, -63.49999f, 8388607.5f, -8388607.5f, 8388608.0f, 3e9f};

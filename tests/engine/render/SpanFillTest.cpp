@@ -25,8 +25,11 @@ struct Frames {
         SDL_FreeSurface(bySpans);
     }
     // Both ways; false when the span fill declined.
+    // SDL blends the triangles (as the painter has it do in a call that also holds
+    // translucent ones) or writes them.
+    bool blend = false;
     bool Draw(const std::vector<Vertex>& v, const std::vector<SDL_Color>& c, const std::vector<uint32_t>& idx) {
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawBlendMode(sdl, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         std::vector<int> indices(idx.begin(), idx.end());
         SDL_RenderGeometryRaw(sdl, nullptr, &v[0].pos.x, sizeof(Vertex), c.data(), sizeof(SDL_Color), &v[0].uv.x,
                               sizeof(Vertex), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()), 4);
@@ -40,7 +43,9 @@ struct Frames {
                 const auto at = [&](SDL_Surface* s) {
                     return static_cast<const uint32_t*>(s->pixels)[y * s->pitch / 4 + x];
                 };
-                n += at(bySdl) != at(bySpans);
+                // Blending an opaque colour may keep the frame's own alpha; the colour is what shows.
+                const uint32_t mask = blend ? 0x00ffffffu : ~0u;
+                n += (at(bySdl) & mask) != (at(bySpans) & mask);
             }
         return n;
     }
@@ -55,6 +60,7 @@ TEST(SpanFillTest, WritesThePixelsSdlWritesForOpaquePlainTriangles) {
     Frames f;
     int declined = 0;
     for (int round = 0; round < 400; ++round) {
+        f.blend = round >= 200;
         std::vector<Vertex> v;
         std::vector<SDL_Color> c;
         std::vector<uint32_t> idx;

@@ -155,6 +155,8 @@ TEST_F(FocusFixture, BackGoesToTheTopScopeOnceAndNoOneElseSeesIt) {
     CreateButton(card.transform(), "Close", "x", {250, 170}, {60, 40});
     Frames();
     EXPECT_EQ(nav.Candidates(), std::vector<Selectable*>{&entry});
+    Key(Key::Down);
+    EXPECT_EQ(nav.Focused(), &entry) << "the open list takes the focus";
     bool seenAfter = true;
     input.InjectKey(Key::Escape, true);
     Frames();

@@ -4,11 +4,13 @@
 
 #include "ArenaFixture.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/core/ColorMetrics.hpp"
 #include "engine/render/Graphics.hpp"
 #include "game/arena/CameraRig.hpp"
 #include "game/arena/ZoneMover.hpp"
 #include "game/arena/bots/LevelManager.hpp"
 #include "game/arena/bots/Player.hpp"
+#include "game/arena/bots/ShapeStack.hpp"
 
 namespace {
 
@@ -75,6 +77,39 @@ TEST_F(CameraTest, TheBarnInFrontOfThePlayerIsSeenThrough) {
         EXPECT_FALSE(near(seen, wall) || near(seen, roof))
             << "the barn covers the player " << dy << " px from its centre: " << seen.r << " " << seen.g << " " << seen.b;
     }
+}
+
+// A tall thing to eat later (a barn, 3 units high) hides the player behind it as
+// scenery does, and is seen through the same way.
+TEST_F(CameraTest, ABarnToEatLaterIsSeenThroughToo) {
+    Start("farm");
+    Run(4.0);
+    auto* player = Find<Player>();
+    auto* rig = Find<CameraRig>();
+    ASSERT_TRUE(player && rig);
+    ShapeStack* barn = nullptr;
+    for (auto* stack : engine->FindObjectsOfType<ShapeStack>())
+        if (stack->gameObject().name == "Barn") barn = stack;
+    ASSERT_NE(barn, nullptr);
+    const sf::Vec3 b = barn->transform().Position();
+    player->transform().SetPosition({b.x, 0, b.z + 1.6f * barn->transform().LossyScale().z + 0.8f});
+    Run(1.5);
+    rig->SetEnabled(false);  // the focus stays as the rig last put it
+    auto* cam = rig->GetComponent<sf::Camera>();
+    auto* graphics = engine->Get<sf::Graphics>();
+    const sf::Vec3 at = cam->WorldToScreen(player->transform().Position());
+    auto pixel = [&] {
+        engine->Step(1.0f / 60.0f);
+        return graphics->CaptureFrame().At(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    const sf::Color seen = pixel();
+    const float radius = cam->seeThroughRadius;
+    cam->seeThroughRadius = 0;
+    const sf::Color hidden = pixel();
+    cam->seeThroughRadius = radius;
+    EXPECT_GT(sf::ColorDifference(seen, hidden), 15) << "the barn is drawn the same with and without the focus";
+    EXPECT_LT(sf::ColorDifference(seen, player->Color()), sf::ColorDifference(hidden, player->Color()))
+        << "the player's colour shows through";
 }
 
 TEST_F(CameraTest, ZoneHeightStopsGrowingAfterLevelThree) {

@@ -95,6 +95,8 @@ TEST(MapData, BadMapsNameTheFileAndField) {
         {"a count above the int range", [](Json& j) { j["cars"]["count"] = 18446744073709551615ull; }, "cars.count"},
         {"a hunting chance above 100 %", [](Json& j) { j["bots"]["huntChance"] = 140; }, "bots.huntChance"},
         {"a hunt of no time", [](Json& j) { j["bots"]["huntDuration"] = 0; }, "bots.huntDuration"},
+        {"a negative sight", [](Json& j) { j["bots"]["sightRadius"] = -1; }, "bots.sightRadius"},
+        {"a claim of no time", [](Json& j) { j["bots"]["claimSeconds"] = 0; }, "bots.claimSeconds"},
     };
     for (auto& c : cases) {
         BrokenMap map(c.edit);

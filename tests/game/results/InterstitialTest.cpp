@@ -61,12 +61,14 @@ TEST(InterstitialPacing, ADeliveredVideoRestartsTheCountAndNoOtherRewardIsRaised
 
 TEST(InterstitialPacing, AMatchEndingAfterTheFirst120SecondsShowsTheWindowAtItsResult) {
     sftest::HeadlessGame game({.ads = "reward"});
-    game.StepSeconds(100);  // counted before any scene, as at start-up
+    game.StepSeconds(112);  // counted before any scene, as at start-up
     game.LoadScene(SceneOrder::Beach);
     auto& engine = game.engine();
     auto* manager = engine.FindObjectOfType<GameManager>(true);
     ASSERT_NE(manager, nullptr);
-    game.StepSeconds(21);
+    ASSERT_TRUE(game.StepUntil([&] { return IsRunning(manager->State()); }, 20));
+    // Past 120 s, while the player (who never steers here) is still too young to be anyone's prey.
+    ASSERT_TRUE(game.StepUntil([&] { return engine.time().time > 121; }, 20));
     EXPECT_EQ(Pacing(engine).Shown(), 0) << "the timer alone shows nothing in an arena";
     ASSERT_TRUE(IsRunning(manager->State()));
     manager->LoseState();

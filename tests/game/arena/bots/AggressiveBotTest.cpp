@@ -60,6 +60,83 @@ TEST_F(BotTest, GoalsAreClaimedOnceAndOnlyFromGroupsUpToTheLevel) {
     EXPECT_EQ(std::count(goals.begin(), goals.end(), nullptr), 1);
 }
 
+// The food rule: the nearest free object in sight, ties by list order; nothing in sight,
+// the first free one in list order.
+TEST_F(BotTest, TakesTheNearestFoodInSightTiesByListOrderElseTheFirstInTheList) {
+    map.bots.sightRadius = 6;
+    for (int i = 0; i < 4; ++i) AddObject(0, {0, 0, 36});
+    AddObject(1, {0, 0, 36});
+    map.bots.totalCount = 1;
+    Start();
+    // Nothing to choose while the bot is made: the cases below place the food.
+    const auto& groups = *Find<ScoreManager>()->Targets;
+    for (const auto& g : groups)
+        for (const auto& t : g.Targets) t->SetActive(false);
+    Run(3.2);
+    manager->SettingsState();
+    auto* bot = Find<AggressiveBot>();
+    ASSERT_NE(bot, nullptr);
+    ASSERT_EQ(bot->GoalObject(), nullptr);
+    const sf::Vec3 at = bot->transform().Position();
+    struct Case {
+        const char* what;
+        std::vector<sf::Vec3> offsets;  // of group-0 objects 0..3 from the bot
+        int level;
+        int group, index;               // the choice expected
+    } cases[] = {
+        {"the nearest wins over list order", {{40, 0, 0}, {0, 0, 5}, {3, 0, 0}, {0, 0, -4}}, 0, 0, 2},
+        {"a tie goes to the earlier entry", {{40, 0, 0}, {0, 0, 3}, {-3, 0, 0}, {5, 0, 0}}, 0, 0, 1},
+        {"nothing in sight: the first in the list", {{40, 0, 0}, {0, 0, 9}, {-7, 0, 0}, {30, 0, 0}}, 0, 0, 0},
+        {"a higher group counts once the level allows it", {{40, 0, 0}, {0, 0, 5}, {-5, 0, 0}, {5, 0, 0}}, 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GrowTo(*bot, c.level);
+        for (size_t i = 0; i < 4; ++i) {
+            Object(0, i)->SetActive(true);
+            MoveTo(*Object(0, i), at + c.offsets[i]);
+        }
+        Object(1)->SetActive(c.level >= 1);
+        MoveTo(*Object(1), at + sf::Vec3{0, 0, -2});
+        sf::GameObject* chosen = bot->FindTarget();
+        EXPECT_EQ(chosen, Object(c.group, static_cast<size_t>(c.index)));
+        EXPECT_EQ(bot->IndexItem(), c.index);
+    }
+}
+
+TEST_F(BotTest, GivesUpAClaimWhenAnotherDragonEatsItOrAfterTheClaimTime) {
+    map.bots.sightRadius = 12;
+    map.bots.claimSeconds = 1;
+    // Bots that cannot move never reach their goal.
+    map.bots.speedWeakBots = map.bots.speedStrongBots = std::vector<float>(10, 0);
+    for (int i = 0; i < 3; ++i) AddObject(0, {0, 0, 36});
+    StartWithBots(1);
+    AggressiveBot& bot = *bots[0];
+    const sf::Vec3 at = bot.transform().Position();
+    MoveTo(*Object(0, 0), at + sf::Vec3{0, 0, 8});
+    MoveTo(*Object(0, 1), at + sf::Vec3{3, 0, 0});
+    MoveTo(*Object(0, 2), at + sf::Vec3{-6, 0, 0});
+    auto& flags = (*Find<ScoreManager>()->Targets)[0].IsBusy;
+    // It claimed the first in the list when nothing was near; eaten by the player, the
+    // claim goes and the nearest is next.
+    ASSERT_EQ(bot.Claimed(), Object(0, 0));
+    MoveTo(*Object(0, 0), player->transform().Position());
+    Frames(3);
+    EXPECT_FALSE(Object(0, 0)->ActiveSelf()) << "the player ate it";
+    EXPECT_FALSE(flags[0]);
+    EXPECT_EQ(bot.Claimed(), Object(0, 1));
+    EXPECT_TRUE(flags[1]);
+    // Frozen, the claim does not age; moving, it is given up after claimSeconds and the
+    // object is passed over for the next choice.
+    Run(1.5);
+    EXPECT_EQ(bot.Claimed(), Object(0, 1));
+    manager->GameSetState();
+    Run(1.1);
+    EXPECT_FALSE(flags[1]);
+    EXPECT_EQ(bot.Claimed(), Object(0, 2));
+    EXPECT_TRUE(flags[2]);
+}
+
 TEST_F(BotTest, HuntsASmallerPlayerThenLeavesItAloneForAWhile) {
     StartWithBots(1);
     AggressiveBot& bot = *bots[0];
