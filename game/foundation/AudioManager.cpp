@@ -35,7 +35,7 @@ AudioManager* AudioManager::Instance(sf::Engine& engine) {
 
 void AudioManager::OnCreate() {
     if (auto* audio = engine().Get<sf::Audio>()) audioMixer = audio->Mixer(MixerName);
-    if (auto* panel = engine().FindObjectOfType<VolumeEvents>(true)) {
+    if (auto* panel = volumeEvents) {
         panel->UpdateVolume.Add(this, &AudioManager::SetVolume);
         panel->UpdateLevel.Add(this, &AudioManager::SetLevel);
     }

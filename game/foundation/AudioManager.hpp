@@ -19,6 +19,8 @@ namespace sf { class AudioMixer; class AudioSource; }
 
 namespace skyfang {
 
+class VolumeEvents;
+
 class AudioManager : public sf::Component {
 public:
     static constexpr const char* MixerName = "MasterAudioMixer";
@@ -27,6 +29,9 @@ public:
     static AudioManager* Instance(sf::Engine& engine);
 
     std::string MusicClip;
+    // The settings card's volume events (the scene's, wired by the builder before the
+    // creation hook reads them; the card lives as long).
+    VolumeEvents* volumeEvents = nullptr;
     std::vector<std::string> KillSoundsClips;    // a lost match (stinger)
     std::vector<std::string> WinSoundsClips;     // a won match (stinger)
     std::vector<std::string> MergeSoundsClips;   // by level, lowest first

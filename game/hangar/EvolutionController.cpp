@@ -129,7 +129,7 @@ bool EvolutionController::CellForEvolved() const {
 void EvolutionController::Pay() {
     if (!owed) return;
     if (!CellForEvolved()) {
-        InfoNote::Show(engine(), InfoKind::Hangar);
+        InfoNote::Show(note, InfoKind::Hangar);
         return;
     }
     owed = false;

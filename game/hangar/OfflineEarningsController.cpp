@@ -146,7 +146,7 @@ void OfflineEarningsController::Diamond() {
     auto* wallet = Wallet::Of(engine());
     if (!wallet || !wallet->Diamonds().Spend(WalletSource::OfflineTriple, diamondPrice)) {
         NotEnoughDiamonds.Raise(InfoKind::NotEnoughDiamond);
-        InfoNote::Show(engine(), InfoKind::NotEnoughDiamond);
+        InfoNote::Show(note, InfoKind::NotEnoughDiamond);
         return;
     }
     Pay(3 * totalEarningsInt);

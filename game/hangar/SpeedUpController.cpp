@@ -141,7 +141,7 @@ void SpeedUpController::Diamond() {
     auto* wallet = Wallet::Of(engine());
     if (!wallet || !wallet->Diamonds().Spend(WalletSource::SpeedUp, diamondPrice)) {
         NotEnoughDiamonds.Raise(InfoKind::NotEnoughDiamond);
-        InfoNote::Show(engine(), InfoKind::NotEnoughDiamond);
+        InfoNote::Show(note, InfoKind::NotEnoughDiamond);
         return;
     }
     SpeedUpMinus();

@@ -1,5 +1,6 @@
 #include "game/scenes/MergeShopWindows.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Animator.hpp"
 #include "game/hangar/DragonInfo.hpp"
