@@ -118,8 +118,8 @@ class Sight:
     def __init__(self, img):
         i = img.astype(np.int16)
         r, g, b = i[:, :, 0], i[:, :, 1], i[:, :, 2]
-        # Ink outlines: dark and warm (the ground's colour shows a little through them).
-        food = (r < 90) & (g < 80) & (b < 60) & (r >= b) & (r + g + b > 40)
+        # Ink (43, 33, 24) at 0.9 over sand, grass or tiles: (51-63, 46-53, 28-41).
+        food = (r >= 38) & (r <= 68) & (g >= 30) & (g <= 58) & (b >= 16) & (b <= 46) & (r - b >= 9) & (r - b <= 32) & (r - g <= 16)
         # Vermilion teeth and triangle (213, 94, 0), the teeth laid over the ground at 0.9.
         danger = (np.abs(r - 214) <= 14) & (np.abs(g - 100) <= 14) & (b <= 26)
         # Blue prey ring (0, 114, 178) over the ground at 0.85, and the solid disc badge;
@@ -127,9 +127,11 @@ class Sight:
         prey = (r < 45) & (g > 105) & (g < 140) & (b > 150) & (b < 195) & (b - g < 70)
         # Itself: the navy disc of its own badge, beside its name above the dragon; the
         # dragon is below and right of it (the camera's lag moves both a little).
-        self.me, label = PLAYER_AT.copy(), None
+        # Without it in sight, where its label would be at rest.
+        self.me, label = PLAYER_AT.copy(), (560, 265, 705, 325)
         box = i[200:450, 450:800]
-        navy = (np.abs(box[:, :, 0] - 25) <= 12) & (np.abs(box[:, :, 1] - 32) <= 12) & (np.abs(box[:, :, 2] - 56) <= 14)
+        br, bg, bb = box[:, :, 0], box[:, :, 1], box[:, :, 2]
+        navy = (br >= 12) & (br <= 50) & (bg >= 20) & (bg <= 60) & (bb >= 44) & (bb <= 92) & (bb - br >= 22) & (bb - bg >= 14)
         if navy.sum() > 150:
             ys, xs = np.nonzero(navy)
             badge = np.array([xs.mean() + 450, ys.mean() + 200])
