@@ -19,14 +19,19 @@ namespace sf { class AudioMixer; class AudioSource; }
 
 namespace skyfang {
 
+class VolumeEvents;
+
 class AudioManager : public sf::Component {
 public:
     static constexpr const char* MixerName = "MasterAudioMixer";
 
-    // The cached manager of that engine, else the first one in its scenes (may be null).
+    // The active scene's manager (may be null).
     static AudioManager* Instance(sf::Engine& engine);
 
     std::string MusicClip;
+    // The settings card's volume events (the scene's, wired by the builder before the
+    // creation hook reads them; the card lives as long).
+    VolumeEvents* volumeEvents = nullptr;
     std::vector<std::string> KillSoundsClips;    // a lost match (stinger)
     std::vector<std::string> WinSoundsClips;     // a won match (stinger)
     std::vector<std::string> MergeSoundsClips;   // by level, lowest first
@@ -65,6 +70,7 @@ public:
     sf::AudioSource* MusicSource() const { return musicSource; }
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     void Update() override;
 

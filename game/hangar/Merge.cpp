@@ -19,6 +19,7 @@
 #include "game/save/Wallet.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/hangar/PayoutInterval.hpp"
+#include "game/hangar/MergeController.hpp"
 #include "game/hangar/Trash.hpp"
 
 namespace skyfang {
@@ -42,7 +43,6 @@ int Merge::ColliderLayer(sf::Engine& engine) {
 }
 
 void Merge::OnCreate() {
-    trashHandle = engine().FindObjectOfType<Trash>(true);
     gameObject().layer = ColliderLayer(engine());
 }
 
@@ -138,7 +138,8 @@ void Merge::OnPointerDown(sf::PointerEvent& e) {
 
 void Merge::MouseUp(sf::Vec2 pointer) {
     merges.clear();
-    for (auto* other : engine().FindObjectsOfType<Merge>())
+    auto* mc = controller.Get();
+    for (auto* other : mc ? mc->FieldDragons() : std::vector<Merge*>{})
         if (other->Index == Index && !other->merging) merges.emplace_back(other);
     if (RewardWindowOpen()) return;
     held = true;

@@ -31,12 +31,17 @@ class WorldText;
 
 namespace skyfang {
 
+class MergeController;
+
 struct Cell;
 struct CoinsTable;
 class Trash;
 
 class Merge : public sf::Component, public sf::PointerHandler {
 public:
+    // Set by the MergeController that made it.
+    sf::Handle<MergeController> controller;
+    sf::Handle<Trash> trashHandle;
     sf::Handle<sf::WorldText> MoneyText;   // coins per payout; floats up at each payout
     sf::Handle<sf::WorldText> LevelText;   // the level number (found among the children at start)
     std::string psGrow = "PsGrow";         // effect template where a merged dragon appears
@@ -104,7 +109,6 @@ private:
     void NewDragon(Merge& partner);
 
     const CoinsTable* coinsController = nullptr;
-    sf::Handle<Trash> trashHandle;
     bool held = false;
     bool merging = false;
 };

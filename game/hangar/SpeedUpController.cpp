@@ -129,7 +129,7 @@ void SpeedUpController::ReceivedReward(bool) {
     // The day's last use may have gone to diamonds while the video played.
     if (UsesLeft() <= 0) return;
     SpeedUpMinus();
-    GameTools::AndroidToast(engine(), "获得奖励！");
+    GameTools::RewardToast(engine());
 }
 
 void SpeedUpController::Diamond() {
@@ -141,7 +141,7 @@ void SpeedUpController::Diamond() {
     auto* wallet = Wallet::Of(engine());
     if (!wallet || !wallet->Diamonds().Spend(WalletSource::SpeedUp, diamondPrice)) {
         NotEnoughDiamonds.Raise(InfoKind::NotEnoughDiamond);
-        InfoNote::Show(engine(), InfoKind::NotEnoughDiamond);
+        InfoNote::Show(note, InfoKind::NotEnoughDiamond);
         return;
     }
     SpeedUpMinus();

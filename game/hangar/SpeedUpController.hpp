@@ -16,6 +16,7 @@
 #include "engine/core/Handle.hpp"
 #include "game/foundation/HangarIncome.hpp"
 #include "game/foundation/InfoKind.hpp"
+#include "game/foundation/InfoNote.hpp"
 
 namespace sf {
 class Button;
@@ -32,6 +33,7 @@ struct TaskData;
 
 class SpeedUpController : public SpeedUpStarter {
 public:
+    sf::Handle<InfoNote> note;  // the scene's info note, wired by the builder
     sf::Handle<ModalWindow> speedUpPanel;           // the offer card
     sf::Handle<sf::Button> speedUpBttnPanel;        // opens it (the left column's button)
     sf::Handle<sf::Button> speedUpBttn;             // pay with a video

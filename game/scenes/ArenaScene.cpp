@@ -14,7 +14,11 @@
 #include "game/arena/LeaderboardView.hpp"
 #include "game/arena/StartPanel.hpp"
 #include "game/arena/boosters/Boosters.hpp"
+#include "game/results/InterstitialController.hpp"
+#include "game/results/RankController.hpp"
+#include "game/results/StarController.hpp"
 #include "game/results/WinLosePanel.hpp"
+#include "game/scenes/SceneAudio.hpp"
 #include "game/windows/Loader.hpp"
 #include "game/arena/ArenaPopulation.hpp"
 #include "game/arena/ArenaSounds.hpp"
@@ -93,6 +97,10 @@ void HandOut(sf::Scene& scene, const std::shared_ptr<ArenaContext>& arena) {
     for (auto* start : engine.FindObjectsOfType<StartPanel>(true)) start->loader = loader;
     auto* ads = Ads::Of(engine);
     for (auto* panel : engine.FindObjectsOfType<WinLosePanel>(true)) panel->ads = ads;
+    auto* stars = engine.FindObjectOfType<StarController>(true);
+    for (auto* rank : engine.FindObjectsOfType<RankController>(true)) rank->starController = stars;
+    if (auto* pacing = InterstitialController::Of(engine)) pacing->match = arena->manager;
+    WireSceneAudio(scene);
 }
 
 }  // namespace

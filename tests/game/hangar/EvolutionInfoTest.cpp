@@ -176,7 +176,10 @@ TEST(HangarInfo, TheWheelAndTheSurvivalGateReachTheNote) {
     EXPECT_EQ(info.Shown(), InfoKind::NotEnoughDiamond);
     survival->ReachGold.Raise(InfoKind::Reach);
     EXPECT_EQ(info.Shown(), InfoKind::Reach);
-    EXPECT_EQ(info.textInfo.Get()->text, "Reach the King rank to unlock");
+    // The rank that opens survival, as its button names it, in every language.
+    EXPECT_EQ(info.textInfo.Get()->text, "Reach the Glider rank to unlock");
+    h.game.engine().Get<sf::Localization>()->SetLanguage("ru");
+    EXPECT_EQ(info.textInfo.Get()->text, "Достигните ранга «Планер», чтобы открыть");
 }
 
 }  // namespace

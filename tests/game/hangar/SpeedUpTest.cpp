@@ -5,6 +5,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/windows/ModalWindow.hpp"
+#include "game/rewards/SpinResult.hpp"
 #include "game/hangar/PayoutInterval.hpp"
 #include "game/hangar/SpeedUpController.hpp"
 #include "HangarFixture.hpp"
@@ -132,7 +133,7 @@ TEST(SpeedUp, TheWheelsLongerSpeedUpLeavesLaterOnesAlone) {
     sftest::SetDiamonds(h.Save(), 100);
     OpenOnDay(h, "2026-03-01T10:00:00Z");
     auto& s = SpeedUpOf(h);
-    SpeedUpStarter::Of(h.game.engine())->StartSpeedUp(120);
+    h.game.engine().FindObjectOfType<SpinResult>(true)->speedUp->StartSpeedUp(120);  // as the wheel does
     EXPECT_EQ(h.Save().SpeedUp.SpeedUpCurrCount, 5);
     EXPECT_EQ(h.Save().TaskData.SpeedUpAchievement, 0);
     h.game.StepSeconds(121);
