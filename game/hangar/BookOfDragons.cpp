@@ -43,7 +43,7 @@ void BookOfDragons::OnStart() {
     if (auto* b = openButton.Get()) openClick = b->onClick.Subscribe([this] { Open(); });
     if (auto* a = attention.Get()) a->SetActive(skinData && skinData->ShowAttention);
     // The developer panel's unlock-all opens every entry at once.
-    if (auto* dev = engine().FindObjectOfType<DevSwitchEvents>(true))
+    if (auto* dev = devSwitches)
         devUnlock = dev->UnlockAllDragons.Subscribe([this] {
             for (auto& h : items)
                 if (auto* item = h.Get()) item->UnlockItemDevPanel();

@@ -20,6 +20,8 @@ class Transform;
 
 namespace skyfang {
 
+class DevSwitchEvents;
+
 struct SkinData;
 struct SkinsTable;
 class ItemBookOfDragons;
@@ -27,6 +29,8 @@ class MergeController;
 
 class BookOfDragons : public sf::Component {
 public:
+    // The developer panel's events (the scene's, wired by the builder; it lives as long).
+    DevSwitchEvents* devSwitches = nullptr;
     std::string itemPrefab = "ItemBookOfDragons";  // entry template
     sf::Handle<sf::GameObject> parentItems;  // where entries go (a scroll content)
     sf::Handle<sf::Button> closeWindow;

@@ -94,6 +94,7 @@ void MiniShop::CreateItems() {
             sf::Log::Error("mini shop: item template '{}' is missing", prefabItem);
             break;
         }
+        item->note = note;
         const size_t row = static_cast<size_t>(i);
         if (auto* t = item->Level.Get()) t->text = sf::Format("{0}", i + 1);
         if (auto* t = item->Name.Get()) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "game/foundation/InfoNote.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "game/foundation/InfoKind.hpp"
@@ -26,6 +27,7 @@ class ShopController;
 
 class MiniShop : public sf::Component {
 public:
+    sf::Handle<InfoNote> note;  // the scene's info note, wired by the builder
     struct Tab {
         sf::Handle<sf::Button> TabBttn;
         sf::Handle<sf::GameObject> TabShadow;  // shown while the tab is not chosen

@@ -139,7 +139,7 @@ void ChestController::ReceivedReward(bool) {
     RandomTresurePanel();
     currentTime = 0;
     isCurrentReward = false;
-    GameTools::AndroidToast(engine(), "获得奖励！");
+    GameTools::RewardToast(engine());
 }
 
 void ChestController::RandomTresurePanel() {

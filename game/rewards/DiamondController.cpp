@@ -119,7 +119,7 @@ void DiamondController::ReceivedRewardMerge(bool clicked) {
     wallet->Diamonds().Earn(WalletSource::MergeRewardVideo, diamondData->StartCount);
     if (auto* w = mergeWindow.Get()) w->Close();
     SetText();
-    GameTools::AndroidToast(engine(), "获得奖励！");
+    GameTools::RewardToast(engine());
     if (!clicked)
         if (auto* a = ads.Get()) a->PlacementEventWatch("diamond_merge");
 }

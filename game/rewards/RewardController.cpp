@@ -90,7 +90,7 @@ void RewardController::ReceivedReward(bool) {
     if (reward) reward->CountReward = std::max(reward->CountReward - 1, 0);
     UpdateLabel();
     if (auto* audio = AudioManager::Instance(engine())) audio->PlayCue("Reward");
-    GameTools::AndroidToast(engine(), "获得奖励！");
+    GameTools::RewardToast(engine());
 }
 
 void RewardController::Hide() {

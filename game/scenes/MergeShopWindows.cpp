@@ -1,5 +1,6 @@
 #include "game/scenes/MergeShopWindows.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Animator.hpp"
 #include "game/hangar/DragonInfo.hpp"
@@ -46,8 +47,14 @@ void WireInfoNote(sf::Scene& scene) {
     DragonInfo* note = info;
     if (auto* wheel = engine.FindObjectOfType<SpinController>(true))
         wheel->NotEnoughDiamond.Subscribe(*info, [note](InfoKind k) { note->SetInfo(k); });
-    if (auto* survival = engine.FindObjectOfType<SurvivalMode>(true))
-        survival->ReachGold.Subscribe(*info, [note](InfoKind k) { note->SetInfo(k); });
+    if (auto* survival = engine.FindObjectOfType<SurvivalMode>(true)) {
+        // The note names the rank that opens survival, as the button under it does.
+        sf::Handle<SurvivalMode> mode(survival);
+        survival->ReachGold.Subscribe(*info, [note, mode](InfoKind k) {
+            if (auto* m = mode.Get()) note->reachRankTerm = m->RankTerm();
+            note->SetInfo(k);
+        });
+    }
 }
 
 }  // namespace skyfang
