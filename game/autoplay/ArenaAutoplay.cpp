@@ -66,7 +66,7 @@ ArenaAutoplay::Skill ArenaAutoplay::SkillOf(PlayerModel model) {
     newcomer.headingErrorDegrees = 30;
     newcomer.stickMin = 0.7f;
     newcomer.stickMax = 1.0f;
-    newcomer.fleeRadius = 5;
+    newcomer.fleeRadius = -1;  // a danger mark within a hunt's reach
     switch (model) {
         case PlayerModel::Strong: break;
         case PlayerModel::Newcomer: s = newcomer; break;
@@ -247,7 +247,7 @@ void ArenaAutoplay::Update() {
         Release();
         return;
     }
-    fleeRadius = skill.fleeRadius;
+    fleeRadius = skill.fleeRadius >= 0 ? skill.fleeRadius : huntRange;
     const float dt = engine().time().deltaTime;
     const sf::Vec2 pos = self->transform().Position().XZ();
     const double now = engine().time().time;
