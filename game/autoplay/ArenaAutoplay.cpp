@@ -1,5 +1,7 @@
 #include "game/autoplay/ArenaAutoplay.hpp"
 
+#include <optional>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -155,6 +157,25 @@ bool ArenaAutoplay::Sees(sf::Vec3 point) const {
     return InCameraView(*camera, point) && !HiddenByScenery(scenery, camera->transform().Position(), point);
 }
 
+// The ground rectangle (x, z) that holds every point at height the camera's picture can
+// show: the picture's corners cast onto that plane, and a unit of slack. Empty when
+// everything may be seen (no window view, no camera) or a corner looks above the plane.
+std::optional<ArenaAutoplay::Bounds> ArenaAutoplay::GroundShown(float height) const {
+    if (!skill.windowView) return std::nullopt;
+    const auto* graphics = engine().Get<sf::Graphics>();
+    const sf::Camera* camera = graphics ? graphics->MainCamera() : nullptr;
+    if (!camera) return std::nullopt;
+    const sf::Vec2 size = camera->PixelSize();
+    Bounds b{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+    for (sf::Vec2 corner : {sf::Vec2{0, 0}, sf::Vec2{size.x, 0}, size, sf::Vec2{0, size.y}}) {
+        sf::Vec3 at;
+        if (!camera->ScreenToGround(corner, height, at)) return std::nullopt;
+        b.min = {std::min(b.min.x, at.x - 1), std::min(b.min.y, at.z - 1)};
+        b.max = {std::max(b.max.x, at.x + 1), std::max(b.max.y, at.z + 1)};
+    }
+    return b;
+}
+
 // The level a dragon's badge shows (as an index); without marks, its own.
 int ArenaAutoplay::LevelShown(const Bot& dragon, int own) const {
     if (!skill.windowView) return dragon.Level();
@@ -180,12 +201,15 @@ ArenaAutoplay::View ArenaAutoplay::Look(const Bot& self) {
     // Food a little above the ground, dragons at their bodies' height.
     constexpr float FoodHeight = 0.3f, DragonHeight = 1.0f;
     if (items && items->Targets) {
-        // The outlines mark exactly the groups up to the player's level.
+        // The outlines mark exactly the groups up to the player's level. Food outside the
+        // ground the picture shows is passed over before the finer look.
+        const std::optional<Bounds> shown = GroundShown(FoodHeight);
         const auto& groups = *items->Targets;
         for (size_t g = 0; g < groups.size() && static_cast<int>(g) <= v.level; ++g)
             for (auto& t : groups[g].Targets)
                 if (t && t->ActiveInHierarchy()) {
                     const sf::Vec3 p = t->transform().Position();
+                    if (shown && !shown->Holds(p)) continue;
                     if (Sees({p.x, FoodHeight, p.z})) v.food.push_back(p.XZ());
                 }
     }

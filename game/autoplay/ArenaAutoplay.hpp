@@ -19,6 +19,7 @@
 // the stick at 80 % and aims up to 45 degrees off; NewcomerKeys is a newcomer on the
 // arrow keys (eight directions, always full). Idle never steers nor touches (it still
 // presses through the final board).
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -106,6 +107,11 @@ public:
 private:
     View Look(const Bot& self);
     bool Sees(sf::Vec3 point) const;
+    struct Bounds {
+        sf::Vec2 min, max;  // x, z
+        bool Holds(sf::Vec3 p) const { return p.x >= min.x && p.x <= max.x && p.z >= min.y && p.z <= max.y; }
+    };
+    std::optional<Bounds> GroundShown(float height) const;
     int LevelShown(const Bot& dragon, int own) const;
     sf::Vec2 Imprecise(sf::Vec2 dir);
     void Act(double now);
