@@ -149,12 +149,19 @@ void ArenaAutoplay::RefreshCache() {
 }
 
 // Inside the camera's picture and not behind scenery, as seen from the camera.
-bool ArenaAutoplay::Sees(sf::Vec3 point) const {
-    if (!skill.windowView) return true;
+// What the window shows at this moment; empty when everything counts as seen (no window
+// view, no camera).
+std::optional<ArenaAutoplay::Sight> ArenaAutoplay::SightNow() const {
+    if (!skill.windowView) return std::nullopt;
     const auto* graphics = engine().Get<sf::Graphics>();
     const sf::Camera* camera = graphics ? graphics->MainCamera() : nullptr;
-    if (!camera) return true;
-    return InCameraView(*camera, point) && !HiddenByScenery(scenery, camera->transform().Position(), point);
+    if (!camera) return std::nullopt;
+    return Sight{camera->Projection(), camera->PixelSize(), camera->transform().Position()};
+}
+
+bool ArenaAutoplay::Sees(const std::optional<Sight>& sight, sf::Vec3 point) const {
+    if (!sight) return true;
+    return InCameraView(sight->projection, sight->size, point) && !HiddenByScenery(scenery, sight->eye, point);
 }
 
 // The ground rectangle (x, z) that holds every point at height the camera's picture can
@@ -200,6 +207,7 @@ ArenaAutoplay::View ArenaAutoplay::Look(const Bot& self) {
     v.level = self.Level();
     // Food a little above the ground, dragons at their bodies' height.
     constexpr float FoodHeight = 0.3f, DragonHeight = 1.0f;
+    const std::optional<Sight> sight = SightNow();
     if (items && items->Targets) {
         // The outlines mark exactly the groups up to the player's level. Food outside the
         // ground the picture shows is passed over before the finer look.
@@ -210,14 +218,14 @@ ArenaAutoplay::View ArenaAutoplay::Look(const Bot& self) {
                 if (t && t->ActiveInHierarchy()) {
                     const sf::Vec3 p = t->transform().Position();
                     if (shown && !shown->Holds(p)) continue;
-                    if (Sees({p.x, FoodHeight, p.z})) v.food.push_back(p.XZ());
+                    if (Sees(sight, {p.x, FoodHeight, p.z})) v.food.push_back(p.XZ());
                 }
     }
     for (auto& h : dragons) {
         Bot* b = h.Get();
         if (!b || b == &self || b->Eaten() || !b->gameObject().ActiveInHierarchy()) continue;
         const sf::Vec3 p = b->transform().Position();
-        if (!Sees({p.x, DragonHeight, p.z})) continue;
+        if (!Sees(sight, {p.x, DragonHeight, p.z})) continue;
         v.dragons.push_back({p.XZ(), LevelShown(*b, v.level), b->transform().LossyScale().x});
     }
     return v;

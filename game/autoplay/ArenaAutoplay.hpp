@@ -25,6 +25,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/core/Random.hpp"
 #include "game/arena/ArenaContext.hpp"
 #include "game/arena/MapData.hpp"
@@ -106,7 +107,13 @@ public:
 
 private:
     View Look(const Bot& self);
-    bool Sees(sf::Vec3 point) const;
+    struct Sight {
+        sf::Camera::Projector projection;
+        sf::Vec2 size;
+        sf::Vec3 eye;
+    };
+    std::optional<Sight> SightNow() const;
+    bool Sees(const std::optional<Sight>& sight, sf::Vec3 point) const;
     struct Bounds {
         sf::Vec2 min, max;  // x, z
         bool Holds(sf::Vec3 p) const { return p.x >= min.x && p.x <= max.x && p.z >= min.y && p.z <= max.y; }

@@ -49,8 +49,11 @@ bool CutsCylinder(const MapObstacle& o, sf::Vec3 a, sf::Vec3 b) {
 }  // namespace
 
 bool InCameraView(const sf::Camera& camera, sf::Vec3 point) {
-    const sf::Vec3 s = camera.WorldToScreen(point);
-    const sf::Vec2 size = camera.PixelSize();
+    return InCameraView(camera.Projection(), camera.PixelSize(), point);
+}
+
+bool InCameraView(const sf::Camera::Projector& projection, sf::Vec2 size, sf::Vec3 point) {
+    const sf::Vec3 s = projection(point);
     return s.z > 0 && s.x >= 0 && s.y >= 0 && s.x <= size.x && s.y <= size.y;
 }
 
