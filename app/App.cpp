@@ -11,6 +11,7 @@
 #include "app/ReplayRun.hpp"
 #include "app/Runtime.hpp"
 #include "app/SceneTable.hpp"
+#include "game/foundation/GameVersion.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/core/DataFolderLock.hpp"
@@ -200,7 +201,7 @@ int RunGame(const Options& o, bool processEnds, const Replay* playback) {
         std::cerr << "skyfang: cannot write the log in " << o.dataDir << ": " << e.what() << "\n";
         return 2;
     }
-    sf::Log::Info("Sky Fang Clash {} starting; data folder {}", SKYFANG_VERSION, o.dataDir.string());
+    sf::Log::Info("Sky Fang Clash {} starting; data folder {}", GameVersion(), o.dataDir.string());
     if (const int stale = sf::RemoveStaleTemporaryFiles(o.dataDir))
         sf::Log::Info("removed {} temporary file{} an earlier run left mid-write", stale, stale == 1 ? "" : "s");
 

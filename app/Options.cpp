@@ -11,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "game/foundation/GameVersion.hpp"
 #include "engine/platform/LocalClock.hpp"
 
 namespace skyfang {
@@ -106,7 +107,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
             },
             "TIME"));
     app.add_option("--replay", o.replay, "Play a recorded match back (headless or in a window)");
-    app.set_version_flag("--version", std::string("skyfang ") + SKYFANG_VERSION, "Print the version and exit");
+    app.set_version_flag("--version", std::string("skyfang ") + GameVersion(), "Print the version and exit");
     app.add_flag("--frame-stats", o.frameStats,
                  "At quit, print frames and p50/p90/p99/max frame time for the run and per scene, and memory");
     try {

@@ -9,7 +9,7 @@ PACKAGES=(
   libbox2d-dev librecast-dev nlohmann-json3-dev libssl-dev openssl
   libfmt-dev libspdlog-dev libcli11-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfontconfig-dev fontconfig
+  libfontconfig-dev fontconfig libunibreak-dev
   fonts-wqy-microhei fonts-dejavu-core
   xvfb xauth sox xdg-utils desktop-file-utils appstream man-db
   xdotool x11-apps python3-numpy

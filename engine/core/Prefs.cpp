@@ -19,6 +19,36 @@ double ShortestDouble(float f) {
     if (!std::isfinite(f)) return 0;
     return std::strtod(fmt::format("{}", f).c_str(), nullptr);
 }
+// The text with every byte that is no part of well-formed UTF-8 replaced by U+FFFD, so
+// one bad byte in a value costs that value's spelling, not the whole file.
+std::string RepairUtf8(std::string_view in, int& replaced) {
+    std::string out;
+    out.reserve(in.size());
+    replaced = 0;
+    for (size_t i = 0; i < in.size();) {
+        const auto c = static_cast<unsigned char>(in[i]);
+        size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool ok = n > 0 && i + n <= in.size();
+        for (size_t k = 1; ok && k < n; ++k) ok = (static_cast<unsigned char>(in[i + k]) & 0xC0) == 0x80;
+        if (ok && n > 1) {
+            // No overlong forms, no surrogates, nothing past U+10FFFF.
+            char32_t cp = c & (0x7F >> n);
+            for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(in[i + k]) & 0x3F);
+            static constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+            ok = cp >= least[n] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+        }
+        if (ok) {
+            out.append(in.substr(i, n));
+            i += n;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++replaced;
+            ++i;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 Prefs::Prefs(std::filesystem::path f) : file(std::move(f)) {}
@@ -33,7 +63,21 @@ void Prefs::Load() {
         return;
     }
     int skipped = 0;
-    if (!Parse(text, skipped)) {
+    bool parsed = Parse(text, skipped);
+    if (!parsed) {
+        // Bytes that are not UTF-8 make the JSON reader refuse the whole file; read it
+        // with those bytes replaced (the file as it was is still kept aside).
+        int replaced = 0;
+        const std::string repaired = RepairUtf8(text, replaced);
+        if (replaced > 0 && Parse(repaired, skipped)) {
+            const auto kept = KeepAside(file, ".damaged");
+            Log::Warn("prefs: {} held {} byte{} that are not UTF-8, replaced; the rest loaded{}", file.string(),
+                      replaced, replaced == 1 ? "" : "s",
+                      kept.empty() ? "" : fmt::format(" (the file as it was is kept as {})", kept.filename().string()));
+            parsed = true;
+        }
+    }
+    if (!parsed) {
         const auto kept = KeepAside(file, ".unreadable");
         if (kept.empty())
             Log::Warn("prefs: {} is not valid JSON and could not be copied aside; starting with empty preferences",

@@ -2,7 +2,8 @@
 // The engine's key-value preferences store: int, float and string values, kept as a
 // JSON file in the data folder and written on Save() (the engine saves on pause and
 // quit). A damaged file is logged, kept aside as "<file>.unreadable-<time>" (said so
-// only when the copy was made) and replaced.
+// only when the copy was made) and replaced. A file whose only fault is bytes that are
+// not UTF-8 loads with those bytes replaced (kept aside as "<file>.damaged-<time>").
 #include <filesystem>
 #include <map>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include <cstdlib>
 
@@ -101,7 +102,39 @@ std::string Localization::SystemLocale() {
     return {};
 }
 
-std::string FormatTerm(std::string_view format, const std::vector<std::string>& args) {
+int PluralForm(std::string_view code, long long n) {
+    const std::string_view lang = code.substr(0, code.find_first_of("-_"));
+    if (n < 0) n = -n;
+    if (lang == "ru" || lang == "uk" || lang == "be") {
+        if (n % 10 == 1 && n % 100 != 11) return 0;
+        if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return 1;
+        return 2;
+    }
+    if (lang == "zh" || lang == "ja" || lang == "ko") return 0;
+    return n == 1 ? 0 : 1;
+}
+
+namespace {
+
+// The form of "a|b|c" for the count text (the last form for what is no whole number).
+std::string_view PluralOf(std::string_view forms, const std::string& count, std::string_view code) {
+    long long n = 0;
+    const auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), n);
+    const bool whole = ec == std::errc() && end == count.data() + count.size() && !count.empty();
+    std::vector<std::string_view> list;
+    for (size_t start = 0;;) {
+        const size_t bar = forms.find('|', start);
+        list.push_back(forms.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        if (bar == std::string_view::npos) break;
+        start = bar + 1;
+    }
+    const size_t i = whole ? static_cast<size_t>(PluralForm(code, n)) : list.size() - 1;
+    return list[std::min(i, list.size() - 1)];
+}
+
+}  // namespace
+
+std::string FormatTerm(std::string_view format, const std::vector<std::string>& args, std::string_view code) {
     std::string out;
     out.reserve(format.size());
     for (size_t i = 0; i < format.size(); ++i) {
@@ -113,6 +146,14 @@ std::string FormatTerm(std::string_view format, const std::vector<std::string>& 
                 out += args[n];
                 i = j;
                 continue;
+            }
+            if (j > i + 1 && j < format.size() && format[j] == ':' && n < args.size()) {
+                const size_t close = format.find('}', j);
+                if (close != std::string_view::npos) {
+                    out += PluralOf(format.substr(j + 1, close - j - 1), args[n], code);
+                    i = close;
+                    continue;
+                }
             }
         }
         out += format[i];

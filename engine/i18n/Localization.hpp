@@ -71,7 +71,16 @@ private:
     int current = 0;
 };
 
-// Replaces "{0}", "{1}", ... in format with the arguments; other braces stay.
-std::string FormatTerm(std::string_view format, const std::vector<std::string>& args);
+// Replaces "{0}", "{1}", ... in format with the arguments; other braces stay. A count's
+// word takes the language's plural form: "{0:монета|монеты|монет}" picks by the whole
+// number argument 0 holds (PluralForm of languageCode; past the listed forms, or for an
+// argument that is no whole number, the last form), so "+{0} {0:монета|монеты|монет}"
+// reads "+1 монета", "+3 монеты", "+5 монет".
+std::string FormatTerm(std::string_view format, const std::vector<std::string>& args,
+                       std::string_view languageCode = "en");
+// Which plural form a count takes: Russian (and the other East Slavic languages) one,
+// few, many (0, 1, 2); Chinese, Japanese and Korean have one form (0); the rest one and
+// other (0, 1).
+int PluralForm(std::string_view languageCode, long long n);
 
 }  // namespace sf

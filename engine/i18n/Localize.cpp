@@ -68,7 +68,7 @@ void Localize::OnLocalize() {
     std::vector<std::string> texts;
     texts.reserve(args.size());
     for (const TermArg& a : args) texts.push_back(a.Resolve(loc));
-    target->SetLocalizedText(FormatTerm(value, texts));
+    target->SetLocalizedText(FormatTerm(value, texts, loc->CurrentLanguageCode()));
 }
 
 }  // namespace sf

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/i18n/Localization.hpp"
 #include "engine/platform/Analytics.hpp"
 #include "engine/platform/JavaBridge.hpp"
 #include "engine/platform/MessageReceiver.hpp"
@@ -45,7 +46,7 @@ void AddReportReceiver(Scene& scene, const SdkSettings& settings, Text& status) 
         auto report = nlohmann::json::parse(message, nullptr, false);
         std::string function = report.is_object() ? report.value("function", "?") : "?";
         if (label) label->text = "Last report: " + function;
-        if (auto* toast = engine.Get<Toast>(); toast && function == "onReward") toast->Show("获得奖励！");
+        if (auto* toast = engine.Get<Toast>(); toast && function == "onReward") toast->Show(engine.Get<Localization>() ? engine.Get<Localization>()->GetTerm("Toast reward") : "Reward received!");
         // Each report also goes to analytics (written on quit), so a headless run leaves lines to check.
         if (auto* analytics = engine.Get<Analytics>())
             analytics->ReportEvent("sandbox_sdk_report",
@@ -107,7 +108,7 @@ PlatformSandboxButtons AddPlatformSandbox(Scene& scene) {
     musicSwitch.onClick.Subscribe(musicSwitch, [mixer] { SwitchParameter(mixer, "Music"); });
     sfxSwitch.onClick.Subscribe(sfxSwitch, [mixer] { SwitchParameter(mixer, "SFX"); });
     toastButton.onClick.Subscribe(toastButton, [&engine] {
-        if (auto* toast = engine.Get<Toast>()) toast->Show("获得奖励！");
+        if (auto* toast = engine.Get<Toast>()) toast->Show(engine.Get<Localization>() ? engine.Get<Localization>()->GetTerm("Toast reward") : "Reward received!");
     });
     if (auto* toast = engine.Get<Toast>()) toast->Show("Platform sandbox: this is a toast");
     return {Handle<Button>(reward), Handle<Button>(interstitial), Handle<Button>(banner)};

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/i18n/Localization.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/JavaBridge.hpp"
 #include "engine/platform/Quit.hpp"
@@ -178,6 +179,14 @@ void PublisherSdk::BeginFrame(Engine&) {
 
 float PublisherSdk::BannerHeight(Vec2 screen) { return std::clamp(screen.y * 0.08f, 40.0f, 90.0f); }
 
+// The overlay's words in the player's language; the English stands in where the table
+// has no such term (tools and tests without one).
+std::string PublisherSdk::Words(const char* term, const char* english, const std::string& arg) const {
+    std::string text = english;
+    if (auto* loc = engine.Get<Localization>()) loc->TryGetTerm(term, text);
+    return FormatTerm(text, {arg});
+}
+
 void PublisherSdk::DrawBanner(DrawList& list, Vec2 screen) const {
     const float h = BannerHeight(screen);
     const Rect strip{0, screen.y - h, screen.x, h};
@@ -187,11 +196,11 @@ void PublisherSdk::DrawBanner(DrawList& list, Vec2 screen) const {
     small.size = h * 0.28f;
     small.color = Color::Rgba8(120, 110, 90);
     small.align = TextAlign::UpperLeft;
-    list.Text({8, strip.y + 4, h * 2, h * 0.35f}, "Ad", small);
+    list.Text({8, strip.y + 4, h * 2, h * 0.35f}, Words("Ad label", "Ad"), small);
     TextStyle text;
     text.size = h * 0.4f;
     text.color = Color::Rgba8(60, 60, 70);
-    list.Text(strip, "Simulated banner ad", text);
+    list.Text(strip, Words("Ad banner", "Simulated banner ad"), text);
 }
 
 void PublisherSdk::DrawAd(DrawList& list, Vec2 screen) const {
@@ -208,7 +217,10 @@ void PublisherSdk::DrawAd(DrawList& list, Vec2 screen) const {
     title.size = h * 0.11f;
     title.bold = true;
     list.Text({card.x, card.y + h * 0.66f, w, h * 0.16f},
-              reward ? "Rewarded video" : (ad->fullVideo ? "Full-screen video" : "Advertisement"), title);
+              reward ? Words("Ad rewarded video", "Rewarded video")
+                     : (ad->fullVideo ? Words("Ad full-screen video", "Full-screen video")
+                                      : Words("Ad advertisement", "Advertisement")),
+              title);
     // Progress along the bottom of the card.
     list.Quad({card.x, card.y + h - 8, w, 8}, Color(1, 1, 1, 0.2f));
     list.Quad({card.x, card.y + h - 8, w * t, 8}, Color::Rgba8(255, 196, 64));
@@ -218,7 +230,8 @@ void PublisherSdk::DrawAd(DrawList& list, Vec2 screen) const {
     count.size = std::clamp(screen.y * 0.04f, 16.0f, 48.0f);
     count.align = TextAlign::MiddleLeft;
     const Rect close = CloseButton(screen);
-    const std::string label = reward ? fmt::format("Reward in {} s", left) : fmt::format("Ad ends in {} s", left);
+    const std::string label = reward ? Words("Ad reward in", "Reward in {0} s", std::to_string(left))
+                                     : Words("Ad ends in", "Ad ends in {0} s", std::to_string(left));
     list.Text({close.h * 0.4f, close.y, screen.x * 0.5f, close.h}, label, count);
 
     const Vec2 c{close.x + close.w / 2, close.y + close.h / 2};

@@ -91,6 +91,7 @@ private:
     void Send(const std::string& function, const std::string& message, const std::string& position, AdKind kind);
     Vec2 Screen() const;
     void DrawAd(DrawList& list, Vec2 screen) const;
+    std::string Words(const char* term, const char* english, const std::string& arg = {}) const;
     void DrawBanner(DrawList& list, Vec2 screen) const;
 
     Engine& engine;

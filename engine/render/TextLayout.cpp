@@ -1,6 +1,7 @@
 #include "engine/render/TextLayout.hpp"
 
 #include <SDL_ttf.h>
+#include <linebreak.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,29 +20,31 @@ float Width(TTF_Font* face, const std::string& s) {
     return static_cast<float>(w);
 }
 
-// Pieces that may not be split: a word with its trailing spaces, or one character of
-// a script that breaks anywhere.
+// Pieces that may not be split, by the Unicode line breaking rules (UAX #14, through
+// libunibreak): a word with its trailing spaces, one Chinese character with the
+// punctuation that may not start a line ("，", "。", "）") or end one ("（", "“"), a
+// number with its sign. A line only breaks between pieces.
 std::vector<std::string> Tokens(const std::vector<char32_t>& cps) {
+    static const bool initialised = [] {
+        init_linebreak();
+        return true;
+    }();
+    (void)initialised;
     std::vector<std::string> out;
+    if (cps.empty()) return out;
+    std::vector<utf32_t> text(cps.begin(), cps.end());
+    std::vector<char> breaks(text.size());
+    // Chinese text takes libunibreak's Chinese tailoring, where “ and ” open and close
+    // (elsewhere they may go either way).
+    const bool chinese = std::any_of(cps.begin(), cps.end(), [](char32_t cp) { return BreaksAnywhere(cp); });
+    set_linebreaks_utf32(text.data(), text.size(), chinese ? "zh" : nullptr, breaks.data());
     std::string cur;
-    bool inSpaces = false;
-    for (char32_t cp : cps) {
-        const bool space = cp == ' ' || cp == '\t';
-        if (BreaksAnywhere(cp)) {
-            if (!cur.empty()) out.push_back(std::move(cur));
-            cur.clear();
-            AppendUtf8(cur, cp);
-            out.push_back(std::move(cur));
-            cur.clear();
-            inSpaces = false;
-            continue;
-        }
-        if (!space && inSpaces) {
+    for (size_t i = 0; i < cps.size(); ++i) {
+        AppendUtf8(cur, cps[i]);
+        if (breaks[i] == LINEBREAK_ALLOWBREAK || breaks[i] == LINEBREAK_MUSTBREAK) {
             out.push_back(std::move(cur));
             cur.clear();
         }
-        inSpaces = space;
-        AppendUtf8(cur, cp);
     }
     if (!cur.empty()) out.push_back(std::move(cur));
     return out;

@@ -1,7 +1,7 @@
 #pragma once
-// Line breaking and measuring of UTF-8 text with SDL_ttf: explicit line breaks,
-// wrapping at spaces, and between any two characters of scripts written without
-// spaces (Chinese). Shared by Graphics::MeasureText and the painter, so a text
+// Line breaking and measuring of UTF-8 text with SDL_ttf: explicit line breaks, and
+// wrapping where the Unicode line breaking rules allow it (libunibreak): at spaces,
+// between Chinese characters but never before "，" or "。" nor after "（". Shared by Graphics::MeasureText and the painter, so a text
 // measured is laid out the same way when drawn.
 #include <string>
 #include <string_view>

@@ -13,12 +13,15 @@
 //      up; a drag taken by another handler than the press's cancels the click;
 //   4. a release over the pressed element without a drag gives OnPointerClick;
 //   5. a turn of the mouse wheel goes to the first OnScroll handler from the hit object up.
-// It also keeps the selected Selectable (an InputField takes typing while selected).
+// It also keeps the selected Selectable (an InputField takes typing while selected),
+// and raises ButtonPressed for every button press that goes through, whatever made it
+// (a click, a key, the built-in player): the one place an interface sound listens to.
 // Register: the constructor adds it to engine.services(); the owner adds it to the
 // engine's subsystems.
 #include <functional>
 #include <vector>
 
+#include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Subsystem.hpp"
@@ -26,6 +29,7 @@
 
 namespace sf {
 
+class Button;
 class Canvas;
 class Component;
 class Engine;
@@ -40,6 +44,9 @@ public:
     ~EventSystem() override;
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
+
+    // Raised by Button::Press before the button's own onClick.
+    Event<Button&> ButtonPressed;
 
     // Pixels the pointer must move from the press before a drag begins (unless the
     // handler that took the press names its own, PointerHandler::DragThreshold).

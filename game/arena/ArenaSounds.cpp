@@ -8,11 +8,13 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "game/arena/BotController.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/KillController.hpp"
 #include "game/arena/TimerManager.hpp"
 #include "game/arena/boosters/BoosterCollider.hpp"
 #include "game/arena/boosters/BoosterType.hpp"
+#include "game/arena/bots/AggressiveBot.hpp"
 #include "game/arena/bots/Player.hpp"
 #include "game/foundation/AudioManager.hpp"
 
@@ -28,7 +30,7 @@ void ArenaSounds::OnStart() {
     if (auto* p = player.Get()) {
         p->OnEat().Subscribe(*this, [this](sf::Transform& eaten) { Cue(BiteFor(Bot::GroupOfTag(eaten.gameObject().tag))); });
         p->OnGrow().Subscribe(*this, [this] { Cue(levelUpClip); });
-        p->OnHunted.Subscribe(*this, [this] { Hunted(); });
+        p->OnHunted.Subscribe(*this, [this] { Hunted("a hunt decided"); });
     }
     if (auto* k = kills.Get()) k->PlayerKillUpd.Subscribe(*this, [this] { Cue(eatDragonClip); });
     if (auto* b = boosters.Get()) b->GetBooster.Subscribe(*this, [this](int kind) {
@@ -38,11 +40,11 @@ void ArenaSounds::OnStart() {
     if (auto* m = gameManager.Get()) m->UpdGameState.Subscribe(*this, [this](GameState s) { StateChanged(s); });
 }
 
-void ArenaSounds::Hunted() {
+void ArenaSounds::Hunted(const char* why) {
     const double now = engine().time().time;
     if (now - lastHunted < huntedCooldown) return;
     lastHunted = now;
-    sf::Log::Info("sound: hunted cue at {:.2f} s", now);
+    sf::Log::Info("sound: hunted cue at {:.2f} s ({})", now, why);
     Cue(huntedClip);
 }
 
@@ -71,6 +73,37 @@ void ArenaSounds::Update() {
     if (!m || !IsRunning(m->State())) return;
     WatchBoosters();
     WatchClock();
+    WatchHunters();
+}
+
+// A bigger dragon that moved straight at the player since the last frame, from close
+// enough to reach it soon, is taken for a hunter before its hunt is decided.
+void ArenaSounds::WatchHunters() {
+    Player* p = player.Get();
+    BotController* c = botController.Get();
+    if (!p || !c) return;
+    const auto& bots = c->Bots();
+    lastPlaces.resize(bots.size());
+    placed.resize(bots.size(), false);
+    const sf::Vec3 at = p->transform().Position();
+    for (size_t i = 0; i < bots.size(); ++i) {
+        AggressiveBot* b = bots[i].Get();
+        if (!b || b->Eaten() || !b->gameObject().ActiveInHierarchy()) {
+            placed[i] = false;
+            continue;
+        }
+        const sf::Vec3 place = b->transform().Position();
+        if (placed[i] && b->Level() > p->Level()) {
+            sf::Vec3 toPlayer = at - place, moved = place - lastPlaces[i];
+            toPlayer.y = moved.y = 0;
+            const float reach = std::sqrt(std::max(b->distance, 0.0f)) * warnReach;
+            if (toPlayer.SqrLength() < reach * reach && moved.SqrLength() > 1e-8f &&
+                sf::Vec3::Dot(moved.Normalized(), toPlayer.Normalized()) > warnHeading)
+                Hunted("a bigger dragon flying at the player");
+        }
+        lastPlaces[i] = place;
+        placed[i] = true;
+    }
 }
 
 // A kind counts as running from the frame after its pick-up until its effect ends.

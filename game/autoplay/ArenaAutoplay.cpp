@@ -68,7 +68,7 @@ ArenaAutoplay::Skill ArenaAutoplay::SkillOf(PlayerModel model) {
     newcomer.headingErrorDegrees = 30;
     newcomer.stickMin = 0.7f;
     newcomer.stickMax = 1.0f;
-    newcomer.fleeRadius = 5;
+    newcomer.fleeRadius = -1;  // a danger mark within a hunt's reach
     switch (model) {
         case PlayerModel::Strong: break;
         case PlayerModel::Newcomer: s = newcomer; break;
@@ -268,16 +268,18 @@ void ArenaAutoplay::Update() {
         Release();
         return;
     }
+    if (!rngSeeded) {
+        // Its own draws, so its imprecision leaves the match's other random numbers alone:
+        // one draw from the game's source, at the same frame whatever the model, and no
+        // more (a replay plays the match with the built-in player's presses, not its model).
+        rng.Seed(engine().random().Next());
+        rngSeeded = true;
+    }
     if (skill.idle) {
         Release();
         return;
     }
-    if (!rngSeeded) {
-        // Its own draws, so its imprecision leaves the match's other random numbers alone.
-        rng.Seed(engine().random().Next());
-        rngSeeded = true;
-    }
-    fleeRadius = skill.fleeRadius;
+    fleeRadius = skill.fleeRadius >= 0 ? skill.fleeRadius : huntRange;
     const float dt = engine().time().deltaTime;
     const sf::Vec2 pos = self->transform().Position().XZ();
     const double now = engine().time().time;
@@ -319,7 +321,7 @@ void ArenaAutoplay::Update() {
             if ((pos - lastPosition).Length() < StuckDistance) {
                 // Something stands between it and its food: give that food up for a while.
                 if (hasTarget) blocked.push_back({target, now + BlockedSeconds});
-                const float side = engine().random().Value() < 0.5f ? 1.0f : -1.0f;
+                const float side = rng.Value() < 0.5f ? 1.0f : -1.0f;
                 sidestep = sf::Vec2{-heading.y, heading.x} * side;
                 sidestepTime = SidestepSeconds;
             }

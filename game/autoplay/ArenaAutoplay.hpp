@@ -60,7 +60,7 @@ public:
         float stickMin = 1;            // how far it pushes the stick, drawn per decision
         float stickMax = 1;
         bool keys = false;             // steers with the arrow keys: eight directions
-        float fleeRadius = 9;          // plus the bigger dragon's scale
+        float fleeRadius = 9;          // plus the bigger dragon's scale; below 0: huntRange
     };
     static Skill SkillOf(PlayerModel model);
     void SetModel(PlayerModel model);
@@ -75,6 +75,9 @@ public:
     // camera, and the marks whose badges tell the other dragons' levels.
     std::vector<MapObstacle> scenery;
     sf::Handle<ArenaMarks> marks;
+    // How near a bigger bot comes before it may hunt (the map's); a newcomer turns away
+    // from a danger mark within it.
+    float huntRange = 7;
     sf::Handle<LeaderboardView> boardView;  // the final board, wired by the builder
 
     // What the player sees when it decides: edible points and other dragons.

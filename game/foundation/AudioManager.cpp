@@ -7,15 +7,11 @@
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "game/foundation/VolumeEvents.hpp"
 
 namespace skyfang {
 namespace {
-
-sf::Handle<AudioManager>& Cached() {
-    static sf::Handle<AudioManager> instance;
-    return instance;
-}
 
 sf::AudioMixerGroup* Group(sf::AudioMixer* mixer, size_t index) {
     if (!mixer) return nullptr;
@@ -26,18 +22,20 @@ sf::AudioMixerGroup* Group(sf::AudioMixer* mixer, size_t index) {
 }  // namespace
 
 AudioManager* AudioManager::Instance(sf::Engine& engine) {
-    if (auto* a = Cached().Get(); a && &a->engine() == &engine && !a->Destroyed()) return a;
-    auto* found = engine.FindObjectOfType<AudioManager>();
-    Cached() = found;
-    return found;
+    auto* a = engine.Get<AudioManager>();
+    return a && !a->Destroyed() ? a : nullptr;
 }
 
 void AudioManager::OnCreate() {
+    // The scene's manager (scenes are cleared before the next one is built).
+    engine().services().Add<AudioManager>(this);
     if (auto* audio = engine().Get<sf::Audio>()) audioMixer = audio->Mixer(MixerName);
-    if (auto* panel = engine().FindObjectOfType<VolumeEvents>(true)) {
+    if (auto* panel = volumeEvents) {
         panel->UpdateVolume.Add(this, &AudioManager::SetVolume);
         panel->UpdateLevel.Add(this, &AudioManager::SetLevel);
     }
+    if (auto* events = engine().Get<sf::EventSystem>())
+        events->ButtonPressed.Subscribe(*this, [this](sf::Button&) { PlayMenu(ClickClip, clickVolume); });
 }
 
 void AudioManager::OnStart() {
@@ -106,10 +104,11 @@ void AudioManager::PlayCue(const std::string& clip, float volume) {
     source->Play();
 }
 
-void AudioManager::PlayMenu(const std::string& clip) {
+void AudioManager::PlayMenu(const std::string& clip, float volume) {
     if (clip.empty()) return;
     sf::AudioSource* source = EffectSource(true);
     source->clip = clip;
+    source->volume = std::clamp(volume, 0.0f, 1.0f);
     source->Play();
 }
 
@@ -141,5 +140,7 @@ void AudioManager::SetLevel(std::string name, int percent) {
     channels[name].percent = std::clamp(percent, 0, 100);
     Apply(name);
 }
+
+void AudioManager::OnDestroy() { engine().services().Remove<AudioManager>(this); }
 
 }  // namespace skyfang

@@ -5,7 +5,8 @@
 // Mixing: the music ducks to duckLevel under a stinger (a win, a loss, a new dragon
 // level, a rank-up) and comes back when it ends; while the game is paused (a match in
 // its Settings state) the music and every game cue are held, and only menu sounds
-// play. How many voices one clip may have at once is the sound room's voice limit.
+// play (every button press is one: ClickClip). How many voices one clip may have at
+// once is the sound room's voice limit.
 // Clips are names of assets/Sounds; the mixer is "MasterAudioMixer", whose groups
 // matching "Master" are master, music and effects in that order.
 #include <map>
@@ -18,19 +19,26 @@ namespace sf { class AudioMixer; class AudioSource; }
 
 namespace skyfang {
 
+class VolumeEvents;
+
 class AudioManager : public sf::Component {
 public:
     static constexpr const char* MixerName = "MasterAudioMixer";
 
-    // The cached manager of that engine, else the first one in its scenes (may be null).
+    // The active scene's manager (may be null).
     static AudioManager* Instance(sf::Engine& engine);
 
     std::string MusicClip;
+    // The settings card's volume events (the scene's, wired by the builder before the
+    // creation hook reads them; the card lives as long).
+    VolumeEvents* volumeEvents = nullptr;
     std::vector<std::string> KillSoundsClips;    // a lost match (stinger)
     std::vector<std::string> WinSoundsClips;     // a won match (stinger)
     std::vector<std::string> MergeSoundsClips;   // by level, lowest first
     std::vector<std::string> UnlockSoundsClips;  // a new dragon level (stinger)
     std::vector<std::string> RankSoundsClips;    // a rank-up (stinger)
+    std::string ClickClip = "Click";             // any button pressed (a menu sound)
+    float clickVolume = 0.6f;
     int minDB = -80;  // a switched-off channel
     int maxDB = 0;    // a switched-on channel at 100 %
     float musicLevel = 0.5f;  // the music under the effects, at full volume settings
@@ -46,7 +54,7 @@ public:
     // A sound of play at volume (0..1), held while the game is paused.
     void PlayCue(const std::string& clip, float volume = 1.0f);
     // A sound of the menus: heard even while the game is paused.
-    void PlayMenu(const std::string& clip);
+    void PlayMenu(const std::string& clip, float volume = 1.0f);
     // Holds the music and the game's cues (true) or lets them go on (false).
     void SetGamePaused(bool paused);
     bool GamePaused() const { return gamePaused; }
@@ -62,6 +70,7 @@ public:
     sf::AudioSource* MusicSource() const { return musicSource; }
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     void Update() override;
 

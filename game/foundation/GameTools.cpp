@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/i18n/Localization.hpp"
 #include "engine/platform/Toast.hpp"
 
 namespace skyfang {
@@ -12,6 +13,12 @@ namespace skyfang {
 void GameTools::AndroidToast(sf::Engine& engine, const std::string& text) {
     if (auto* toast = engine.Get<sf::Toast>()) toast->Show(text);
     else sf::Log::Info("toast: {}", text);  // no toast room (tools, tests): the log still says it
+}
+
+void GameTools::RewardToast(sf::Engine& engine) {
+    std::string text = "Reward received!";
+    if (auto* loc = engine.Get<sf::Localization>()) loc->TryGetTerm("Toast reward", text);
+    AndroidToast(engine, text);
 }
 
 int64_t GameTools::timeInMillis() {

@@ -12,7 +12,8 @@ namespace skyfang {
 
 void BackKey::Update() {
     auto* input = engine().Get<sf::Input>();
-    if (!input || !input->BackPressed() || KeysPanel::Capturing(engine())) return;
+    if (auto* k = keys.Get(); k && k->Capturing()) return;
+    if (!input || !input->BackPressed()) return;
     Back();
 }
 

@@ -9,12 +9,14 @@
 namespace skyfang {
 
 class SettingsBar;
+class KeysPanel;
 class SettingsPanel;
 
 class BackKey : public sf::Component {
 public:
     sf::Handle<SettingsBar> bar;          // the hangar's side bar (optional)
     sf::Handle<SettingsPanel> settings;   // the arena's card (optional)
+    sf::Handle<KeysPanel> keys;           // the card's key bindings (optional)
 
     void Update() override;
     // What one back press does now; true when it did something.

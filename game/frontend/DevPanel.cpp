@@ -6,7 +6,6 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/arena/GameManager.hpp"
 #include "game/save/DataSaver.hpp"
 #include "game/save/Wallet.hpp"
 #include "game/save/TestForEditorSaver.hpp"
@@ -63,7 +62,7 @@ void DevPanel::OnStart() {
     if (auto* p = devPanel.Get()) p->SetActive(false);
 }
 
-bool DevPanel::InArena() const { return engine().FindObjectOfType<GameManager>(true) != nullptr; }
+bool DevPanel::InArena() const { return inArena; }
 
 void DevPanel::Tap(const std::string& value) {
     playerPassword += value;

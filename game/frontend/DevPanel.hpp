@@ -31,6 +31,7 @@ struct DevButton {
 
 class DevPanel : public sf::Component, public DevSwitchEvents {
 public:
+    bool inArena = false;  // set by the builder: which developer switch hides this scene's interface
     static constexpr int AddCoins = 20000000;
     static constexpr int AddDiamonds = 1000;
 

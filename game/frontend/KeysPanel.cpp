@@ -9,10 +9,8 @@
 
 namespace skyfang {
 
-bool KeysPanel::Capturing(sf::Engine& engine) {
-    for (auto* p : engine.FindObjectsOfType<KeysPanel>())
-        if (p->Waiting() || p->boundFrame == engine.time().frameCount) return true;
-    return false;
+bool KeysPanel::Capturing() const {
+    return gameObject().ActiveInHierarchy() && (Waiting() || boundFrame == engine().time().frameCount);
 }
 
 void KeysPanel::OnCreate() {

@@ -30,8 +30,9 @@ public:
     std::vector<Slot> slots;
     sf::Handle<sf::Button> defaultsButton;
 
-    // While a slot waits for its key: the back key must not also close the card.
-    static bool Capturing(sf::Engine& engine);
+    // While a slot of this (shown) panel waits for its key, or took one this frame: the
+    // back key must not also close the card.
+    bool Capturing() const;
     bool Waiting() const { return waiting >= 0; }
 
     void OnCreate() override;

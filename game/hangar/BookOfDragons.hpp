@@ -20,6 +20,10 @@ class Transform;
 
 namespace skyfang {
 
+class ModalWindow;
+
+class DevSwitchEvents;
+
 struct SkinData;
 struct SkinsTable;
 class ItemBookOfDragons;
@@ -27,10 +31,12 @@ class MergeController;
 
 class BookOfDragons : public sf::Component {
 public:
+    // The developer panel's events (the scene's, wired by the builder; it lives as long).
+    DevSwitchEvents* devSwitches = nullptr;
     std::string itemPrefab = "ItemBookOfDragons";  // entry template
     sf::Handle<sf::GameObject> parentItems;  // where entries go (a scroll content)
     sf::Handle<sf::Button> closeWindow;
-    sf::Handle<sf::GameObject> window;              // a ModalWindow's object
+    sf::Handle<ModalWindow> window;
     sf::Handle<sf::Button> openButton;              // the book's button in the hangar
     sf::Handle<sf::GameObject> attention;           // the mark on that button
     sf::Handle<sf::Text> description;

@@ -46,7 +46,9 @@ void DragonInfo::SetInfo(InfoKind kind) {
         if (!loc) loc = &text->gameObject().AddComponent<sf::Localize>();
         const std::string term = TermOf(kind);
         loc->SetEnabled(true);
-        if (term.empty() || !loc->SetTerm(term, {upgradeLevelTabReplace})) {
+        const std::vector<sf::TermArg> args = kind == InfoKind::Reach ? std::vector<sf::TermArg>{sf::TermArg::Term(reachRankTerm)}
+                                                                       : std::vector<sf::TermArg>{upgradeLevelTabReplace};
+        if (term.empty() || !loc->SetTerm(term, args)) {
             // No term (Default) or a missing one: an empty strip rather than the last
             // note, also after a language change.
             loc->SetEnabled(false);

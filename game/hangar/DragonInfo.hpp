@@ -31,6 +31,9 @@ public:
     sf::Handle<sf::GameObject> goInfo;     // the strip that scales open
     float duration = 0.5f;
     std::string upgradeLevelTabReplace = "43";
+    // The "Reach" note names the rank that opens what the player pressed (the rank's
+    // term, "Rank3"), so it follows a language change like any term.
+    std::string reachRankTerm;
     sf::Handle<ShopController> shop;
 
     // The term of a note kind; empty for Default and anything unknown.

@@ -129,7 +129,7 @@ bool EvolutionController::CellForEvolved() const {
 void EvolutionController::Pay() {
     if (!owed) return;
     if (!CellForEvolved()) {
-        InfoNote::Show(engine(), InfoKind::Hangar);
+        InfoNote::Show(note, InfoKind::Hangar);
         return;
     }
     owed = false;
@@ -147,7 +147,7 @@ void EvolutionController::Pay() {
     }
     offerDragon = {};
     if (auto* mc = mergeController.Get()) mc->BuySkin(offerIndex + minLevel, "");
-    GameTools::AndroidToast(engine(), "获得奖励！");
+    GameTools::RewardToast(engine());
 }
 
 void EvolutionController::Close() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "game/foundation/InfoNote.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 
@@ -33,6 +34,7 @@ class ShopController;
 
 class EvolutionController : public sf::Component {
 public:
+    sf::Handle<InfoNote> note;  // the scene's info note, wired by the builder
     sf::Handle<sf::GameObject> panelEvolution;
     float chance = 0.5f;
     sf::Handle<sf::Button> reward;

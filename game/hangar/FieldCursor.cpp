@@ -16,6 +16,7 @@
 #include "game/windows/ModalWindow.hpp"
 #include "game/hangar/CellsController.hpp"
 #include "game/hangar/Merge.hpp"
+#include "game/hangar/MergeController.hpp"
 #include "game/hangar/Trash.hpp"
 
 namespace skyfang {
@@ -139,7 +140,8 @@ Merge* FieldCursor::DragonOn(int cell) const {
     auto* c = cells.Get();
     if (!c || !c->CellsSettings || cell < 0 || cell >= static_cast<int>(c->CellsSettings->Cells.size())) return nullptr;
     const Cell* target = &c->CellsSettings->Cells[static_cast<size_t>(cell)];
-    for (Merge* m : engine().FindObjectsOfType<Merge>())
+    auto* mc = controller.Get();
+    for (Merge* m : mc ? mc->FieldDragons() : std::vector<Merge*>{})
         if (m->cell == target && !m->IsMerging() && !m->Destroyed()) return m;
     return nullptr;
 }

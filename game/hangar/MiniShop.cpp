@@ -23,10 +23,6 @@
 namespace skyfang {
 namespace {
 
-ModalWindow* WindowOf(const sf::Handle<sf::GameObject>& h) {
-    auto* o = h.Get();
-    return o ? o->GetComponent<ModalWindow>() : nullptr;
-}
 
 }  // namespace
 
@@ -45,7 +41,7 @@ void MiniShop::OnStart() {
         s->Purchased.Add(this, &MiniShop::Purchased);
     }
     if (auto* mc = mergeController.Get()) mc->Upd.Add(this, &MiniShop::Shown);
-    if (auto* w = WindowOf(shopGO)) w->Close();
+    if (auto* w = shopWindow.Get()) w->Close();
     CreateItems();
 }
 
@@ -76,8 +72,7 @@ void MiniShop::OpenTab(int index) {
 }
 
 void MiniShop::openShopPanel() {
-    if (auto* w = WindowOf(shopGO)) w->Open();
-    else if (auto* o = shopGO.Get()) o->SetActive(true);
+    if (auto* w = shopWindow.Get()) w->Open();
     Buy();
     if (auto* sdk = KVSDKManager::Instance()) sdk->ShowInterstitial(Constants::DefaultPosition);
 }
@@ -94,6 +89,7 @@ void MiniShop::CreateItems() {
             sf::Log::Error("mini shop: item template '{}' is missing", prefabItem);
             break;
         }
+        item->note = note;
         const size_t row = static_cast<size_t>(i);
         if (auto* t = item->Level.Get()) t->text = sf::Format("{0}", i + 1);
         if (auto* t = item->Name.Get()) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "game/foundation/InfoNote.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 #include "game/foundation/InfoKind.hpp"
@@ -18,6 +19,8 @@ namespace sf { class Button; }
 
 namespace skyfang {
 
+class ModalWindow;
+
 struct SkinData;
 struct SkinsTable;
 class Item;
@@ -26,6 +29,7 @@ class ShopController;
 
 class MiniShop : public sf::Component {
 public:
+    sf::Handle<InfoNote> note;  // the scene's info note, wired by the builder
     struct Tab {
         sf::Handle<sf::Button> TabBttn;
         sf::Handle<sf::GameObject> TabShadow;  // shown while the tab is not chosen
@@ -33,7 +37,7 @@ public:
     };
 
     sf::Handle<sf::Button> buttonShopOpen;
-    sf::Handle<sf::GameObject> shopGO;       // the window (a ModalWindow's object)
+    sf::Handle<ModalWindow> shopWindow;
     std::vector<Tab> tabs;
     std::string prefabItem = Item::TemplateName;
     sf::Handle<sf::GameObject> parent;       // where cards go

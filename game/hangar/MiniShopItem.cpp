@@ -186,7 +186,7 @@ void Item::ReceivedReward(bool) {
     ShopController* shop = owner ? owner->Shop() : nullptr;
     // A gift may have taken the last cell during the video: the dragon waits for one.
     if (shop && !shop->HasFreeCell()) {
-        InfoNote::Show(engine(), InfoKind::Hangar);
+        InfoNote::Show(note, InfoKind::Hangar);
         return;
     }
     PayOwed();

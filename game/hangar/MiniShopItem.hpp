@@ -13,6 +13,7 @@
 // soon as a cell frees. Still owed when the hangar closes or the game quits, it goes
 // into the save's owed dragons (MergeController::Owe).
 #include "engine/core/Component.hpp"
+#include "game/foundation/InfoNote.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 
@@ -30,6 +31,7 @@ class MiniShop;
 
 class Item : public sf::Component {
 public:
+    sf::Handle<InfoNote> note;  // the scene's info note, wired by the builder
     static constexpr const char* TemplateName = "MiniShopItem";
 
     sf::Handle<sf::GameObject> lockBttn;    // the locked overlay

@@ -21,6 +21,7 @@
 #include "game/foundation/DailyQuota.hpp"
 #include "game/foundation/HangarIncome.hpp"
 #include "game/foundation/InfoKind.hpp"
+#include "game/foundation/InfoNote.hpp"
 
 namespace sf {
 class Button;
@@ -37,6 +38,7 @@ struct OfflineEarningsSettings;
 
 class OfflineEarningsController : public EarningsForPeriod {
 public:
+    sf::Handle<InfoNote> note;  // the scene's info note, wired by the builder
     sf::Handle<ModalWindow> offlineEarningsPanel;
     sf::Handle<sf::Text> offlineEarningsText;
     sf::Handle<sf::Button> justClaimBttn;

@@ -15,12 +15,16 @@
 #include "game/foundation/GameTools.hpp"
 #include "game/foundation/InfoNote.hpp"
 #include "game/windows/ModalWindow.hpp"
-#include "game/hangar/PayoutInterval.hpp"
+#include "game/hangar/MergeController.hpp"
 #include "game/services/Ads.hpp"
 #include "game/services/Constants.hpp"
 #include "game/services/KVSDKManager.hpp"
 
 namespace skyfang {
+
+void SpeedUpController::SetPayout(float seconds) {
+    if (auto* mc = mergeController.Get()) mc->payoutInterval = seconds;
+}
 namespace {
 
 void Show(const sf::Handle<sf::GameObject>& h, bool on) {
@@ -37,7 +41,7 @@ int SpeedUpController::UsesLeft() const { return speedUp ? speedUp->SpeedUpCurrC
 
 void SpeedUpController::OnStart() {
     // A speed-up never outlives its hangar.
-    PayoutInterval::Timer = 1.0f;
+    SetPayout(1.0f);
     auto* saver = DataSaver::Instance(engine());
     if (!saver) {
         sf::Log::Error("speed-up: no save store; the speed-up stays off");
@@ -129,7 +133,7 @@ void SpeedUpController::ReceivedReward(bool) {
     // The day's last use may have gone to diamonds while the video played.
     if (UsesLeft() <= 0) return;
     SpeedUpMinus();
-    GameTools::AndroidToast(engine(), "获得奖励！");
+    GameTools::RewardToast(engine());
 }
 
 void SpeedUpController::Diamond() {
@@ -141,7 +145,7 @@ void SpeedUpController::Diamond() {
     auto* wallet = Wallet::Of(engine());
     if (!wallet || !wallet->Diamonds().Spend(WalletSource::SpeedUp, diamondPrice)) {
         NotEnoughDiamonds.Raise(InfoKind::NotEnoughDiamond);
-        InfoNote::Show(engine(), InfoKind::NotEnoughDiamond);
+        InfoNote::Show(note, InfoKind::NotEnoughDiamond);
         return;
     }
     SpeedUpMinus();
@@ -164,7 +168,7 @@ void SpeedUpController::StartSpeedUp(float seconds) {
     const double now = engine().time().time;
     endTime = (running ? endTime : now) + seconds;
     running = true;
-    PayoutInterval::Timer = 0.5f;
+    SetPayout(0.5f);
     currentTime = static_cast<float>(endTime - now);
     Show(speedUpPanelInMenu, true);
     Show(speedUpAnimationGO, true);
@@ -179,7 +183,7 @@ void SpeedUpController::StartSpeedUp(float seconds) {
 void SpeedUpController::Stop() {
     running = false;
     currentTime = 0;
-    PayoutInterval::Timer = 1.0f;
+    SetPayout(1.0f);
     Show(speedUpPanelInMenu, false);
     Show(speedUpAnimationGO, false);
     if (auto* ps = psCoins.Get()) ps->Stop();
@@ -213,7 +217,7 @@ void SpeedUpController::OnDestroy() {
         sf::Log::Info("speed-up: the hangar closed with {:.0f} s left, kept for the next visit; the income is back to "
                       "normal meanwhile",
                       currentTime);
-        PayoutInterval::Timer = 1.0f;
+        SetPayout(1.0f);
         running = false;
     }
 }

@@ -9,6 +9,13 @@
 
 namespace skyfang {
 
+InterstitialController* InterstitialController::Of(sf::Engine& engine) {
+    auto* c = engine.Get<InterstitialController>();
+    return c && !c->Destroyed() ? c : nullptr;
+}
+
+void InterstitialController::OnCreate() { engine().services().Add<InterstitialController>(this); }
+
 void InterstitialController::OnStart() {
     if (auto* saver = DataSaver::Instance(engine())) interstitial = &saver->Saver.InterstitialData;
     if (auto* w = window.Get()) w->SetActive(false);
@@ -20,6 +27,7 @@ void InterstitialController::OnStart() {
 }
 
 void InterstitialController::OnDestroy() {
+    engine().services().Remove<InterstitialController>(this);
     sceneLoaded.Reset();
     rewardDelivered.Reset();
     gameState.Reset();
@@ -28,7 +36,7 @@ void InterstitialController::OnDestroy() {
 void InterstitialController::SceneLoaded(sf::Scene& scene) {
     gameState.Reset();
     if (!SceneOrder::IsArena(scene.BuildIndex()) && scene.BuildIndex() != SceneOrder::Survival) return;
-    if (auto* gm = engine().FindObjectOfType<GameManager>(true))
+    if (auto* gm = match.Get())
         gameState = gm->UpdGameState.Subscribe([this](GameState s) { SetButtons(s); });
 }
 

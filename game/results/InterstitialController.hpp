@@ -24,6 +24,11 @@ public:
     int timer = 60;
     int firstInterTimer = 120;
     static constexpr float windowSeconds = 1;
+    // The pacing on its persistent object, or null.
+    static InterstitialController* Of(sf::Engine& engine);
+    // The match of the arena being built, set by the arena's builder; watched once its
+    // scene has loaded.
+    sf::Handle<GameManager> match;
 
     float CurrentTimer() const { return currentTimer; }
     void ResetCurrentTime() { currentTimer = 0; }
@@ -34,6 +39,7 @@ public:
     void SetButtons(GameState state);
     void CheckOnGameScene();
 
+    void OnCreate() override;
     void OnStart() override;
     void Update() override { CheckOnGameScene(); }
     void OnDestroy() override;

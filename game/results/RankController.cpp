@@ -15,7 +15,6 @@ namespace skyfang {
 
 void RankController::OnStart() {
     SetStar();
-    starController = engine().FindObjectOfType<StarController>(true);
     if (auto* s = starController.Get()) s->OnUpdRank.Add(this, &RankController::RankUp);
 }
 

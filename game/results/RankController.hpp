@@ -30,8 +30,9 @@ public:
     void OnStart() override;
     void OnDestroy() override;
 
+    sf::Handle<StarController> starController;  // the arena's, wired by its builder
+
 private:
-    sf::Handle<StarController> starController;
     int rankUps = 0;
 };
 

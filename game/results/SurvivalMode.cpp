@@ -41,11 +41,14 @@ void SurvivalMode::OnStart() {
     }
     if (auto* r = reachText.Get()) {
         r->gameObject().SetActive(!unlocked);
-        // Named as the rank screens name the rank that level belongs to.
-        const auto& stars = engine().resources().Load<StarSettings>(StarSettings::Resource);
-        const std::string rank = "Rank" + std::to_string(RankRules::PageOfLevel(minRankLevel, stars) + 1);
-        if (auto* loc = r->gameObject().GetComponent<sf::Localize>()) loc->SetTerm("Survival reach", {sf::TermArg::Term(rank)});
+        if (auto* loc = r->gameObject().GetComponent<sf::Localize>())
+            loc->SetTerm("Survival reach", {sf::TermArg::Term(RankTerm())});
     }
+}
+
+std::string SurvivalMode::RankTerm() const {
+    const auto& stars = engine().resources().Load<StarSettings>(StarSettings::Resource);
+    return "Rank" + std::to_string(RankRules::PageOfLevel(minRankLevel, stars) + 1);
 }
 
 void SurvivalMode::OnDestroy() { click.Reset(); }

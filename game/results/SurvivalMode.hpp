@@ -6,6 +6,8 @@
 // scene at once. The button is offered only when sceneSurvivalMode names a registered
 // survival scene, so it can never load another scene. The label shows the best run
 // kept in the preferences.
+#include <string>
+
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
@@ -31,6 +33,8 @@ public:
     sf::Event<InfoKind> ReachGold;
 
     bool Unlocked() const { return unlocked; }
+    // The term of the rank that opens the mode ("Rank3"), as the rank screens name it.
+    std::string RankTerm() const;
     // The press as chosen at start.
     void Press();
 

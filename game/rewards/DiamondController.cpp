@@ -2,7 +2,6 @@
 #include "game/rewards/DiamondController.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
@@ -120,7 +119,7 @@ void DiamondController::ReceivedRewardMerge(bool clicked) {
     wallet->Diamonds().Earn(WalletSource::MergeRewardVideo, diamondData->StartCount);
     if (auto* w = mergeWindow.Get()) w->Close();
     SetText();
-    GameTools::AndroidToast(engine(), "获得奖励！");
+    GameTools::RewardToast(engine());
     if (!clicked)
         if (auto* a = ads.Get()) a->PlacementEventWatch("diamond_merge");
 }

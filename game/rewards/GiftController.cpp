@@ -153,7 +153,7 @@ void GiftController::ReceivedReward(bool) {
     isReward = false;
     if (auto* saver = DataSaver::Instance(engine())) saver->Saver.TaskData.GetEggsAchievement += 1;
     if (auto* audio = AudioManager::Instance(engine())) audio->PlayCue("Reward");
-    GameTools::AndroidToast(engine(), "获得奖励！");
+    GameTools::RewardToast(engine());
 }
 
 void GiftController::NoThanks() {

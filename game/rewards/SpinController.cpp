@@ -85,7 +85,7 @@ void SpinController::OnStart() {
     on(popupClosePanelBttn, [this] {
         if (auto* w = popupPanel.Get()) w->Close();
     });
-    if (auto* dev = engine().FindObjectOfType<DevSwitchEvents>(true))
+    if (auto* dev = devSwitches)
         subscriptions.push_back(dev->UnlockRoulette.Subscribe([this] { SpinButtonActivate(); }));
     totalAngle = static_cast<float>(360 / (section > 0 ? section : 8));
     SpinButtonActivate();

@@ -28,12 +28,16 @@ class Transform;
 
 namespace skyfang {
 
+class DevSwitchEvents;
+
 class ModalWindow;
 struct Spin;
 struct Star;
 
 class SpinController : public sf::Component {
 public:
+    // The developer panel's events (the scene's, wired by the builder; it lives as long).
+    DevSwitchEvents* devSwitches = nullptr;
     std::vector<sf::Handle<sf::Text>> valueText;
     std::vector<std::string> value;  // label terms, one per sector
     sf::Handle<ModalWindow> spinPanel, popupPanel;

@@ -24,8 +24,8 @@ void SpinResult::OnDestroy() {
 void SpinResult::SetResult(int index) {
     lastCoins = 0;
     auto coins = [&](double period, int times) {
-        auto* earnings = EarningsForPeriod::Of(engine());
-        lastCoins = earnings ? earnings->TotalEarningsResult(period) * times : 0;
+        auto* e = earnings.Get();
+        lastCoins = e ? e->TotalEarningsResult(period) * times : 0;
         if (auto* wallet = Wallet::Of(engine())) wallet->Coins().Earn(WalletSource::WheelPrize, lastCoins);
     };
     auto gifts = [&](int n) {
@@ -35,7 +35,7 @@ void SpinResult::SetResult(int index) {
     switch (index) {
         case 0: coins(0.0625, 1); break;
         case 1:
-            if (auto* s = SpeedUpStarter::Of(engine())) s->StartSpeedUp(SpeedUpSeconds);
+            if (auto* s = speedUp.Get()) s->StartSpeedUp(SpeedUpSeconds);
             break;
         case 2: coins(0.25, 1); break;
         case 3: gifts(6); break;

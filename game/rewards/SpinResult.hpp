@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "game/foundation/HangarIncome.hpp"
 
 namespace sf {
 class ParticleSystem;
@@ -22,6 +23,9 @@ class SpinResult : public sf::Component {
 public:
     sf::Handle<SpinController> spinController;
     sf::Handle<GiftController> giftController;
+    // The hangar's income, wired by its builder.
+    sf::Handle<EarningsForPeriod> earnings;
+    sf::Handle<SpeedUpStarter> speedUp;
     std::vector<sf::Handle<sf::ParticleSystem>> effects;  // one per sector (optional)
     sf::Handle<sf::Text> resultText;                      // what the last spin paid (optional)
     static constexpr float SpeedUpSeconds = 120;

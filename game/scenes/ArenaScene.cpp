@@ -1,5 +1,7 @@
 #include "game/scenes/ArenaScene.hpp"
 
+#include <cmath>
+
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
@@ -12,7 +14,11 @@
 #include "game/arena/LeaderboardView.hpp"
 #include "game/arena/StartPanel.hpp"
 #include "game/arena/boosters/Boosters.hpp"
+#include "game/results/InterstitialController.hpp"
+#include "game/results/RankController.hpp"
+#include "game/results/StarController.hpp"
 #include "game/results/WinLosePanel.hpp"
+#include "game/scenes/SceneAudio.hpp"
 #include "game/windows/Loader.hpp"
 #include "game/arena/ArenaPopulation.hpp"
 #include "game/arena/ArenaSounds.hpp"
@@ -61,7 +67,8 @@ void AddZoneMover(const ArenaPopulation& population) {
 
 // The match's music, stingers and cues. The audio manager comes first, so the settings
 // card built after it reaches the mixer through it.
-void AddArenaSounds(sf::Scene& scene, GameManager& manager, TimerManager& clock, Player* player) {
+void AddArenaSounds(sf::Scene& scene, GameManager& manager, TimerManager& clock, const ArenaPopulation& population) {
+    Player* player = population.player.Get();
     auto& audio = scene.CreateObject("AudioManager").AddComponent<AudioManager>();
     audio.MusicClip = "MusicArena";
     audio.WinSoundsClips = {"StingerWin"};
@@ -76,6 +83,7 @@ void AddArenaSounds(sf::Scene& scene, GameManager& manager, TimerManager& clock,
         if (auto* b = player->GetComponentInChildren<BoosterCollider>(true)) sounds.boosters = *b;
     }
     if (auto* k = scene.engine().FindObjectOfType<KillController>(true)) sounds.kills = *k;
+    sounds.botController = population.botController;
 }
 
 // Every part of the arena gets its links (the scene's creation hooks run after the build,
@@ -89,6 +97,10 @@ void HandOut(sf::Scene& scene, const std::shared_ptr<ArenaContext>& arena) {
     for (auto* start : engine.FindObjectsOfType<StartPanel>(true)) start->loader = loader;
     auto* ads = Ads::Of(engine);
     for (auto* panel : engine.FindObjectsOfType<WinLosePanel>(true)) panel->ads = ads;
+    auto* stars = engine.FindObjectOfType<StarController>(true);
+    for (auto* rank : engine.FindObjectsOfType<RankController>(true)) rank->starController = stars;
+    if (auto* pacing = InterstitialController::Of(engine)) pacing->match = arena->manager;
+    WireSceneAudio(scene);
 }
 
 }  // namespace
@@ -122,7 +134,7 @@ std::shared_ptr<ArenaContext> BuildArenaScene(sf::Scene& scene, const MapData& m
     BuildArenaUi(scene, manager, clock, board, population.player.Get());
     BuildArenaBoosters(scene, mapName, population.player.Get());
     BuildArenaResults(scene, manager, population.player ? &population.player->transform() : nullptr);
-    AddArenaSounds(scene, manager, clock, population.player.Get());
+    AddArenaSounds(scene, manager, clock, population);
     BuildArenaFrontend(scene, manager);
     auto& report = scene.CreateObject("MatchReport").AddComponent<MatchReport>();
     if (auto* replays = engine.services().Get<ReplaySession>()) replays->Watch(report);
@@ -134,6 +146,7 @@ std::shared_ptr<ArenaContext> BuildArenaScene(sf::Scene& scene, const MapData& m
         autoplay.groundHalfSize = map.ground.size / 2;
         autoplay.scenery = map.obstacles;
         autoplay.marks = &marks;
+        autoplay.huntRange = std::sqrt(map.bots.huntDistance);
         autoplay.ads = Ads::Of(engine);
         autoplay.boardView = engine.FindObjectOfType<LeaderboardView>(true);
     }

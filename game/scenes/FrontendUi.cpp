@@ -349,6 +349,7 @@ DevPanel& BuildDevPanel(Ui& ui, sf::Transform& canvas, sf::GameObject* settingsP
     auto& holder = ui.Node("DevPanel", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0});
     holder.Stretch();
     auto& dev = holder.gameObject().AddComponent<DevPanel>();
+    dev.inArena = arena;
     // Six invisible buttons where no control, the field or the stick's usual place is.
     static const char* values[] = {"0", "4", "5", "6", "7", "8"};
     for (int i = 0; i < 6; ++i) {
@@ -439,7 +440,9 @@ void BuildHangarFrontend(sf::Scene& scene) {
     barRect.gameObject().SetActive(false);
 
     BuildDevPanel(ui, canvas, settings.panels.front().Get(), false);
-    canvas.gameObject().AddComponent<BackKey>().bar = bar;
+    auto& back = canvas.gameObject().AddComponent<BackKey>();
+    back.bar = bar;
+    back.keys = scene.engine().FindObjectOfType<KeysPanel>(true);
 }
 
 void BuildArenaFrontend(sf::Scene& scene, GameManager& manager) {
@@ -465,7 +468,9 @@ void BuildArenaFrontend(sf::Scene& scene, GameManager& manager) {
     }
     manager.AddPanel(GameState::Settings, settings);
     BuildDevPanel(ui, canvas, settings.panels.front().Get(), true);
-    canvas.gameObject().AddComponent<BackKey>().settings = settings;
+    auto& back = canvas.gameObject().AddComponent<BackKey>();
+    back.settings = settings;
+    back.keys = scene.engine().FindObjectOfType<KeysPanel>(true);
     // The first-touch hint says how to steer with what the player used last.
     if (auto* content = scene.Find("TutorialPanelContent"))
         if (auto* hint = content->transform().Find("Hint")) hint->gameObject().AddComponent<SteerHint>();

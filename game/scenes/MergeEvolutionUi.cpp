@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/i18n/Localize.hpp"

@@ -14,6 +14,7 @@
 #include "game/windows/HangarWindows.hpp"
 #include "game/windows/Loader.hpp"
 #include "game/windows/WindowStack.hpp"
+#include "game/frontend/DevPanel.hpp"
 #include "game/frontend/TutorialSteps.hpp"
 #include "game/hangar/BookOfDragons.hpp"
 #include "game/hangar/CellsController.hpp"
@@ -29,6 +30,8 @@
 #include "game/rewards/RateUs.hpp"
 #include "game/rewards/RewardController.hpp"
 #include "game/rewards/SpinController.hpp"
+#include "game/rewards/SpinResult.hpp"
+#include "game/scenes/SceneAudio.hpp"
 #include "game/rewards/Tasks.hpp"
 #include "game/hangar/Merge.hpp"
 #include "game/hangar/MergeController.hpp"
@@ -136,6 +139,23 @@ sf::ParticleSystem& BuildPanelEffect(sf::Scene& scene) {
     return ps;
 }
 
+// The links between the parts the builders above made in different rooms.
+void WireHangarLinks(sf::Scene& scene) {
+    sf::Engine& e = scene.engine();
+    DevPanel* dev = e.FindObjectOfType<DevPanel>(true);
+    for (auto* book : e.FindObjectsOfType<BookOfDragons>(true)) book->devSwitches = dev;
+    for (auto* wheel : e.FindObjectsOfType<SpinController>(true)) wheel->devSwitches = dev;
+    sf::Handle<InfoNote> note(e.FindObjectOfType<InfoNote>(true));
+    for (auto* c : e.FindObjectsOfType<OfflineEarningsController>(true)) c->note = note;
+    for (auto* c : e.FindObjectsOfType<SpeedUpController>(true)) c->note = note;
+    for (auto* c : e.FindObjectsOfType<EvolutionController>(true)) c->note = note;
+    for (auto* c : e.FindObjectsOfType<MiniShop>(true)) c->note = note;
+    for (auto* result : e.FindObjectsOfType<SpinResult>(true)) {
+        result->earnings = e.FindObjectOfType<OfflineEarningsController>(true);
+        result->speedUp = e.FindObjectOfType<SpeedUpController>(true);
+    }
+}
+
 // The features the built-in player reads, made by the builders above.
 HangarFeatures HangarFeaturesOf(sf::Scene& scene, MergeController& controller, ShopController& shop) {
     sf::Engine& e = scene.engine();
@@ -172,6 +192,7 @@ void BuildFieldCursor(sf::Scene& scene, CellsController& cells, sf::GameObject* 
     cursor.cells = cells;
     cursor.showcase = showcase;
     cursor.trash = scene.engine().FindObjectOfType<Trash>(true);
+    cursor.controller = scene.engine().FindObjectOfType<MergeController>(true);
 }
 
 }  // namespace
@@ -194,11 +215,14 @@ void BuildMergeScene(sf::Scene& scene) {
     WindowStack::Of(engine).queue = &scene.CreateObject("HangarWindows").AddComponent<HangarWindows>();
     BuildMergeUi(scene, controller, shop);
     BuildFieldCursor(scene, cells, controller.model.Get());
+    controller.trash = engine.FindObjectOfType<Trash>(true);
     BuildRetentionUi(scene, controller, shop);
     BuildHangarFrontend(scene);
     BuildEconomyUi(scene, controller);
     BuildHangarTutorial(scene, controller, shop);
     WireInfoNote(scene);
+    WireHangarLinks(scene);
+    WireSceneAudio(scene);
     if (AutoplaySwitch::On(engine)) {
         auto& autoplay = scene.CreateObject("HangarAutoplay").AddComponent<HangarAutoplay>();
         autoplay.features = HangarFeaturesOf(scene, controller, shop);

@@ -1,5 +1,7 @@
+#include "game/windows/ModalWindow.hpp"
 #include "game/scenes/MergeShopWindows.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Animator.hpp"
 #include "game/hangar/DragonInfo.hpp"
@@ -28,8 +30,8 @@ void BuildShopWindows(HangarUi& ui, sf::Transform& main, MergeController& contro
     RewardController& noMoney = BuildNoMoneyOffer(ui);
     RewardController* offer = &noMoney;
     shop.NoMoney.Subscribe(noMoney, [offer](int cost) { offer->SetReward(cost); });
-    evolution.rewardPanel = noMoney.noMoneyPanel;
-    mini.rewardPanel = noMoney.noMoneyPanel;
+    evolution.rewardPanel = noMoney.noMoneyPanel->gameObject();
+    mini.rewardPanel = noMoney.noMoneyPanel->gameObject();
     BuildChest(ui);
     // The showcase answers a tap: its model flashes and rests a second.
     if (auto* model = controller.model.Get(); model && model->transform().Parent()) {
@@ -46,8 +48,14 @@ void WireInfoNote(sf::Scene& scene) {
     DragonInfo* note = info;
     if (auto* wheel = engine.FindObjectOfType<SpinController>(true))
         wheel->NotEnoughDiamond.Subscribe(*info, [note](InfoKind k) { note->SetInfo(k); });
-    if (auto* survival = engine.FindObjectOfType<SurvivalMode>(true))
-        survival->ReachGold.Subscribe(*info, [note](InfoKind k) { note->SetInfo(k); });
+    if (auto* survival = engine.FindObjectOfType<SurvivalMode>(true)) {
+        // The note names the rank that opens survival, as the button under it does.
+        sf::Handle<SurvivalMode> mode(survival);
+        survival->ReachGold.Subscribe(*info, [note, mode](InfoKind k) {
+            if (auto* m = mode.Get()) note->reachRankTerm = m->RankTerm();
+            note->SetInfo(k);
+        });
+    }
 }
 
 }  // namespace skyfang

@@ -1,6 +1,6 @@
 // The enciphered save as the game reads it: Base64, the cipher, UTF-8, JSON, the save
 // records; and the round trip of whatever loads (written, read back, written again:
-// the same text).
+// the same text), then the load fix-ups (migration, clamps, claims) on what loaded.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,5 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const auto reread = skyfang::SaveJson::Read(*back, again);
     SFFUZZ_CHECK(reread.parsed && reread.problems.empty());
     SFFUZZ_CHECK(skyfang::SaveJson::Write(again) == once);
+    // The load fix-ups run on it as the store runs them; what they leave round-trips too.
+    static const sffuzz::LoadTables tables;
+    sf::Prefs prefs;
+    sffuzz::FixUp(tables, again, prefs);
+    const std::string fixed = skyfang::SaveJson::Write(again);
+    skyfang::Data fixedBack;
+    SFFUZZ_CHECK(skyfang::SaveJson::Read(fixed, fixedBack).problems.empty());
+    SFFUZZ_CHECK(skyfang::SaveJson::Write(fixedBack) == fixed);
     return 0;
 }

@@ -20,6 +20,7 @@ extra_seeds() {
         assets) echo assets/Static assets/Static/Balance assets/Settings assets/Maps/Boosters assets/Sounds assets/Fonts ;;
         map) echo assets/Maps ;;
         terms) echo assets/Localization ;;
+        load) echo tests/fuzz/seeds/savejson ;;
     esac
 }
 

@@ -21,6 +21,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/core/TextFormat.hpp"
+#include "game/replay/ReplaySession.hpp"
 #include "game/save/DataSaver.hpp"
 #include "game/config/StarSettings.hpp"
 
@@ -153,6 +154,16 @@ MatchResult RunMatch(const MatchSpec& match) {
     // The final board, its continue button and the rank stars take a few seconds.
     for (int i = 0; i < 15 * 60 && save.Star.CurrentStar == starsBefore && !engine.HasQuit(); ++i) game.Step();
     r.stars = save.Star.CurrentStar - starsBefore;
+    if (!match.replayTo.empty()) {
+        const auto* replays = engine.services().Get<skyfang::ReplaySession>();
+        std::error_code ec;
+        if (!replays || replays->LastWritten().empty() ||
+            !std::filesystem::copy_file(replays->LastWritten(), match.replayTo,
+                                        std::filesystem::copy_options::overwrite_existing, ec)) {
+            r.error = "the match's replay could not be kept";
+            return r;
+        }
+    }
     r.ok = true;
     return r;
 }

@@ -18,6 +18,7 @@ struct MatchSpec {
     int arenaLevel = 0;          // Coins.Level of the save: the arena-win count
     skyfang::PlayerModel model = skyfang::PlayerModel::Strong;
     uint64_t seed = 1;
+    std::filesystem::path replayTo;  // set: the match's replay is copied here
 };
 
 struct MatchResult {

@@ -3,7 +3,7 @@
 //
 //   skyfang-sim --out DIR [--matches N] [--seed S] [--jobs J] [--maps beach,farm,japan]
 //               [--levels 0-10] [--models strong,newcomer,newcomer-slow,newcomer-keys,idle] [--all-full]
-//               [--hangar-runs R] [--hangar-minutes M]
+//               [--hangar-runs R] [--hangar-minutes M] [--replays N]
 //   skyfang-sim colour-blind deuteranopia|protanopia IN.png OUT.png
 //   skyfang-sim speeds [MAP,...]   the maps' speeds per level (player, bots, booster, hunter/prey)
 //   skyfang-sim shot MAP MODEL ARENA_LEVEL SEED SECONDS,...[,both@S] DIR   screenshots of one
@@ -18,7 +18,9 @@
 // Prints a table, writes DIR/summary.json, DIR/details.json, DIR/table.txt and the
 // charts DIR/win_rate.png, DIR/scores.png, DIR/hangar_levels.png, DIR/hangar_coins.png,
 // DIR/hangar_gaps.png (minutes each level took, against twice the level before).
-// One seed gives one table, for any number of jobs.
+// One seed gives one table, for any number of jobs. --replays N keeps the replays of N
+// matches, the losses of the newcomer models first, then other losses, then wins, as
+// DIR/replays/<map>_<model>_level<L>_seed<S>_<win|loss>.sfcreplay (skyfang --replay FILE).
 // Exit status: 0 done, 1 some runs failed (said on stderr), 2 bad command line.
 #include <unistd.h>
 
@@ -68,13 +70,14 @@ struct Args {
     bool allFull = false;
     int hangarRuns = 3;
     double hangarMinutes = 40;
+    int replays = 0;
 };
 
 int Usage(const std::string& why) {
     std::cerr << "skyfang-sim: " << why << "\n"
               << "usage: skyfang-sim --out DIR [--matches N] [--seed S] [--jobs J] [--maps a,b] [--levels 0-10]\n"
               << "                   [--models strong,newcomer,newcomer-slow,newcomer-keys,idle] [--all-full]\n"
-              << "                   [--hangar-runs R] [--hangar-minutes M]\n"
+              << "                   [--hangar-runs R] [--hangar-minutes M] [--replays N]\n"
               << "       skyfang-sim colour-blind deuteranopia|protanopia IN.png OUT.png\n"
               << "       skyfang-sim speeds [MAP,...]\n"
               << "       skyfang-sim shot MAP MODEL ARENA_LEVEL SEED SECONDS,...[,both@S] DIR\n";
@@ -156,6 +159,9 @@ std::optional<int> Parse(int argc, char** argv, Args& a) {
         } else if (k == "--hangar-runs") {
             if (!value(v) || !Number(v, 0, 64, n)) return Usage("--hangar-runs takes a count from 0 to 64");
             a.hangarRuns = static_cast<int>(n);
+        } else if (k == "--replays") {
+            if (!value(v) || !Number(v, 0, 1000, n)) return Usage("--replays takes a count from 0 to 1000");
+            a.replays = static_cast<int>(n);
         } else if (k == "--hangar-minutes") {
             if (!value(v) || !Number(v, 1, 600, n)) return Usage("--hangar-minutes takes minutes from 1 to 600");
             a.hangarMinutes = static_cast<double>(n);
@@ -274,6 +280,31 @@ sf::Color ModelColor(PlayerModel m) {
     return sf::Color::Black();
 }
 
+// Every match's replay waits here until the results say which ones are kept.
+std::filesystem::path ScratchReplay(const std::filesystem::path& out, size_t job) {
+    return out / "replays" / ".all" / (std::to_string(job) + ".sfcreplay");
+}
+
+struct KeptReplay {
+    int rank = 0;     // 0 a newcomer model's loss, 1 another loss, 2 a win
+    size_t job = 0;
+    std::string name;
+};
+
+void KeepReplays(const std::filesystem::path& out, std::vector<KeptReplay> all, size_t count) {
+    std::stable_sort(all.begin(), all.end(), [](const KeptReplay& x, const KeptReplay& y) { return x.rank < y.rank; });
+    std::error_code ec;
+    size_t n = 0;
+    for (const auto& k : all) {
+        if (n == count) break;
+        std::filesystem::rename(ScratchReplay(out, k.job), out / "replays" / k.name, ec);
+        if (!ec) ++n;
+    }
+    std::filesystem::remove_all(ScratchReplay(out, 0).parent_path(), ec);
+    std::cerr << "skyfang-sim: kept " << n << " replays in " << (out / "replays").string()
+              << " (play one with: skyfang --replay FILE)\n";
+}
+
 // The lighter tone of a colour, for the bots' lines beside the player's.
 sf::Color Shade(sf::Color c) { return sf::Color::Lerp(c, sf::Color::White(), 0.5f); }
 
@@ -378,6 +409,8 @@ int main(int argc, char** argv) {
               << " hangar runs of " << a.hangarMinutes << " min on " << a.jobs << " workers\n";
 
     int failures = 0;
+    std::vector<KeptReplay> kept;
+    if (a.replays > 0) std::filesystem::create_directories(ScratchReplay(a.out, 0).parent_path(), ec);
     const auto start = std::chrono::steady_clock::now();
     // Hangar runs are long: they go first so the matches fill the other workers meanwhile.
     const size_t total = jobs.size() + static_cast<size_t>(a.hangarRuns);
@@ -388,7 +421,9 @@ int main(int argc, char** argv) {
                 return ToJson(RunHangar(Mix(a.seed ^ (0x4a17ull + i)) % 1000000007ull + 1, a.hangarMinutes, 10, 0)).dump();
             const Job& j = jobs[i - static_cast<size_t>(a.hangarRuns)];
             const Cell& c = cells[j.cell];
-            return ToJson(RunMatch({c.map, c.level, c.model, SeedOf(a.seed, c.map, c.level, c.model, j.index)})).dump();
+            MatchSpec spec{c.map, c.level, c.model, SeedOf(a.seed, c.map, c.level, c.model, j.index), {}};
+            if (a.replays > 0) spec.replayTo = ScratchReplay(a.out, i);
+            return ToJson(RunMatch(spec)).dump();
         },
         [&](size_t done, size_t count) { Progress("runs", done, count, start, false); });
     Progress("runs", total, total, start, true);
@@ -423,7 +458,14 @@ int main(int argc, char** argv) {
             continue;
         }
         c.results.push_back(r);
+        if (a.replays > 0) {
+            const auto kind = skyfang::PlayerModelName(c.model);
+            const int rank = !r.win && std::string_view(kind).rfind("newcomer", 0) == 0 ? 0 : !r.win ? 1 : 2;
+            kept.push_back({rank, i, sf::Format("{0}_{1}_level{2}_seed{3}_{4}.sfcreplay", c.map, kind, c.level,
+                                                SeedOf(a.seed, c.map, c.level, c.model, job.index), r.win ? "win" : "loss")});
+        }
     }
+    if (a.replays > 0) KeepReplays(a.out, kept, static_cast<size_t>(a.replays));
 
     // The table.
     std::ostringstream table;

@@ -58,6 +58,19 @@ TEST(FileIO, AtomicWriteKeepsTheModeAndLeavesReadOnlyFilesAlone) {
     EXPECT_EQ(why, "not a regular file");
 }
 
+TEST(FileIO, AnotherWritersTemporaryFileIsNeverTakenOver) {
+    sftest::TempDir dir;
+    const auto file = dir / "prefs.json";
+    // What a second game writing the same file at the same moment has on disk.
+    std::ofstream(dir / "prefs.json.tmp") << "the other writer's half";
+    ASSERT_TRUE(sf::WriteFileAtomic(file, "mine"));
+    std::string text;
+    ASSERT_TRUE(sf::ReadTextFile(dir / "prefs.json.tmp", text));
+    EXPECT_EQ(text, "the other writer's half");
+    ASSERT_TRUE(sf::ReadTextFile(file, text));
+    EXPECT_EQ(text, "mine");
+}
+
 TEST(FileIO, AFailedPreferencesWriteIsReportedToTheEngine) {
     sftest::TempDir dir;
     sf::EngineConfig cfg;

@@ -69,6 +69,20 @@ TEST(Prefs, DamagedFileIsKeptAsideAndStartsEmpty) {
     EXPECT_EQ(p.GetString("d"), "x");
 }
 
+TEST(Prefs, AByteThatIsNotUtf8CostsOnlyItsOwnValue) {
+    sftest::TempDir dir;
+    std::ofstream(dir / "prefs.json") << "{\"Name\": {\"s\": \"Ab\xff\"}, \"Keys\": {\"s\": \"Up=W\"}, \"n\": {\"i\": 7}}";
+    sf::Prefs p(dir / "prefs.json");
+    p.Load();
+    EXPECT_EQ(p.GetString("Keys"), "Up=W");
+    EXPECT_EQ(p.GetInt("n"), 7);
+    EXPECT_EQ(p.GetString("Name"), "Ab\xEF\xBF\xBD");
+    bool kept = false;
+    for (auto& e : std::filesystem::directory_iterator(dir.Path()))
+        kept = kept || e.path().filename().string().rfind("prefs.json.damaged-", 0) == 0;
+    EXPECT_TRUE(kept) << "the file as it was is kept";
+}
+
 TEST(Prefs, EngineWritesThemOnPauseAndQuit) {
     sftest::TempDir dir;
     sf::EngineConfig cfg;

@@ -87,6 +87,25 @@ TEST(Localization, FormatTermFillsIndexedPlaceholders) {
     EXPECT_EQ(FormatTerm("{1} {2} {x} {", {"a", "b"}), "b {2} {x} {");
 }
 
+TEST(Localization, CountsTakeTheLanguagesPluralForm) {
+    struct Case { const char* code; const char* count; const char* out; };
+    const Case cases[] = {
+        {"ru", "1", "+1 монета"},   {"ru", "21", "+21 монета"}, {"ru", "3", "+3 монеты"},  {"ru", "24", "+24 монеты"},
+        {"ru", "5", "+5 монет"},    {"ru", "11", "+11 монет"},  {"ru", "12", "+12 монет"}, {"ru", "111", "+111 монет"},
+        {"ru", "0", "+0 монет"},    {"ru", "1.5K", "+1.5K монет"}, {"en", "1", "+1 coin"}, {"en", "2", "+2 coins"},
+        {"zh-CN", "5", "+5 金币"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.count);
+        const char* format = std::string(c.code) == "ru" ? "+{0} {0:монета|монеты|монет}"
+                             : std::string(c.code) == "en" ? "+{0} {0:coin|coins}"
+                                                           : "+{0} {0:金币}";
+        EXPECT_EQ(FormatTerm(format, {c.count}, c.code), c.out);
+    }
+    EXPECT_EQ(FormatTerm("{0:a|b} {1:x}", {"1"}), "a {1:x}") << "a missing argument leaves the text";
+    EXPECT_EQ(FormatTerm("{0:one}", {"7"}, "ru"), "one") << "fewer forms than the rule: the last";
+}
+
 TEST(Localization, ShippedTermsHaveTheSpecialTermsInEveryLanguage) {
     Engine engine;
     Localization loc(engine);

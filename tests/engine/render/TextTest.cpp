@@ -10,7 +10,9 @@
 #include "app/App.hpp"
 #include "app/Options.hpp"
 #include "engine/core/AssetReader.hpp"
+#include "engine/i18n/TermTable.hpp"
 #include "engine/render/TextLayout.hpp"
+#include "engine/render/Utf8.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
@@ -91,6 +93,40 @@ TEST_F(TextTest, WrapBreaksWordsAndChineseWithinTheWidth) {
         EXPECT_GE(wrapped.y, one.y * 2) << c.text;
     }
     EXPECT_NEAR(graphics->MeasureText("a\nb\nc", style).y, one.y * 3, 1);
+}
+
+// The shipped Chinese texts wrapped at many widths: no line starts with closing
+// punctuation or ends with an opening one (the Unicode line breaking rules).
+TEST_F(TextTest, ChineseLinesNeverStartWithClosingPunctuation) {
+    const char* env = std::getenv("SKYFANG_ASSETS");
+    const std::string root = env && *env ? env : SKYFANG_SOURCE_ASSETS;
+    const auto table = TermTable::LoadFile(std::filesystem::path(root) / "Localization" / "Terms.csv");
+    const int zh = table.LanguageIndex("zh-CN");
+    const std::u32string noStart = U"，。、！？：；）》」』”…", noEnd = U"（《「『“";
+    TextStyle style;
+    style.size = 22;
+    int wrapped = 0;
+    for (const std::string& key : table.Keys()) {
+        const std::string& text = *table.Find(key, zh);
+        for (float width = 90; width <= 420; width += 30) {  // narrower, one piece alone overflows
+            const TextLayout layout = LayoutText(*graphics->Fonts().Default(), text, style, width);
+            if (layout.lines.size() < 2) continue;
+            ++wrapped;
+            for (size_t i = 0; i < layout.lines.size(); ++i) {
+                const auto cps = DecodeUtf8(layout.lines[i].text);
+                if (cps.empty()) continue;
+                if (i > 0) {
+                    EXPECT_EQ(noStart.find(cps.front()), std::u32string::npos) << key << " @" << width << ": " << layout.lines[i].text;
+                }
+                if (i + 1 < layout.lines.size()) {
+                    EXPECT_EQ(noEnd.find(cps.back()), std::u32string::npos) << key << " @" << width << ": " << layout.lines[i].text;
+                }
+            }
+        }
+    }
+    EXPECT_GT(wrapped, 100) << "too few wrapped texts to tell";
+    const TextLayout tight = LayoutText(*graphics->Fonts().Default(), "你好，世界。", style, 50);
+    for (const auto& line : tight.lines) EXPECT_NE(line.text.rfind("，", 0), 0u) << line.text;
 }
 
 TEST_F(TextTest, AlignmentPlacesTheTextInItsBox) {

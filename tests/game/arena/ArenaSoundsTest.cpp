@@ -3,9 +3,13 @@
 
 #include <SDL_mixer.h>
 
+#include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/ui/Button.hpp"
 #include "game/arena/ArenaSounds.hpp"
 #include "game/arena/BotController.hpp"
+#include "game/arena/bots/AggressiveBot.hpp"
+#include "game/arena/bots/LevelManager.hpp"
 #include "game/arena/GameManager.hpp"
 #include "game/arena/KillController.hpp"
 #include "game/arena/TimerManager.hpp"
@@ -94,7 +98,8 @@ TEST_F(ArenaSoundsTest, BitesFollowTheSizeEaten) {
     EXPECT_EQ(Count("EatDragon"), 1);
 }
 
-// Paused into Settings: the music is held and game cues are dropped; menus still play.
+// Paused into Settings: the music is held and game cues are dropped; a button press (the
+// menus) is still heard.
 TEST_F(ArenaSoundsTest, APausedMatchHoldsTheMusicAndTheCues) {
     Play();
     auto* audio = AudioManager::Instance(*engine);
@@ -107,8 +112,9 @@ TEST_F(ArenaSoundsTest, APausedMatchHoldsTheMusicAndTheCues) {
     const int voices = Mix_Playing(-1);
     audio->PlayCue("Bite1");
     EXPECT_EQ(Mix_Playing(-1), voices) << "no game cue while paused";
-    audio->PlayMenu("Click");
-    EXPECT_EQ(Mix_Playing(-1), voices + 1) << "menus are heard";
+    engine->ActiveScene().CreateObject("Button").AddComponent<sf::Button>().Press();
+    EXPECT_EQ(Mix_Playing(-1), voices + 1) << "a button press is heard: the menus are";
+    EXPECT_EQ(engine->Get<sf::Audio>()->VoicesOf("Click"), 1);
     manager->GameSetState();
     EXPECT_FALSE(audio->GamePaused());
     EXPECT_EQ(Mix_PausedMusic(), 0);
@@ -143,6 +149,42 @@ TEST_F(ArenaSoundsTest, AnAutoplayedMatchIsHeardBiting) {
     int bites = 0;
     for (const auto& clip : sounds->Played()) bites += clip.rfind("Bite", 0) == 0;
     EXPECT_GT(bites, 5);
+}
+
+// A bigger dragon flying straight at the player is heard while still twice its hunting
+// range away, before any hunt is decided; one flying past, or a smaller one, is not.
+TEST_F(ArenaSoundsTest, ABiggerDragonFlyingAtThePlayerIsHeardBeforeItsHuntRange) {
+    Play();
+    Player* player = Find<Player>();
+    auto* bots = Find<BotController>();
+    ASSERT_TRUE(player && bots);
+    const auto added = bots->AddBots(1);
+    ASSERT_EQ(added.size(), 1u);
+    AggressiveBot* bot = added.front();
+    const auto* levels = Find<LevelManager>();
+    const auto grow = [&](Bot& b, int level) {
+        while (b.Level() < level) {
+            b.AddScore(levels->MaxScoreOf(b.Level()), false);
+            b.LvlUp();
+        }
+    };
+    const float range = std::sqrt(bot->distance);
+    // Flies along the line from start to end, a frame at a time; true once heard.
+    const auto fly = [&](sf::Vec3 from, sf::Vec3 to, int frames) {
+        const int before = Count("Hunted");
+        for (int i = 0; i <= frames; ++i) {
+            const sf::Vec3 at = player->transform().Position();
+            bot->transform().SetPosition(at + from + (to - from) * (static_cast<float>(i) / frames));
+            engine->Step(1.0f / 60.0f);
+        }
+        return Count("Hunted") > before;
+    };
+    const sf::Vec3 far{range * 1.9f, 0, 0}, nearer{range * 1.3f, 0, 0};
+    EXPECT_FALSE(fly(far, nearer, 20)) << "a smaller dragon is no hunter";
+    grow(*bot, player->Level() + 2);
+    EXPECT_FALSE(fly(far, far + sf::Vec3{0, 0, range}, 20)) << "flying past";
+    EXPECT_FALSE(fly(nearer, far, 20)) << "flying away";
+    EXPECT_TRUE(fly(far, nearer, 20)) << "flying at the player from 1.9 hunting ranges";
 }
 
 }  // namespace

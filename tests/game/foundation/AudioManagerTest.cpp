@@ -17,9 +17,13 @@ class AudioManagerTest : public ::testing::Test {
 protected:
     AudioManagerTest() : audio(engine, sf::AudioConfig{{}, false}) { engine.AddSubsystem(&audio); }
     ~AudioManagerTest() override { engine.RemoveSubsystem(&audio); }
-    AudioManager& Make() {
+    // As a builder makes it: its links before its creation hook.
+    AudioManager& Make(VolumeEvents* volume = nullptr) {
+        engine.BeginConstruction();
         auto& a = engine.ActiveScene().CreateObject("Audio").AddComponent<AudioManager>();
         a.MusicClip = "Music";
+        a.volumeEvents = volume;
+        engine.EndConstruction();
         return a;
     }
     float Level(const char* name) {
@@ -35,7 +39,7 @@ protected:
 
 TEST_F(AudioManagerTest, MusicLoopsThroughTheMusicGroupAndTheSettingsPanelSwitchesLevels) {
     auto& panel = engine.ActiveScene().CreateObject("Settings").AddComponent<Panel>();
-    AudioManager& manager = Make();
+    AudioManager& manager = Make(&panel);
     engine.Step(0.02f);
     ASSERT_NE(manager.MusicSource(), nullptr);
     EXPECT_TRUE(manager.MusicSource()->loop);

@@ -6,7 +6,6 @@
 #include "engine/ui/Text.hpp"
 #include "game/hangar/DragonInfo.hpp"
 #include "game/hangar/EvolutionController.hpp"
-#include "game/hangar/PayoutInterval.hpp"
 #include "game/results/SurvivalMode.hpp"
 #include "game/rewards/RewardController.hpp"
 #include "game/rewards/SpinController.hpp"
@@ -176,7 +175,10 @@ TEST(HangarInfo, TheWheelAndTheSurvivalGateReachTheNote) {
     EXPECT_EQ(info.Shown(), InfoKind::NotEnoughDiamond);
     survival->ReachGold.Raise(InfoKind::Reach);
     EXPECT_EQ(info.Shown(), InfoKind::Reach);
-    EXPECT_EQ(info.textInfo.Get()->text, "Reach the King rank to unlock");
+    // The rank that opens survival, as its button names it, in every language.
+    EXPECT_EQ(info.textInfo.Get()->text, "Reach the Glider rank to unlock");
+    h.game.engine().Get<sf::Localization>()->SetLanguage("ru");
+    EXPECT_EQ(info.textInfo.Get()->text, "Достигните ранга «Планер», чтобы открыть");
 }
 
 }  // namespace

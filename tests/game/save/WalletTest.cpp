@@ -14,6 +14,7 @@
 #include "engine/platform/Analytics.hpp"
 #include "game/save/DataSaver.hpp"
 #include "game/save/Wallet.hpp"
+#include "game/hangar/HangarFixture.hpp"
 #include "support/Balances.hpp"
 #include "support/FoundationFixture.hpp"
 #include "support/HeadlessGame.hpp"
@@ -66,6 +67,34 @@ TEST(Wallet, SpendsWithinTheBalanceRefusesAboveItAndTellsEachChange) {
     EXPECT_EQ(events[1]["source"], "speed_up");
     EXPECT_EQ(events[2], (nlohmann::json{{"currency", "coins"}, {"source", "match_pay"}, {"amount", 12},
                                          {"balance", 12.0}}));
+}
+
+// A minute of a hangar: the dragons' pay and a purchase. Every change is an event under
+// its source, and the events add up, in float, to each logged balance and the last.
+TEST(Wallet, TheHangarsPayAndPurchasesAreLoggedBySourceAndAddUp) {
+    sftest::HangarGame h;
+    h.PutDragon(0, 2);
+    h.PutDragon(1, 0);
+    sftest::SetCoins(h.Save(), 150.5f);
+    h.Open();
+    h.game.StepSeconds(30);
+    const int cost = h.Shop().OfferedCost();
+    h.Shop().Buy(0);
+    h.game.StepSeconds(30);
+    auto events = WalletEvents(h.game);
+    std::set<std::string> sources;
+    float balance = 150.5f;
+    for (auto& e : events) {
+        sources.insert(e["source"]);
+        EXPECT_EQ(e["currency"], "coins");
+        const int amount = e["amount"];
+        if (e["source"] == "dragon_purchase") EXPECT_EQ(amount, -cost);
+        else EXPECT_GT(amount, 0) << e;
+        balance += static_cast<float>(amount);
+        EXPECT_EQ(e["balance"].get<double>(), static_cast<double>(balance)) << e;
+    }
+    EXPECT_EQ(sources, (std::set<std::string>{"dragon_income", "dragon_purchase"}));
+    EXPECT_EQ(h.Save().CoinsData.TotalCoins(), balance);
 }
 
 TEST(Wallet, ABalanceKeepsItsFractionAndStopsAtTheLargestInsteadOfInfinity) {
