@@ -13,9 +13,6 @@ PACKAGES=(
   fonts-wqy-microhei fonts-dejavu-core
   xvfb xauth sox xdg-utils desktop-file-utils appstream man-db
   xdotool x11-apps python3-numpy
-  # SDL's X11 message box (a second game on one data folder) draws with core X fonts,
-  # which a bare X server (Xvfb) lacks.
-  xfonts-base
 )
 
 missing=()
