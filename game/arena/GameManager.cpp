@@ -24,6 +24,13 @@ void GameManager::AddPanel(GameState state, Panel& panel) {
 
 // The hint ends with the first steering of any kind: a touch or the mouse, the keys or a
 // gamepad's stick (the joystick reads the last two).
+void GameManager::OnAppPause(bool paused) {
+    if (paused && gameState == GameState::Game) {
+        sf::Log::Info("arena: the app lost focus; the match pauses into the settings card");
+        SettingsState();
+    }
+}
+
 void GameManager::Update() {
     if (gameState != GameState::Tutorial) return;
     auto* input = engine().Get<sf::Input>();

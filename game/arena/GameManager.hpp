@@ -57,6 +57,10 @@ public:
     // 0.019 s physics step.
     void OnCreate() override;
     void Update() override;
+    // The window losing focus (or the app going to the background) pauses a running
+    // match into the settings card, as the gear does: the clock and the bots stop
+    // until the player closes the card.
+    void OnAppPause(bool paused) override;
 
 private:
     GameState gameState = GameState::None;

@@ -19,11 +19,13 @@
 // the stick at 80 % and aims up to 45 degrees off; NewcomerKeys is a newcomer on the
 // arrow keys (eight directions, always full). Idle never steers nor touches (it still
 // presses through the final board).
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/core/Random.hpp"
 #include "game/arena/ArenaContext.hpp"
 #include "game/arena/MapData.hpp"
@@ -58,7 +60,7 @@ public:
         float stickMin = 1;            // how far it pushes the stick, drawn per decision
         float stickMax = 1;
         bool keys = false;             // steers with the arrow keys: eight directions
-        float fleeRadius = 9;          // plus the bigger dragon's scale
+        float fleeRadius = 9;          // plus the bigger dragon's scale; below 0: huntRange
     };
     static Skill SkillOf(PlayerModel model);
     void SetModel(PlayerModel model);
@@ -73,6 +75,9 @@ public:
     // camera, and the marks whose badges tell the other dragons' levels.
     std::vector<MapObstacle> scenery;
     sf::Handle<ArenaMarks> marks;
+    // How near a bigger bot comes before it may hunt (the map's); a newcomer turns away
+    // from a danger mark within it.
+    float huntRange = 7;
     sf::Handle<LeaderboardView> boardView;  // the final board, wired by the builder
 
     // What the player sees when it decides: edible points and other dragons.
@@ -105,7 +110,18 @@ public:
 
 private:
     View Look(const Bot& self);
-    bool Sees(sf::Vec3 point) const;
+    struct Sight {
+        sf::Camera::Projector projection;
+        sf::Vec2 size;
+        sf::Vec3 eye;
+    };
+    std::optional<Sight> SightNow() const;
+    bool Sees(const std::optional<Sight>& sight, sf::Vec3 point) const;
+    struct Bounds {
+        sf::Vec2 min, max;  // x, z
+        bool Holds(sf::Vec3 p) const { return p.x >= min.x && p.x <= max.x && p.z >= min.y && p.z <= max.y; }
+    };
+    std::optional<Bounds> GroundShown(float height) const;
     int LevelShown(const Bot& dragon, int own) const;
     sf::Vec2 Imprecise(sf::Vec2 dir);
     void Act(double now);

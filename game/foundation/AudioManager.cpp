@@ -13,11 +13,6 @@
 namespace skyfang {
 namespace {
 
-sf::Handle<AudioManager>& Cached() {
-    static sf::Handle<AudioManager> instance;
-    return instance;
-}
-
 sf::AudioMixerGroup* Group(sf::AudioMixer* mixer, size_t index) {
     if (!mixer) return nullptr;
     auto groups = mixer->FindMatchingGroups("Master");
@@ -27,13 +22,13 @@ sf::AudioMixerGroup* Group(sf::AudioMixer* mixer, size_t index) {
 }  // namespace
 
 AudioManager* AudioManager::Instance(sf::Engine& engine) {
-    if (auto* a = Cached().Get(); a && &a->engine() == &engine && !a->Destroyed()) return a;
-    auto* found = engine.FindObjectOfType<AudioManager>();
-    Cached() = found;
-    return found;
+    auto* a = engine.Get<AudioManager>();
+    return a && !a->Destroyed() ? a : nullptr;
 }
 
 void AudioManager::OnCreate() {
+    // The scene's manager (scenes are cleared before the next one is built).
+    engine().services().Add<AudioManager>(this);
     if (auto* audio = engine().Get<sf::Audio>()) audioMixer = audio->Mixer(MixerName);
     if (auto* panel = volumeEvents) {
         panel->UpdateVolume.Add(this, &AudioManager::SetVolume);
@@ -145,5 +140,7 @@ void AudioManager::SetLevel(std::string name, int percent) {
     channels[name].percent = std::clamp(percent, 0, 100);
     Apply(name);
 }
+
+void AudioManager::OnDestroy() { engine().services().Remove<AudioManager>(this); }
 
 }  // namespace skyfang

@@ -25,7 +25,7 @@ class AudioManager : public sf::Component {
 public:
     static constexpr const char* MixerName = "MasterAudioMixer";
 
-    // The cached manager of that engine, else the first one in its scenes (may be null).
+    // The active scene's manager (may be null).
     static AudioManager* Instance(sf::Engine& engine);
 
     std::string MusicClip;
@@ -70,6 +70,7 @@ public:
     sf::AudioSource* MusicSource() const { return musicSource; }
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     void Update() override;
 

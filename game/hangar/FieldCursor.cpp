@@ -16,6 +16,7 @@
 #include "game/windows/ModalWindow.hpp"
 #include "game/hangar/CellsController.hpp"
 #include "game/hangar/Merge.hpp"
+#include "game/hangar/MergeController.hpp"
 #include "game/hangar/Trash.hpp"
 
 namespace skyfang {
@@ -26,11 +27,6 @@ sf::Camera* MainCamera(sf::Engine& engine) {
     return g ? g->MainCamera() : nullptr;
 }
 
-bool InSubtree(const sf::GameObject& obj, const sf::GameObject& root) {
-    for (const sf::Transform* t = &obj.transform(); t; t = t->Parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
 
 bool SameSpot(const FieldCursor::Spot& a, const FieldCursor::Spot& b) { return a.kind == b.kind && a.cell == b.cell; }
 
@@ -83,7 +79,7 @@ bool FieldCursor::SpotReachable(const Spot& s, const sf::EventSystem& events) co
     sf::Vec2 p;
     if (!ScreenPoint(s, p)) return false;
     const sf::Graphic* hit = events.RaycastUI(p);
-    if (s.kind == Spot::Kind::Trash) return hit && trash.Get() && InSubtree(hit->gameObject(), trash.Get()->gameObject());
+    if (s.kind == Spot::Kind::Trash) return hit && trash.Get() && hit->transform().IsChildOf(trash.Get()->transform());
     return hit == nullptr;
 }
 
@@ -139,7 +135,8 @@ Merge* FieldCursor::DragonOn(int cell) const {
     auto* c = cells.Get();
     if (!c || !c->CellsSettings || cell < 0 || cell >= static_cast<int>(c->CellsSettings->Cells.size())) return nullptr;
     const Cell* target = &c->CellsSettings->Cells[static_cast<size_t>(cell)];
-    for (Merge* m : engine().FindObjectsOfType<Merge>())
+    auto* mc = controller.Get();
+    for (Merge* m : mc ? mc->FieldDragons() : std::vector<Merge*>{})
         if (m->cell == target && !m->IsMerging() && !m->Destroyed()) return m;
     return nullptr;
 }

@@ -18,6 +18,7 @@ namespace sf { class Camera; }
 namespace skyfang {
 
 class CellsController;
+class MergeController;
 class Merge;
 class Trash;
 
@@ -28,6 +29,7 @@ public:
     static constexpr double SettleSeconds = 0.1;
 
     sf::Handle<CellsController> cells;
+    sf::Handle<MergeController> controller;  // whose dragons stand on the cells
     sf::Handle<sf::GameObject> showcase;
     sf::Handle<Trash> trash;
 

@@ -1,5 +1,5 @@
 #pragma once
-// A dragon standing on the hangar field. It pays coins every PayoutInterval::Timer
+// A dragon standing on the hangar field. It pays coins every payout interval of its controller
 // seconds (1.5 times its configured payout, cut to a whole number) with a floating
 // label, and the player can press it, drag it and drop it:
 //   - on a dragon of the same level: both slide together for 0.48 s; then, in one
@@ -31,12 +31,17 @@ class WorldText;
 
 namespace skyfang {
 
+class MergeController;
+
 struct Cell;
 struct CoinsTable;
 class Trash;
 
 class Merge : public sf::Component, public sf::PointerHandler {
 public:
+    // Set by the MergeController that made it.
+    sf::Handle<MergeController> controller;
+    sf::Handle<Trash> trashHandle;
     sf::Handle<sf::WorldText> MoneyText;   // coins per payout; floats up at each payout
     sf::Handle<sf::WorldText> LevelText;   // the level number (found among the children at start)
     std::string psGrow = "PsGrow";         // effect template where a merged dragon appears
@@ -66,7 +71,6 @@ public:
 
     // Whether a gift reward window is open (the gifts may set it). Any open ModalWindow
     // holds the dragons too, without this hook.
-    static inline std::function<bool(sf::Engine&)> GiftWindowOpen;
 
     // The physics layer "BotCollider", on which dragons and the showcase meet.
     static int ColliderLayer(sf::Engine& engine);
@@ -93,6 +97,7 @@ public:
     float DragThreshold() const override { return 0; }
 
 private:
+    float PayoutSeconds() const;
     void MouseUp(sf::Vec2 pointer);
     void MouseDrag(sf::Vec2 pointer);
     void Release();
@@ -104,7 +109,6 @@ private:
     void NewDragon(Merge& partner);
 
     const CoinsTable* coinsController = nullptr;
-    sf::Handle<Trash> trashHandle;
     bool held = false;
     bool merging = false;
 };

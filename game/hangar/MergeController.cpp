@@ -149,6 +149,8 @@ skyfang::Merge* MergeController::CreateSkin(int index, Cell& cell) {
     }
     dragon->Index = index;
     dragon->cell = &cell;
+    dragon->controller = *this;
+    dragon->trashHandle = trash;
     dragon->PsSelected = cell.psSelected;
     dragon->PsDiselected = cell.psDiselected;
     cell.IsBusy = true;
@@ -291,6 +293,13 @@ void MergeController::ClosePanel() {
 bool MergeController::PanelOpen() const {
     auto* panel = unlockedPanel.Get();
     return panel && panel->ActiveSelf();
+}
+
+std::vector<skyfang::Merge*> MergeController::FieldDragons() const {
+    std::vector<skyfang::Merge*> out;
+    for (auto* m : Dragons())
+        if (m->gameObject().ActiveInHierarchy()) out.push_back(m);
+    return out;
 }
 
 std::vector<skyfang::Merge*> MergeController::Dragons() const {

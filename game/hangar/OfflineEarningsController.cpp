@@ -106,11 +106,8 @@ int OfflineEarningsController::TotalEarningsResult(double periodDays) const {
     if (!settings || !(periodDays > 0)) return 0;
     double sum = 0;
     auto add = [&](const Merge& m) { sum += static_cast<double>(settings->EarningsFor(m.Index)) * periodDays; };
-    if (auto* mc = mergeController.Get()) {
+    if (auto* mc = mergeController.Get())
         for (auto* m : mc->Dragons()) add(*m);
-    } else {
-        for (auto* m : engine().FindObjectsOfType<Merge>()) add(*m);
-    }
     // Clamped before the conversion: a clock set far ahead must not overflow.
     const double rounded = std::ceil(std::min(sum, static_cast<double>(MaxEarnings)));
     return rounded > 0 ? static_cast<int>(rounded) : 0;

@@ -154,6 +154,10 @@ void Tasks::Reorder() {
     }
 }
 
+// The hangar's line follows the counts as they grow (a merge, a purchase), not only
+// when the tasks window opens or closes.
+void Tasks::Update() { SetNotification(); }
+
 void Tasks::SetNotification() {
     TaskInfo* next = nullptr;
     for (auto& h : achievements)
@@ -162,6 +166,7 @@ void Tasks::SetNotification() {
             break;
         }
     if (!next) return;
+    next->SetSlider();
     Show(notificationGlow, next->ClaimState() == TaskInfo::State::Waiting);
     auto* text = notificationText.Get();
     auto* loc = engine().Get<sf::Localization>();

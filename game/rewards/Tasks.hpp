@@ -65,6 +65,7 @@ public:
     void Reorder();
 
     void OnStart() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "game/scenes/ArenaScene.hpp"
 
+#include <cmath>
+
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
@@ -144,6 +146,7 @@ std::shared_ptr<ArenaContext> BuildArenaScene(sf::Scene& scene, const MapData& m
         autoplay.groundHalfSize = map.ground.size / 2;
         autoplay.scenery = map.obstacles;
         autoplay.marks = &marks;
+        autoplay.huntRange = std::sqrt(map.bots.huntDistance);
         autoplay.ads = Ads::Of(engine);
         autoplay.boardView = engine.FindObjectOfType<LeaderboardView>(true);
     }

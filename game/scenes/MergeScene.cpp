@@ -192,6 +192,7 @@ void BuildFieldCursor(sf::Scene& scene, CellsController& cells, sf::GameObject* 
     cursor.cells = cells;
     cursor.showcase = showcase;
     cursor.trash = scene.engine().FindObjectOfType<Trash>(true);
+    cursor.controller = scene.engine().FindObjectOfType<MergeController>(true);
 }
 
 }  // namespace
@@ -214,6 +215,7 @@ void BuildMergeScene(sf::Scene& scene) {
     WindowStack::Of(engine).queue = &scene.CreateObject("HangarWindows").AddComponent<HangarWindows>();
     BuildMergeUi(scene, controller, shop);
     BuildFieldCursor(scene, cells, controller.model.Get());
+    controller.trash = engine.FindObjectOfType<Trash>(true);
     BuildRetentionUi(scene, controller, shop);
     BuildHangarFrontend(scene);
     BuildEconomyUi(scene, controller);

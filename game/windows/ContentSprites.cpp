@@ -178,8 +178,10 @@ void PaintFlag(sf::Bitmap& b, const std::string& name) {
                           Box{-0.85f, -0.8f, 0.85f, 0.8f}),
              yellow);
         Fill(b, Ellipse(0, 0, 0.3f, 0.45f), blue);
-    } else {  // English: a blue field with a red cross on white
+    } else {  // English: the Union flag: blue, white and red saltires under a red cross on white
         Fill(b, Everywhere(), blue);
+        Fill(b, MakeShape([](float x, float y) { return std::abs(x - y) < 0.28f || std::abs(x + y) < 0.28f; }), white);
+        Fill(b, MakeShape([](float x, float y) { return std::abs(x - y) < 0.09f || std::abs(x + y) < 0.09f; }), red);
         Fill(b, MakeShape([](float x, float y) { return std::abs(x) < 0.2f || std::abs(y) < 0.3f; }), white);
         Fill(b, MakeShape([](float x, float y) { return std::abs(x) < 0.1f || std::abs(y) < 0.15f; }), red);
     }

@@ -36,16 +36,24 @@ bool LoadSave(const fs::path& dir, skyfang::Data& data) {
            skyfang::SaveLoadStatus::Loaded;
 }
 
-// Waits until the game's log holds text (a sanitizer build takes its time).
-bool WaitForLog(const fs::path& dir, const std::string& text, double seconds = 60) {
+// Waits until the game has stepped its first frame (its log says so).
+bool WaitForFirstFrame(const fs::path& dir, double seconds = 30) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {
-        if (Slurp(dir / "skyfang.log").find(text) != std::string::npos) return true;
+        if (Slurp(dir / "skyfang.log").find("first frame of") != std::string::npos) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
 }
-bool WaitForFirstFrame(const fs::path& dir) { return WaitForLog(dir, "first frame of"); }
+
+bool WaitForLog(const fs::path& dir, const std::string& text, double seconds = 120) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (Slurp(dir / "skyfang.log").find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
 
 std::vector<std::string> Headless(const fs::path& dir, std::vector<std::string> more) {
     std::vector<std::string> args{"--headless", "--data-dir", dir.string()};
@@ -60,8 +68,8 @@ TEST(ProcessLife, ASecondGameOnTheSameFolderIsRefusedAndTouchesNothing) {
     GameProcess first(Headless(dir.Path(), {"--autoplay", "--seconds", "100000", "--seed", "3"}));
     ASSERT_TRUE(first.Started());
     ASSERT_TRUE(WaitForFirstFrame(dir.Path())) << first.Stderr();
-    // Some play to keep: the built-in player has put dragons on the field.
-    ASSERT_TRUE(WaitForLog(dir.Path(), "dragon is placed on the field")) << first.Stderr();
+    // Some play to keep, however slow the machine (a sanitizer build plays far less a second).
+    ASSERT_TRUE(WaitForLog(dir.Path(), "hangar: bought")) << first.Stderr();
     const std::string logBefore = Slurp(dir / "skyfang.log");
 
     GameProcess second(Headless(dir.Path(), {"--frames", "30", "--scene", "Merge"}));

@@ -7,6 +7,7 @@
 #include "engine/ui/Joystick.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/arena/GameManager.hpp"
+#include "game/arena/TimerManager.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/frontend/ChangeName.hpp"
 #include "game/frontend/KeysPanel.hpp"
@@ -89,6 +90,17 @@ TEST(BackKey, EscapePausesAMatchAndResumesItAndDoesNothingOnTheConsentScreen) {
     f.game.Step();
     Tap(f.game, sf::Key::Escape);
     EXPECT_EQ(manager->State(), GameState::Settings);
+    Tap(f.game, sf::Key::Escape);
+    EXPECT_EQ(manager->State(), GameState::Game);
+
+    // Another window takes the focus: the match pauses and its clock stands still.
+    const float before = f.Find<TimerManager>()->CurrentTime();
+    f.game.engine().SetAppPaused(true);
+    f.game.StepSeconds(3);
+    f.game.engine().SetAppPaused(false);
+    f.game.Step();
+    EXPECT_EQ(manager->State(), GameState::Settings);
+    EXPECT_FLOAT_EQ(f.Find<TimerManager>()->CurrentTime(), before);
     Tap(f.game, sf::Key::Escape);
     EXPECT_EQ(manager->State(), GameState::Game);
 }

@@ -6,7 +6,6 @@
 #include "engine/ui/Text.hpp"
 #include "game/hangar/DragonInfo.hpp"
 #include "game/hangar/EvolutionController.hpp"
-#include "game/hangar/PayoutInterval.hpp"
 #include "game/results/SurvivalMode.hpp"
 #include "game/rewards/RewardController.hpp"
 #include "game/rewards/SpinController.hpp"

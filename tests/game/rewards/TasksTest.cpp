@@ -118,6 +118,16 @@ TEST(TasksWindow, TheNotificationLineNamesTheNextAchievementInTheCurrentLanguage
     ASSERT_TRUE(loc->SetLanguage("ru"));
     EXPECT_EQ(tasks.notificationText.Get()->text, loc->GetTerm("Achievement description1") + " 4/10");
     EXPECT_NE(loc->GetTerm("Achievement description1"), loc->GetTermIn("Achievement description1", 0));
+    // A merge counts at once on the line, with the window never opened.
+    h.PutDragon(0, 0);
+    h.PutDragon(1, 0);
+    h.Controller().CreateSkin(0, h.Save().CellData.Cells[0]);
+    h.Controller().CreateSkin(0, h.Save().CellData.Cells[1]);
+    h.game.Step();
+    h.DragTo(h.CellOnScreen(0), h.CellOnScreen(1));
+    h.game.StepSeconds(0.8);
+    EXPECT_EQ(h.Save().TaskData.MergeAchievement, 5);
+    EXPECT_EQ(tasks.notificationText.Get()->text, loc->GetTerm("Achievement description1") + " 5/10");
 }
 
 TEST(TaskRows, TheBarKeepsALongGoalVisibleAndTheTextTrue) {
