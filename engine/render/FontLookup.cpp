@@ -122,7 +122,7 @@ std::optional<FontFile> FindFontCovering(std::string_view covers) {
                     break;
                 }
     }
-    // As FindFontFamily: fontconfig's configuration goes back once the answer is in.
+    // As FindFontFamily: fontconfig's caches go back once the answer is in.
     FcFini();
     return found;
 }
