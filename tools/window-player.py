@@ -118,14 +118,31 @@ class Sight:
     def __init__(self, img):
         i = img.astype(np.int16)
         r, g, b = i[:, :, 0], i[:, :, 1], i[:, :, 2]
-        # Ink outlines: dark and warm (the ground's colour shows a little through them).
-        food = (r < 90) & (g < 80) & (b < 60) & (r >= b) & (r + g + b > 40)
+        # Ink (43, 33, 24) at 0.9 over sand, grass or tiles: (51-63, 46-53, 28-41).
+        food = (r >= 38) & (r <= 68) & (g >= 30) & (g <= 58) & (b >= 16) & (b <= 46) & (r - b >= 9) & (r - b <= 32) & (r - g <= 16)
         # Vermilion teeth and triangle (213, 94, 0), the teeth laid over the ground at 0.9.
         danger = (np.abs(r - 214) <= 14) & (np.abs(g - 100) <= 14) & (b <= 26)
         # Blue prey ring (0, 114, 178) over the ground at 0.85, and the solid disc badge;
         # beach balls and surfboards are bluer.
         prey = (r < 45) & (g > 105) & (g < 140) & (b > 150) & (b < 195) & (b - g < 70)
-        self.food = points(cells(food), 4)
+        # Itself: the navy disc of its own badge, beside its name above the dragon; the
+        # dragon is below and right of it (the camera's lag moves both a little).
+        # Without it in sight, where its label would be at rest.
+        self.me, label = PLAYER_AT.copy(), (560, 265, 705, 325)
+        box = i[200:450, 450:800]
+        br, bg, bb = box[:, :, 0], box[:, :, 1], box[:, :, 2]
+        navy = (br >= 12) & (br <= 50) & (bg >= 20) & (bg <= 60) & (bb >= 44) & (bb <= 92) & (bb - br >= 22) & (bb - bg >= 14)
+        if navy.sum() > 150:
+            ys, xs = np.nonzero(navy)
+            badge = np.array([xs.mean() + 450, ys.mean() + 200])
+            k = math.sqrt(navy.sum() / 640.0)
+            self.me = badge + np.array([35.0, 55.0]) * k
+            label = (badge[0] - 25 * k, badge[1] - 20 * k, badge[0] + 80 * k, badge[1] + 20 * k)
+        # The map's edge (water, earth, hedge) lies beyond the ground.
+        edge = near(img, (63, 167, 214), 10) | near(img, (109, 82, 53), 8) | near(img, (77, 122, 58), 8)
+        self.edge = points(cells(edge), 200)
+        self.food = [(a, n) for a, n in points(cells(food), 4)
+                     if not (label and label[0] <= a[0] <= label[2] and label[1] <= a[1] <= label[3])]
         self.danger = points(cells(danger), 5)
         self.prey = points(cells(prey), 5)
         # The result screen's row of five faces at the right edge (gold won, blue lost):
@@ -151,8 +168,8 @@ KEYS = {0: ["Right"], 1: ["Right", "Up"], 2: ["Up"], 3: ["Up", "Left"], 4: ["Lef
 DEPTH = 1.55  # the camera's slant: a pixel up the screen is this much farther than one across
 
 
-def ground_vector(at):
-    v = at - PLAYER_AT
+def ground_vector(at, me=PLAYER_AT):
+    v = at - me
     return np.array([v[0], v[1] * DEPTH])
 
 
@@ -177,16 +194,24 @@ class Pilot:
         """The view stood still under a held key: go round for a moment, on the side of the bite."""
         side = [(self.current + 2) % 8, (self.current + 6) % 8]
         if self.target is not None:
-            v = ground_vector(self.target)
+            v = ground_vector(self.target, self.me)
             side.sort(key=lambda k: -float(np.dot(DIRECTIONS[k], v)))
         self.detour = side[0] if self.detour is None else (self.detour + 4) % 8
         self.detour_until = now + 1.0
 
     def choose(self, sight, now):
+        self.me = sight.me
         dirs = [np.array(d) for d in DIRECTIONS]
+        # The map's edge nearby: nothing to eat beyond it.
+        away = np.zeros(2)
+        for at, n in sight.edge:
+            v = ground_vector(at, self.me)
+            dist = max(math.hypot(*v), 1.0)
+            if dist < 500:
+                away -= v / dist * n / 256
         threats = []
         for at, n in sight.danger:
-            v = ground_vector(at)
+            v = ground_vector(at, self.me)
             dist = math.hypot(*v)
             if dist < FLEE:
                 threats.append((v / max(dist, 1.0), dist, n))
@@ -196,6 +221,7 @@ class Pilot:
                 s = 0.0
                 for unit, dist, n in threats:
                     s -= (float(np.dot(u, unit)) + 1.0) * min(n, 40) / (dist / 100 + 0.3) ** 2
+                s += 2 * float(np.dot(u, away))  # not into a corner
                 scores.append(s + (abs(s) * 0.1 if k == self.current else 0))
             self.target = None
             self.current = int(np.argmax(scores))
@@ -207,10 +233,10 @@ class Pilot:
         self.avoid = [(a, t) for a, t in self.avoid if t > now]
         best, chosen, kept = 0.0, None, None
         for at, n, weight, reach in [(a, n, 1.0, 1e9) for a, n in sight.food] + [(a, n, 3.0, PREY_REACH) for a, n in sight.prey]:
-            v = ground_vector(at)
+            v = ground_vector(at, self.me)
             dist = math.hypot(*v)
-            if dist < 40 or dist > reach:
-                continue  # under the dragon's own label, or out of reach
+            if dist < 6 or dist > reach:
+                continue
             if any(np.linalg.norm(at - a) < 50 for a, _ in self.avoid):
                 continue
             if self.target is not None and np.linalg.norm(at - self.target) < 45:
@@ -225,11 +251,14 @@ class Pilot:
         elif kept is not None:
             self.avoid.append((kept, now + 6))
         if chosen is None:
+            # Nothing to eat in sight: away from the edge, towards the middle of the map.
+            if np.linalg.norm(away) > 0.05:
+                self.current = int(np.argmax([float(np.dot(u, away)) for u in dirs]))
             return self.current
         if kept is None or chosen is not kept:
             self.target_since = now
         self.target = chosen
-        v = ground_vector(chosen)
+        v = ground_vector(chosen, self.me)
         self.current = int(np.argmax([float(np.dot(u, v)) for u in dirs]))
         return self.current
 

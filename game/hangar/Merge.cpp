@@ -18,11 +18,15 @@
 #include "game/save/DataSaver.hpp"
 #include "game/save/Wallet.hpp"
 #include "game/windows/ModalWindow.hpp"
-#include "game/hangar/PayoutInterval.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/Trash.hpp"
 
 namespace skyfang {
+
+float Merge::PayoutSeconds() const {
+    auto* mc = controller.Get();
+    return mc ? mc->payoutInterval : 1.0f;
+}
 namespace {
 
 sf::Camera* MainCamera(sf::Engine& engine) {
@@ -68,7 +72,7 @@ void Merge::OnStart() {
 void Merge::Update() {
     currentTime += engine().time().deltaTime;
     // Frame times are float steps: one second of them may sum to a hair under 1.
-    if (currentTime + static_cast<float>(sf::TimeEpsilon) < PayoutInterval::Timer) return;
+    if (currentTime + static_cast<float>(sf::TimeEpsilon) < PayoutSeconds()) return;
     Supplement = static_cast<int>(curSuppliment * 1.5f);
     if (auto* m = MoneyText.Get()) m->text = sf::Format("{0}", Supplement);
     if (auto* wallet = Wallet::Of(engine())) wallet->Coins().Earn(WalletSource::DragonIncome, Supplement);
@@ -80,7 +84,7 @@ void Merge::MoneyAnimationText() {
     auto* label = MoneyText.Get();
     auto* tweens = engine().Get<sf::Tweens>();
     if (!label || !tweens) return;
-    const float seconds = PayoutInterval::Timer;
+    const float seconds = PayoutSeconds();
     label->color = sf::Color::White().WithAlpha(0);
     sf::Handle<sf::WorldText> h = label;
     tweens->Fade([h] { return h.Get() ? h.Get()->color : sf::Color::White(); },
@@ -107,7 +111,7 @@ void Merge::Die() {
 }
 
 bool Merge::RewardWindowOpen() {
-    return ModalWindow::AnyOpen(engine()) || (GiftWindowOpen && GiftWindowOpen(engine()));
+    return ModalWindow::AnyOpen(engine());
 }
 
 void Merge::OnTriggerEnter(sf::Collider& other) {

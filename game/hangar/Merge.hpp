@@ -1,5 +1,5 @@
 #pragma once
-// A dragon standing on the hangar field. It pays coins every PayoutInterval::Timer
+// A dragon standing on the hangar field. It pays coins every payout interval of its controller
 // seconds (1.5 times its configured payout, cut to a whole number) with a floating
 // label, and the player can press it, drag it and drop it:
 //   - on a dragon of the same level: both slide together for 0.48 s; then, in one
@@ -71,7 +71,6 @@ public:
 
     // Whether a gift reward window is open (the gifts may set it). Any open ModalWindow
     // holds the dragons too, without this hook.
-    static inline std::function<bool(sf::Engine&)> GiftWindowOpen;
 
     // The physics layer "BotCollider", on which dragons and the showcase meet.
     static int ColliderLayer(sf::Engine& engine);
@@ -98,6 +97,7 @@ public:
     float DragThreshold() const override { return 0; }
 
 private:
+    float PayoutSeconds() const;
     void MouseUp(sf::Vec2 pointer);
     void MouseDrag(sf::Vec2 pointer);
     void Release();

@@ -81,6 +81,9 @@ public:
     // The dragons on the field a player can touch now (not hidden), as they were made.
     std::vector<skyfang::Merge*> FieldDragons() const;
     sf::Handle<Trash> trash;  // wired by the builder; handed to each dragon made
+    // The seconds every dragon of this hangar waits between two payouts: 1, or 0.5
+    // while a speed-up runs (the SpeedUpController sets it).
+    float payoutInterval = 1.0f;
     bool PanelOpen() const;
 
     void OnStart() override;

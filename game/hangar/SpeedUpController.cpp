@@ -15,12 +15,16 @@
 #include "game/foundation/GameTools.hpp"
 #include "game/foundation/InfoNote.hpp"
 #include "game/windows/ModalWindow.hpp"
-#include "game/hangar/PayoutInterval.hpp"
+#include "game/hangar/MergeController.hpp"
 #include "game/services/Ads.hpp"
 #include "game/services/Constants.hpp"
 #include "game/services/KVSDKManager.hpp"
 
 namespace skyfang {
+
+void SpeedUpController::SetPayout(float seconds) {
+    if (auto* mc = mergeController.Get()) mc->payoutInterval = seconds;
+}
 namespace {
 
 void Show(const sf::Handle<sf::GameObject>& h, bool on) {
@@ -37,7 +41,7 @@ int SpeedUpController::UsesLeft() const { return speedUp ? speedUp->SpeedUpCurrC
 
 void SpeedUpController::OnStart() {
     // A speed-up never outlives its hangar.
-    PayoutInterval::Timer = 1.0f;
+    SetPayout(1.0f);
     auto* saver = DataSaver::Instance(engine());
     if (!saver) {
         sf::Log::Error("speed-up: no save store; the speed-up stays off");
@@ -164,7 +168,7 @@ void SpeedUpController::StartSpeedUp(float seconds) {
     const double now = engine().time().time;
     endTime = (running ? endTime : now) + seconds;
     running = true;
-    PayoutInterval::Timer = 0.5f;
+    SetPayout(0.5f);
     currentTime = static_cast<float>(endTime - now);
     Show(speedUpPanelInMenu, true);
     Show(speedUpAnimationGO, true);
@@ -179,7 +183,7 @@ void SpeedUpController::StartSpeedUp(float seconds) {
 void SpeedUpController::Stop() {
     running = false;
     currentTime = 0;
-    PayoutInterval::Timer = 1.0f;
+    SetPayout(1.0f);
     Show(speedUpPanelInMenu, false);
     Show(speedUpAnimationGO, false);
     if (auto* ps = psCoins.Get()) ps->Stop();
@@ -213,7 +217,7 @@ void SpeedUpController::OnDestroy() {
         sf::Log::Info("speed-up: the hangar closed with {:.0f} s left, kept for the next visit; the income is back to "
                       "normal meanwhile",
                       currentTime);
-        PayoutInterval::Timer = 1.0f;
+        SetPayout(1.0f);
         running = false;
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Doubles the hangar's coin income (PayoutInterval::Timer 0.5 instead of 1) for
+// Doubles the hangar's coin income (the MergeController's payoutInterval 0.5 instead of 1) for
 // TimerSpeedUp seconds, five times a calendar day, each paid with a rewarded video or
 // diamondPrice diamonds. One end time: a speed-up bought while one runs extends it.
 // The countdown shows on the opener while it runs, with a coin shower; Timer goes
@@ -26,6 +26,8 @@ class Text;
 
 namespace skyfang {
 
+class MergeController;
+
 class Ads;
 class ModalWindow;
 struct SpeedUp;
@@ -34,6 +36,7 @@ struct TaskData;
 class SpeedUpController : public SpeedUpStarter {
 public:
     sf::Handle<InfoNote> note;  // the scene's info note, wired by the builder
+    sf::Handle<MergeController> mergeController;  // whose payout interval it halves
     sf::Handle<ModalWindow> speedUpPanel;           // the offer card
     sf::Handle<sf::Button> speedUpBttnPanel;        // opens it (the left column's button)
     sf::Handle<sf::Button> speedUpBttn;             // pay with a video
@@ -70,6 +73,7 @@ public:
     void OnQuit() override;
 
 private:
+    void SetPayout(float seconds);
     void KeepRest();
     void ButtonsIsActive();
     void UpdateText();

@@ -198,6 +198,7 @@ void BuildEconomyUi(sf::Scene& scene, MergeController& controller) {
     BuildDiamonds(ui, main, diamonds);
 
     auto& speedUp = scene.CreateObject("SpeedUpController").AddComponent<SpeedUpController>();
+    speedUp.mergeController = controller;
     BuildSpeedUp(ui, main, speedUp);
 
     auto& offline = scene.CreateObject("OfflineEarningsController").AddComponent<OfflineEarningsController>();

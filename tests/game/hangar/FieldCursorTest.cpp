@@ -6,7 +6,6 @@
 #include "game/save/Cell.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/hangar/FieldCursor.hpp"
-#include "game/hangar/PayoutInterval.hpp"
 #include "HangarFixture.hpp"
 
 namespace skyfang {
@@ -66,7 +65,7 @@ TEST(HangarKeys, TheTrashTakesADroppedDragonAndBackBringsACarriedOneHome) {
     h.PutDragon(0, 2);
     h.PutDragon(1, 2);
     h.Open();
-    PayoutInterval::Timer = 1000;
+    h.Controller().payoutInterval = 1000;
     // Back while carrying: the dragon goes home, nothing merges.
     h.FocusField({Spot::Kind::Cell, 0});
     h.Key(sf::Key::Enter);
@@ -83,7 +82,7 @@ TEST(HangarKeys, TheTrashTakesADroppedDragonAndBackBringsACarriedOneHome) {
     h.game.Step(2);
     h.Key(sf::Key::Enter);
     h.game.Step(3);
-    PayoutInterval::Timer = 1;
+    h.Controller().payoutInterval = 1;
     EXPECT_FALSE(h.Save().CellData.Cells[0].IsBusy);
     EXPECT_EQ(h.Dragons().size(), 1u);
     EXPECT_EQ(h.game.engine().FindObjectOfType<Trash>()->RejectCount(), 1);

@@ -20,7 +20,7 @@
 #include "game/foundation/SceneOrder.hpp"
 #include "game/config/SkinsTable.hpp"
 #include "game/autoplay/HangarAutoplay.hpp"
-#include "game/hangar/PayoutInterval.hpp"
+#include "game/rewards/GiftController.hpp"
 #include "HangarFixture.hpp"
 #include "support/Balances.hpp"
 
@@ -262,11 +262,11 @@ TEST(HangarMerge, AnOpenGiftWindowHoldsEveryDragonInPlace) {
     h.PutDragon(0, 0);
     h.PutDragon(1, 0);
     h.Open();
-    Merge::GiftWindowOpen = [](sf::Engine&) { return true; };
+    h.game.engine().FindObjectOfType<GiftController>(true)->giftWindow->Open();
+    h.game.Step();
     h.DragTo(h.CellOnScreen(0), h.CellOnScreen(1));
     const bool lit = h.Save().CellData.Cells[1].psSelected.Get()->IsPlaying();
     h.game.StepSeconds(0.6);
-    Merge::GiftWindowOpen = nullptr;
     EXPECT_FALSE(lit);
     EXPECT_EQ(h.Dragons().size(), 2u);
     EXPECT_EQ(h.Save().TaskData.MergeAchievement, 0);
@@ -277,11 +277,11 @@ TEST(HangarTrash, ADropOnTheTrashRemovesTheDragonWithoutRefund) {
     HangarGame h;
     h.PutDragon(0, 3);
     h.Open();
-    PayoutInterval::Timer = 1000;  // no payouts to blur the balance
+    h.Controller().payoutInterval = 1000;  // no payouts to blur the balance
     const float coins = h.Save().CoinsData.TotalCoins();
     h.DragTo(h.CellOnScreen(0), h.TrashOnScreen());
     h.game.Step(2);
-    PayoutInterval::Timer = 1;
+    h.Controller().payoutInterval = 1;
     EXPECT_TRUE(h.Dragons().empty());
     EXPECT_FALSE(h.Save().CellData.Cells[0].IsBusy);
     EXPECT_EQ(h.Save().CoinsData.TotalCoins(), coins);
@@ -304,10 +304,10 @@ TEST(HangarIncome, EachPayoutIsOneAndAHalfTimesTheConfiguredOneCut) {
         HangarGame h;
         h.PutDragon(0, c.index);
         h.Open();
-        PayoutInterval::Timer = 1000;
+        h.Controller().payoutInterval = 1000;
         h.game.Step();
         const float before = h.Save().CoinsData.TotalCoins();
-        PayoutInterval::Timer = 1;
+        h.Controller().payoutInterval = 1;
         h.DragonOn(0)->currentTime = 0;
         h.game.StepSeconds(1.0);
         EXPECT_EQ(h.Save().CoinsData.TotalCoins() - before, static_cast<float>(c.paid)) << "level index " << c.index;
@@ -318,13 +318,13 @@ TEST(HangarShop, BuyingPaysRaisesThePriceAndMovesTheOffer) {
     HangarGame h;
     sftest::SetCoins(h.Save(), 250);
     h.Open();
-    PayoutInterval::Timer = 1000;
+    h.Controller().payoutInterval = 1000;
     int noMoney = 0;
     auto t = h.Shop().NoMoney.Subscribe([&](int) { ++noMoney; });
     h.Shop().buyButton.Get()->Press();
     h.Shop().buyButton.Get()->Press();
     h.Shop().buyButton.Get()->Press();
-    PayoutInterval::Timer = 1;
+    h.Controller().payoutInterval = 1;
     EXPECT_EQ(h.Save().CoinsData.TotalCoins(), 250.0f - 100 - 107);
     EXPECT_EQ(h.Save().SkinsData.NewCost[0], 114);
     EXPECT_EQ(h.Save().SkinsData.CurrentStep, 2);

@@ -6,7 +6,6 @@
 #include "engine/ui/Text.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/rewards/SpinResult.hpp"
-#include "game/hangar/PayoutInterval.hpp"
 #include "game/hangar/SpeedUpController.hpp"
 #include "HangarFixture.hpp"
 #include "support/Balances.hpp"
@@ -35,7 +34,7 @@ TEST(SpeedUp, DiamondsDoubleTheIncomeAndASecondOneExtendsTheSameEnd) {
     EXPECT_TRUE(s.speedUpPanel.Get()->IsOpen());
     s.diamondsBttn.Get()->Press();
     EXPECT_FALSE(s.speedUpPanel.Get()->IsOpen());
-    EXPECT_FLOAT_EQ(PayoutInterval::Timer, 0.5f);
+    EXPECT_FLOAT_EQ(h.Controller().payoutInterval, 0.5f);
     h.game.Step();
     EXPECT_EQ(s.timerText.Get()->text, "00:59");
     h.game.StepSeconds(30);
@@ -44,24 +43,26 @@ TEST(SpeedUp, DiamondsDoubleTheIncomeAndASecondOneExtendsTheSameEnd) {
     EXPECT_FLOAT_EQ(h.Save().DiamondData.TotalDiamond(), 100.0f - 2 * static_cast<float>(s.diamondPrice));
     EXPECT_EQ(h.Save().TaskData.SpeedUpAchievement, 2);
     h.game.StepSeconds(60);  // past the first one's own end
-    EXPECT_FLOAT_EQ(PayoutInterval::Timer, 0.5f);
+    EXPECT_FLOAT_EQ(h.Controller().payoutInterval, 0.5f);
     EXPECT_TRUE(s.speedUpPanelInMenu.Get()->ActiveSelf());
     h.game.StepSeconds(31);
-    EXPECT_FLOAT_EQ(PayoutInterval::Timer, 1.0f);
+    EXPECT_FLOAT_EQ(h.Controller().payoutInterval, 1.0f);
     EXPECT_FALSE(s.speedUpPanelInMenu.Get()->ActiveSelf());
     EXPECT_EQ(s.timerText.Get()->text, "00:00");
 }
 
-TEST(SpeedUp, LeavingTheHangarMidWayRestoresTheInterval) {
+// The interval belongs to its hangar's controller: nothing of it outlives the hangar.
+TEST(SpeedUp, ASpeedUpHalvesItsHangarsIntervalUntilTheHangarGoes) {
     HangarGame h({.ads = "reward"});
     OpenOnDay(h, "2026-03-01T10:00:00Z");
     SpeedUpOf(h).speedUpBttnPanel.Get()->Press();
     SpeedUpOf(h).speedUpBttn.Get()->Press();
     h.game.Step(2);
-    EXPECT_FLOAT_EQ(PayoutInterval::Timer, 0.5f);
+    EXPECT_FLOAT_EQ(h.Controller().payoutInterval, 0.5f);
     EXPECT_EQ(h.Save().SpeedUp.SpeedUpCurrCount, 4);
+    sf::Handle<MergeController> hangar(&h.Controller());
     h.game.LoadScene("MergeLogo");
-    EXPECT_FLOAT_EQ(PayoutInterval::Timer, 1.0f);
+    EXPECT_FALSE(hangar) << "the interval went with its hangar";
 }
 
 TEST(SpeedUp, TheRestOfASpeedUpRunsOnAfterTheArenaAndAfterARestart) {
@@ -72,11 +73,11 @@ TEST(SpeedUp, TheRestOfASpeedUpRunsOnAfterTheArenaAndAfterARestart) {
         OpenOnDay(h, "2026-03-01T10:00:00Z");
         SpeedUpOf(h).Diamond();
         h.game.StepSeconds(20);
-        h.game.LoadScene("MergeLogo");  // off to the arena with 40 s left
+        h.game.LoadScene("beach");  // off to the arena with 40 s left
         EXPECT_NEAR(h.Save().SpeedUp.SecondsLeft, 40.0f, 0.2f);
         h.game.StepSeconds(5);
         h.Open();
-        EXPECT_FLOAT_EQ(PayoutInterval::Timer, 0.5f) << "back in the hangar it runs on";
+        EXPECT_FLOAT_EQ(h.Controller().payoutInterval, 0.5f) << "back in the hangar it runs on";
         EXPECT_EQ(SpeedUpOf(h).timerText.Get()->text.substr(0, 4), "00:3");
         EXPECT_EQ(h.Save().SpeedUp.SpeedUpCurrCount, 4) << "no second speed-up was used";
         h.game.StepSeconds(10);
@@ -84,9 +85,9 @@ TEST(SpeedUp, TheRestOfASpeedUpRunsOnAfterTheArenaAndAfterARestart) {
     HangarGame h({.dataDir = dir.Path()});
     EXPECT_NEAR(h.Save().SpeedUp.SecondsLeft, 28.0f, 1.0f);
     OpenOnDay(h, "2026-03-01T10:05:00Z");
-    EXPECT_FLOAT_EQ(PayoutInterval::Timer, 0.5f);
+    EXPECT_FLOAT_EQ(h.Controller().payoutInterval, 0.5f);
     h.game.StepSeconds(30);
-    EXPECT_FLOAT_EQ(PayoutInterval::Timer, 1.0f) << "and ends when its rest is used";
+    EXPECT_FLOAT_EQ(h.Controller().payoutInterval, 1.0f) << "and ends when its rest is used";
     EXPECT_EQ(h.Save().SpeedUp.SecondsLeft, 0.0f);
 }
 
@@ -137,10 +138,10 @@ TEST(SpeedUp, TheWheelsLongerSpeedUpLeavesLaterOnesAlone) {
     EXPECT_EQ(h.Save().SpeedUp.SpeedUpCurrCount, 5);
     EXPECT_EQ(h.Save().TaskData.SpeedUpAchievement, 0);
     h.game.StepSeconds(121);
-    EXPECT_FLOAT_EQ(PayoutInterval::Timer, 1.0f);
+    EXPECT_FLOAT_EQ(h.Controller().payoutInterval, 1.0f);
     s.Diamond();
     h.game.StepSeconds(61);
-    EXPECT_FLOAT_EQ(PayoutInterval::Timer, 1.0f) << "a daily speed-up still lasts 60 s";
+    EXPECT_FLOAT_EQ(h.Controller().payoutInterval, 1.0f) << "a daily speed-up still lasts 60 s";
     EXPECT_EQ(s.TimerSpeedUp, 60);
 }
 
