@@ -9,6 +9,7 @@
 #include "engine/i18n/Localize.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/save/DataSaver.hpp"
@@ -66,9 +67,35 @@ void MiniShop::OpenTab(int index) {
         if (auto* o = tab.TabShop.Get()) o->SetActive(false);
     }
     if (index < 0 || index >= static_cast<int>(tabs.size())) return;
+    openedTab = index;
     auto& tab = tabs[static_cast<size_t>(index)];
     if (auto* o = tab.TabShop.Get()) o->SetActive(true);
     if (auto* o = tab.TabShadow.Get()) o->SetActive(false);
+    ShowTabItems();
+}
+
+// The cards shown fill the list's first places in order (the places the cards were
+// laid out in), so a tab that hides some leaves no holes.
+void MiniShop::ShowTabItems() {
+    const bool special = openedTab < static_cast<int>(tabs.size()) && tabs[static_cast<size_t>(openedTab)].specialOnly;
+    const int first = skins ? skins->SpecialIndexOneDiamonds : 0;
+    if (places.size() < items.size()) {
+        places.clear();
+        for (auto& h : items) {
+            auto* rt = h.Get() ? h.Get()->GetComponent<sf::RectTransform>() : nullptr;
+            places.push_back(rt ? rt->anchoredPosition : sf::Vec2{});
+        }
+    }
+    size_t next = 0;
+    for (auto& h : items) {
+        Item* item = h.Get();
+        if (!item) continue;
+        const bool show = !special || item->Index >= first;
+        item->gameObject().SetActive(show);
+        if (!show) continue;
+        if (auto* rt = item->GetComponent<sf::RectTransform>(); rt && next < places.size()) rt->anchoredPosition = places[next];
+        ++next;
+    }
 }
 
 void MiniShop::openShopPanel() {

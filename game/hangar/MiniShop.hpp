@@ -34,6 +34,9 @@ public:
         sf::Handle<sf::Button> TabBttn;
         sf::Handle<sf::GameObject> TabShadow;  // shown while the tab is not chosen
         sf::Handle<sf::GameObject> TabShop;    // shown while it is
+        // The special offers' tab: its list holds only the dragons sold for diamonds (and
+        // then for an ad), from SpecialIndexOneDiamonds on. Tabs may share one list.
+        bool specialOnly = false;
     };
 
     sf::Handle<sf::Button> buttonShopOpen;
@@ -52,6 +55,7 @@ public:
     ShopController* Shop() const;
 
     void OpenTab(int index);
+    int OpenedTab() const { return openedTab; }
     void openShopPanel();
     void CreateItems();
     // The refresh after every dragon creation through the shop and every showcase change.
@@ -67,7 +71,11 @@ private:
     void Shown(int, sf::GameObject*) { Buy(); }
     void Purchased(int index, bool cellWasFree, sf::GameObject* dragon);
 
+    void ShowTabItems();
+
     const SkinsTable* skins = nullptr;
+    int openedTab = 0;
+    std::vector<sf::Vec2> places;  // where each card was laid out, in list order
     SkinData* skinData = nullptr;
     std::vector<sf::Handle<Item>> items;
     std::vector<sf::Subscription> clicks;

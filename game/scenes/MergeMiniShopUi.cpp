@@ -119,18 +119,24 @@ MiniShop& BuildMiniShop(HangarUi& ui, sf::Transform& main, MergeController& cont
     sf::Transform& ct = m.card;
     ui.Term("Title", ct, {0.5f, 1}, {0, -34}, {600, 44}, 32, "Hangar Mini Shop Title", "DRAGON SHOP").color =
         HangarUi::Gold;
-    // One tab: the dragons (the tab bar keeps room for more).
-    auto& tabButton = ui.Button("TabDragons", ct, {0, 1}, {110, -86}, {180, 40}, HangarUi::Grey);
-    auto& shadow = ui.Node("TabShadow", tabButton.transform(), {0.5f, 0.5f}, {0, 0}, {180, 40});
-    ui.Box("Dark", shadow.transform(), {0.5f, 0.5f}, {0, 0}, {180, 40}, sf::Color::Rgba8(0, 0, 0, 90));
-    ui.Term("Label", tabButton.transform(), {0.5f, 0.5f}, {0, 0}, {170, 36}, 20, "Hangar Mini Shop Tab Coins", "DRAGONS")
-        .bold = true;
+    // Two tabs over one list: every dragon, and the special offers (the dragons sold for
+    // diamonds, then for an ad).
+    auto tab = [&](const char* name, float x, const char* term, const char* fallback) {
+        auto& button = ui.Button(name, ct, {0, 1}, {x, -86}, {180, 40}, HangarUi::Grey);
+        auto& shadow = ui.Node("TabShadow", button.transform(), {0.5f, 0.5f}, {0, 0}, {180, 40});
+        ui.Box("Dark", shadow.transform(), {0.5f, 0.5f}, {0, 0}, {180, 40}, sf::Color::Rgba8(0, 0, 0, 90));
+        ui.Term("Label", button.transform(), {0.5f, 0.5f}, {0, 0}, {170, 36}, 20, term, fallback).bold = true;
+        return std::pair<sf::Button*, sf::GameObject*>{&button, &shadow.gameObject()};
+    };
+    const auto dragons = tab("TabDragons", 110, "Hangar Mini Shop Tab Coins", "DRAGONS");
+    const auto special = tab("TabSpecial", 300, "Hangar Mini Shop Tab Special", "SPECIAL");
     const float listWidth = Columns * (CardSize.x + Gap) + Gap + 8;
     sf::ScrollRect& list = sf::CreateScrollView(ct, "Items", {0, 0}, {listWidth, 440}, false);
     auto* lr = list.gameObject().GetComponent<sf::RectTransform>();
     lr->SetAnchor({0.5f, 0});
     lr->anchoredPosition = {0, 20 + 220};
-    mini.tabs.push_back({tabButton, shadow.gameObject(), list.gameObject()});
+    mini.tabs.push_back({*dragons.first, *dragons.second, list.gameObject()});
+    mini.tabs.push_back({*special.first, *special.second, list.gameObject(), true});
     mini.parent = list.content.Get()->gameObject();
     mini.shopWindow = m.window;
     ui.CloseCross(m);

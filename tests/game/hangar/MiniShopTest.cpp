@@ -9,6 +9,7 @@
 #include "game/autoplay/MiniShopPlayer.hpp"
 #include "game/save/SaveCipher.hpp"
 #include "game/config/SaveSettings.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/config/SkinsTable.hpp"
 #include "game/hangar/DragonInfo.hpp"
 #include "game/hangar/MiniShop.hpp"
@@ -65,6 +66,34 @@ TEST(MiniShop, CardsUnlockBelowTheBestLevelAndCoinsBuyThroughTheMainShop) {
     h.ItemAt(3).BuyBttn.Get()->Press();
     EXPECT_EQ(noMoney, 1);
     EXPECT_EQ(h.Note().Shown(), InfoKind::Default);
+}
+
+TEST(MiniShop, TheSpecialTabListsOnlyTheDiamondOffers) {
+    ShopGame h;
+    h.Open();
+    h.OpenShop();
+    auto& mini = h.Mini();
+    ASSERT_EQ(mini.tabs.size(), 2u);
+    const int first = h.game.engine().resources().Load<SkinsTable>(SkinsTable::Resource).SpecialIndexOneDiamonds;
+    auto shown = [&] {
+        int n = 0;
+        for (auto& item : mini.Items()) n += item.Get()->gameObject().ActiveSelf() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(shown(), 24);
+    mini.tabs[1].TabBttn.Get()->Press();
+    EXPECT_EQ(mini.OpenedTab(), 1);
+    for (auto& item : mini.Items())
+        EXPECT_EQ(item.Get()->gameObject().ActiveSelf(), item.Get()->Index >= first) << item.Get()->Index;
+    // The first offer takes the list's first place: no holes.
+    const auto* firstCard = mini.Items()[static_cast<size_t>(first)].Get()->GetComponent<sf::RectTransform>();
+    const auto* topLeft = mini.Items()[0].Get()->GetComponent<sf::RectTransform>();
+    EXPECT_EQ(firstCard->anchoredPosition, topLeft->anchoredPosition);
+    EXPECT_TRUE(mini.tabs[0].TabShadow.Get()->ActiveSelf());
+    EXPECT_FALSE(mini.tabs[1].TabShadow.Get()->ActiveSelf());
+    mini.tabs[0].TabBttn.Get()->Press();
+    EXPECT_EQ(shown(), 24);
+    EXPECT_NE(firstCard->anchoredPosition, topLeft->anchoredPosition) << "every card back in its own place";
 }
 
 TEST(MiniShop, DiamondOffersSellOnceTwiceOrThenTwiceForVideos) {
