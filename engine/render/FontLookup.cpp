@@ -112,11 +112,19 @@ std::optional<FontFile> FindFontFamily(const std::vector<std::string>& families,
 }
 
 std::optional<FontFile> FindFontCovering(std::string_view covers) {
-    FontSet set = AllFaces();
-    if (!set) return std::nullopt;
-    for (FcPattern* p : Ordered(set.get()))
-        if (PatternCovers(p, covers)) return Describe(p);
-    return std::nullopt;
+    std::optional<FontFile> found;
+    {
+        FontSet set = AllFaces();
+        if (set)
+            for (FcPattern* p : Ordered(set.get()))
+                if (PatternCovers(p, covers)) {
+                    found = Describe(p);
+                    break;
+                }
+    }
+    // As for a family: fontconfig's configuration and caches go back with the answer.
+    FcFini();
+    return found;
 }
 
 }  // namespace sf
