@@ -122,7 +122,7 @@ std::optional<FontFile> FindFontCovering(std::string_view covers) {
                     break;
                 }
     }
-    // As for a family: fontconfig's configuration and caches go back with the answer.
+    // As FindFontFamily: fontconfig's caches go back once the answer is in.
     FcFini();
     return found;
 }
