@@ -42,10 +42,15 @@ CameraLens Camera::Lens() const {
     return {centre, scale};
 }
 
-Vec3 Camera::WorldToScreen(Vec3 world) const {
-    const CameraLens lens = Lens();
+Vec3 Camera::WorldToScreen(Vec3 world) const { return Projection()(world); }
+
+Camera::Projector Camera::Projection() const {
     const Transform& t = transform();
-    const Vec3 local = t.Rotation().Inverse() * (world - t.Position());
+    return {Lens(), t.Rotation().Inverse(), t.Position(), orthographic};
+}
+
+Vec3 Camera::Projector::operator()(Vec3 world) const {
+    const Vec3 local = inverse * (world - position);
     float scale = lens.scale;
     if (!orthographic) {
         const float d = std::fabs(local.z) < MinDepth ? (local.z < 0 ? -MinDepth : MinDepth) : local.z;

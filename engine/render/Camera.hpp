@@ -60,6 +60,17 @@ public:
     // World point -> (x, y) in pixels and z = depth in front of the camera (negative
     // behind it).
     Vec3 WorldToScreen(Vec3 world) const;
+    // WorldToScreen for many points at one moment: the lens and the camera's pose are
+    // read once (the very same arithmetic per point). Valid until the camera, its
+    // transform or the screen changes.
+    struct Projector {
+        CameraLens lens;
+        Quat inverse;
+        Vec3 position;
+        bool orthographic = false;
+        Vec3 operator()(Vec3 world) const;
+    };
+    Projector Projection() const;
     // (x, y) pixels and z = depth -> the world point.
     Vec3 ScreenToWorld(Vec3 screenWithDepth) const;
     // The ray from the camera through a screen point.

@@ -41,6 +41,10 @@ struct TextStyle {
     // changes continuously (world labels as the camera moves) render at a few
     // quantised sizes (QuantisedTextSize) and scale the rest.
     float scale = 1;
+    // Degrees clockwise on the screen, about the centre of the layout box: the lines are
+    // laid out in the unturned box and turned with it (a wheel's labels, any text under
+    // a turned UI element). Both backends turn it the same way.
+    float rotation = 0;
 };
 
 struct DrawItem {

@@ -90,21 +90,41 @@ bool PatternCovers(FcPattern* p, std::string_view text) {
 }  // namespace
 
 std::optional<FontFile> FindFontFamily(const std::vector<std::string>& families, std::string_view covers) {
-    FontSet set = AllFaces();
-    if (!set) return std::nullopt;
-    const std::vector<FcPattern*> faces = Ordered(set.get());
-    for (const std::string& family : families)
-        for (FcPattern* p : faces)
-            if (HasFamily(p, family) && PatternCovers(p, covers)) return Describe(p);
-    return std::nullopt;
+    std::optional<FontFile> found;
+    {
+        FontSet set = AllFaces();
+        if (set) {
+            const std::vector<FcPattern*> faces = Ordered(set.get());
+            for (const std::string& family : families) {
+                for (FcPattern* p : faces)
+                    if (HasFamily(p, family) && PatternCovers(p, covers)) {
+                        found = Describe(p);
+                        break;
+                    }
+                if (found) break;
+            }
+        }
+    }
+    // The look-up is all the game asks of fontconfig (the fonts open by file): its
+    // configuration and caches go back once the answer is in.
+    FcFini();
+    return found;
 }
 
 std::optional<FontFile> FindFontCovering(std::string_view covers) {
-    FontSet set = AllFaces();
-    if (!set) return std::nullopt;
-    for (FcPattern* p : Ordered(set.get()))
-        if (PatternCovers(p, covers)) return Describe(p);
-    return std::nullopt;
+    std::optional<FontFile> found;
+    {
+        FontSet set = AllFaces();
+        if (set)
+            for (FcPattern* p : Ordered(set.get()))
+                if (PatternCovers(p, covers)) {
+                    found = Describe(p);
+                    break;
+                }
+    }
+    // As FindFontFamily: fontconfig's caches go back once the answer is in.
+    FcFini();
+    return found;
 }
 
 }  // namespace sf

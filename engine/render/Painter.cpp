@@ -529,7 +529,14 @@ void Painter::DrawText(const DrawItem& item) {
             dst.w = static_cast<int>(std::lround(static_cast<float>(t->w) * k));
             dst.h = static_cast<int>(std::lround(static_cast<float>(t->h) * k));
         }
-        SDL_RenderCopy(sdl, t->texture, nullptr, &dst);
+        if (style.rotation != 0) {
+            // Every line turns about the box's centre, so a block of lines turns whole.
+            const SDL_Point centre{static_cast<int>(std::lround(item.rect.x + item.rect.w * 0.5f)) - dst.x,
+                                   static_cast<int>(std::lround(item.rect.y + item.rect.h * 0.5f)) - dst.y};
+            SDL_RenderCopyEx(sdl, t->texture, nullptr, &dst, style.rotation, &centre, SDL_FLIP_NONE);
+        } else {
+            SDL_RenderCopy(sdl, t->texture, nullptr, &dst);
+        }
         ++drawCalls;
     }
 }

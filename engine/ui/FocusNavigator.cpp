@@ -24,11 +24,6 @@ constexpr float StickThreshold = 0.5f;
 
 Vec2 Centre(const Rect& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
 
-bool InSubtree(const GameObject& obj, const GameObject& root) {
-    for (const Transform* t = &obj.transform(); t; t = t->Parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
 
 // How far b lies from a along dir (a unit axis step): the distance along the axis plus
 // three times the gap across it, so the next element of a row or column wins over a
@@ -84,17 +79,8 @@ std::vector<Selectable*> FocusNavigator::Candidates() const {
     for (Selectable* s : engine.FindObjectsOfType<Selectable>())
         if (Valid(s)) out.push_back(s);
     // The topmost scope holding a reachable element keeps the focus among its own.
-    const FocusScope* top = nullptr;
-    for (FocusScope* scope : engine.FindObjectsOfType<FocusScope>()) {
-        if (!scope->IsActiveAndEnabled()) continue;
-        const bool holds = std::any_of(out.begin(), out.end(),
-                                       [&](Selectable* s) { return InSubtree(s->gameObject(), scope->gameObject()); });
-        if (!holds) continue;
-        if (!top || scope->DrawOrder() > top->DrawOrder() ||
-            (scope->DrawOrder() == top->DrawOrder() && scope->EnableSerial() > top->EnableSerial()))
-            top = scope;
-    }
-    if (top) std::erase_if(out, [&](Selectable* s) { return !InSubtree(s->gameObject(), top->gameObject()); });
+    const FocusScope* top = TopScope(out, false);
+    if (top) std::erase_if(out, [&](Selectable* s) { return !s->transform().IsChildOf(top->transform()); });
     return out;
 }
 
@@ -115,7 +101,7 @@ bool FocusNavigator::DirectionsTaken() const {
         auto* rt = j->GetComponent<RectTransform>();
         if (!rt) continue;
         const Graphic* hit = events->RaycastUI(Centre(rt->ScreenRect()));
-        if (hit && InSubtree(hit->gameObject(), j->gameObject())) return true;
+        if (hit && hit->transform().IsChildOf(j->transform())) return true;
     }
     return false;
 }
@@ -316,18 +302,24 @@ void FocusNavigator::FollowInScroll(Selectable& s) {
 
 bool FocusNavigator::Back() {
     if (Selectable* s = Focused(); s && Valid(s) && s->OnCancel()) return true;
-    const std::vector<Selectable*> all = Candidates();
+    FocusScope* top = TopScope(Candidates(), true);
+    return top && top->onBack();
+}
+
+// The highest canvas's scope, enabled last among equals, that holds one of these
+// elements (and has a back handler when asked).
+FocusScope* FocusNavigator::TopScope(const std::vector<Selectable*>& elements, bool withBack) const {
     FocusScope* top = nullptr;
     for (FocusScope* scope : engine.FindObjectsOfType<FocusScope>()) {
-        if (!scope->IsActiveAndEnabled() || !scope->onBack) continue;
-        const bool shown = std::any_of(all.begin(), all.end(),
-                                       [&](Selectable* s) { return InSubtree(s->gameObject(), scope->gameObject()); });
-        if (!shown) continue;
+        if (!scope->IsActiveAndEnabled() || (withBack && !scope->onBack)) continue;
+        const bool holds = std::any_of(elements.begin(), elements.end(),
+                                       [&](Selectable* s) { return s->transform().IsChildOf(scope->transform()); });
+        if (!holds) continue;
         if (!top || scope->DrawOrder() > top->DrawOrder() ||
             (scope->DrawOrder() == top->DrawOrder() && scope->EnableSerial() > top->EnableSerial()))
             top = scope;
     }
-    return top && top->onBack();
+    return top;
 }
 
 void FocusNavigator::Draw(DrawList& list, Vec2) {

@@ -35,6 +35,7 @@ namespace sf {
 
 class Component;
 class Engine;
+class FocusScope;
 class Selectable;
 struct Rect;
 
@@ -78,6 +79,7 @@ private:
     void Remember(Selectable& s);
     void FollowInScroll(Selectable& s);
     bool Back();
+    FocusScope* TopScope(const std::vector<Selectable*>& elements, bool withBack) const;
 
     Engine& engine;
     Handle<Component> focused;

@@ -45,16 +45,6 @@ bool Selectable::FocusRect(Rect& out) const {
     return out.w > 0 && out.h > 0;
 }
 
-namespace {
-
-bool InSubtree(const GameObject& obj, const GameObject& root) {
-    for (const Transform* t = &obj.transform(); t; t = t->Parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
-
-}  // namespace
-
 // Reachable when the topmost UI hit at its centre is itself or a child. Inside a scroll
 // view the point is pulled into the viewport and any hit inside the view counts, so
 // elements scrolled out of sight stay reachable and the view can follow the focus.
@@ -72,7 +62,7 @@ bool Selectable::FocusReachable(const EventSystem& events) const {
         }
     }
     const Graphic* hit = events.RaycastUI(p);
-    return hit && InSubtree(hit->gameObject(), *accept);
+    return hit && hit->gameObject().transform().IsChildOf(accept->transform());
 }
 
 void Selectable::SetFocusShown(bool shown) {

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.hpp"
 #include "engine/i18n/Localization.hpp"
@@ -39,7 +40,18 @@ void Text::Draw(UiDrawContext& ctx) {
     style.color.a *= ctx.alpha;
     style.outline.a *= ctx.alpha;
     if (style.color.a <= 0 || style.size < 1) return;
-    const Rect box = ScreenBounds(ctx.frame.toScreen, ctx.frame.LocalRect());
+    Rect box = ScreenBounds(ctx.frame.toScreen, ctx.frame.LocalRect());
+    // A turned element (or one under a turned parent) turns its text with it: the lines
+    // are laid out in the unturned box around the same centre and turned on the screen.
+    const Affine2& m = ctx.frame.toScreen;
+    const float angle = std::atan2(m.b, m.a) * Rad2Deg;  // screen y grows down: clockwise
+    if (std::fabs(angle) > 0.01f) {
+        const Rect local = ctx.frame.LocalRect();
+        const Vec2 centre = m.Apply({local.x + local.w * 0.5f, local.y + local.h * 0.5f});
+        const float k = m.Scale();
+        box = {centre.x - local.w * k * 0.5f, centre.y - local.h * k * 0.5f, local.w * k, local.h * k};
+        style.rotation = angle;
+    }
     if (bestFit) style.size = FittedPixelSize(style, {box.w, box.h}, ctx.frame.toScreen.Scale());
     ctx.list.Text(box, text, style);
 }

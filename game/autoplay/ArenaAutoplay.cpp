@@ -1,5 +1,7 @@
 #include "game/autoplay/ArenaAutoplay.hpp"
 
+#include <optional>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -147,12 +149,38 @@ void ArenaAutoplay::RefreshCache() {
 }
 
 // Inside the camera's picture and not behind scenery, as seen from the camera.
-bool ArenaAutoplay::Sees(sf::Vec3 point) const {
-    if (!skill.windowView) return true;
+// What the window shows at this moment; empty when everything counts as seen (no window
+// view, no camera).
+std::optional<ArenaAutoplay::Sight> ArenaAutoplay::SightNow() const {
+    if (!skill.windowView) return std::nullopt;
     const auto* graphics = engine().Get<sf::Graphics>();
     const sf::Camera* camera = graphics ? graphics->MainCamera() : nullptr;
-    if (!camera) return true;
-    return InCameraView(*camera, point) && !HiddenByScenery(scenery, camera->transform().Position(), point);
+    if (!camera) return std::nullopt;
+    return Sight{camera->Projection(), camera->PixelSize(), camera->transform().Position()};
+}
+
+bool ArenaAutoplay::Sees(const std::optional<Sight>& sight, sf::Vec3 point) const {
+    if (!sight) return true;
+    return InCameraView(sight->projection, sight->size, point) && !HiddenByScenery(scenery, sight->eye, point);
+}
+
+// The ground rectangle (x, z) that holds every point at height the camera's picture can
+// show: the picture's corners cast onto that plane, and a unit of slack. Empty when
+// everything may be seen (no window view, no camera) or a corner looks above the plane.
+std::optional<ArenaAutoplay::Bounds> ArenaAutoplay::GroundShown(float height) const {
+    if (!skill.windowView) return std::nullopt;
+    const auto* graphics = engine().Get<sf::Graphics>();
+    const sf::Camera* camera = graphics ? graphics->MainCamera() : nullptr;
+    if (!camera) return std::nullopt;
+    const sf::Vec2 size = camera->PixelSize();
+    Bounds b{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+    for (sf::Vec2 corner : {sf::Vec2{0, 0}, sf::Vec2{size.x, 0}, size, sf::Vec2{0, size.y}}) {
+        sf::Vec3 at;
+        if (!camera->ScreenToGround(corner, height, at)) return std::nullopt;
+        b.min = {std::min(b.min.x, at.x - 1), std::min(b.min.y, at.z - 1)};
+        b.max = {std::max(b.max.x, at.x + 1), std::max(b.max.y, at.z + 1)};
+    }
+    return b;
 }
 
 // The level a dragon's badge shows (as an index); without marks, its own.
@@ -179,21 +207,25 @@ ArenaAutoplay::View ArenaAutoplay::Look(const Bot& self) {
     v.level = self.Level();
     // Food a little above the ground, dragons at their bodies' height.
     constexpr float FoodHeight = 0.3f, DragonHeight = 1.0f;
+    const std::optional<Sight> sight = SightNow();
     if (items && items->Targets) {
-        // The outlines mark exactly the groups up to the player's level.
+        // The outlines mark exactly the groups up to the player's level. Food outside the
+        // ground the picture shows is passed over before the finer look.
+        const std::optional<Bounds> shown = GroundShown(FoodHeight);
         const auto& groups = *items->Targets;
         for (size_t g = 0; g < groups.size() && static_cast<int>(g) <= v.level; ++g)
             for (auto& t : groups[g].Targets)
                 if (t && t->ActiveInHierarchy()) {
                     const sf::Vec3 p = t->transform().Position();
-                    if (Sees({p.x, FoodHeight, p.z})) v.food.push_back(p.XZ());
+                    if (shown && !shown->Holds(p)) continue;
+                    if (Sees(sight, {p.x, FoodHeight, p.z})) v.food.push_back(p.XZ());
                 }
     }
     for (auto& h : dragons) {
         Bot* b = h.Get();
         if (!b || b == &self || b->Eaten() || !b->gameObject().ActiveInHierarchy()) continue;
         const sf::Vec3 p = b->transform().Position();
-        if (!Sees({p.x, DragonHeight, p.z})) continue;
+        if (!Sees(sight, {p.x, DragonHeight, p.z})) continue;
         v.dragons.push_back({p.XZ(), LevelShown(*b, v.level), b->transform().LossyScale().x});
     }
     return v;

@@ -19,11 +19,13 @@
 // the stick at 80 % and aims up to 45 degrees off; NewcomerKeys is a newcomer on the
 // arrow keys (eight directions, always full). Idle never steers nor touches (it still
 // presses through the final board).
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/core/Random.hpp"
 #include "game/arena/ArenaContext.hpp"
 #include "game/arena/MapData.hpp"
@@ -108,7 +110,18 @@ public:
 
 private:
     View Look(const Bot& self);
-    bool Sees(sf::Vec3 point) const;
+    struct Sight {
+        sf::Camera::Projector projection;
+        sf::Vec2 size;
+        sf::Vec3 eye;
+    };
+    std::optional<Sight> SightNow() const;
+    bool Sees(const std::optional<Sight>& sight, sf::Vec3 point) const;
+    struct Bounds {
+        sf::Vec2 min, max;  // x, z
+        bool Holds(sf::Vec3 p) const { return p.x >= min.x && p.x <= max.x && p.z >= min.y && p.z <= max.y; }
+    };
+    std::optional<Bounds> GroundShown(float height) const;
     int LevelShown(const Bot& dragon, int own) const;
     sf::Vec2 Imprecise(sf::Vec2 dir);
     void Act(double now);

@@ -49,14 +49,30 @@ bool CutsCylinder(const MapObstacle& o, sf::Vec3 a, sf::Vec3 b) {
 }  // namespace
 
 bool InCameraView(const sf::Camera& camera, sf::Vec3 point) {
-    const sf::Vec3 s = camera.WorldToScreen(point);
-    const sf::Vec2 size = camera.PixelSize();
+    return InCameraView(camera.Projection(), camera.PixelSize(), point);
+}
+
+bool InCameraView(const sf::Camera::Projector& projection, sf::Vec2 size, sf::Vec3 point) {
+    const sf::Vec3 s = projection(point);
     return s.z > 0 && s.x >= 0 && s.y >= 0 && s.x <= size.x && s.y <= size.y;
+}
+
+// Whether the segment's ground track passes within reach of the obstacle's footprint:
+// a line farther than its outer radius (and a hair) cannot cut it, and costs no turn.
+bool MayCut(const MapObstacle& o, sf::Vec3 a, sf::Vec3 b) {
+    // Half the box's sides summed reach at least as far as its corners.
+    const float reach = (o.shape == "box" ? 0.5f * (std::fabs(o.size.x) + std::fabs(o.size.z)) : o.size.x / 2) + 0.01f;
+    const float dx = b.x - a.x, dz = b.z - a.z, ox = o.position.x - a.x, oz = o.position.z - a.z;
+    const float len2 = dx * dx + dz * dz;
+    const float t = len2 > 0 ? std::clamp((ox * dx + oz * dz) / len2, 0.0f, 1.0f) : 0.0f;
+    const float ex = ox - t * dx, ez = oz - t * dz;
+    return ex * ex + ez * ez <= reach * reach;
 }
 
 bool HiddenByScenery(const std::vector<MapObstacle>& scenery, sf::Vec3 eye, sf::Vec3 point) {
     for (const auto& o : scenery)
-        if (o.shape == "box" ? CutsBox(o, eye, point) : CutsCylinder(o, eye, point)) return true;
+        if (MayCut(o, eye, point) && (o.shape == "box" ? CutsBox(o, eye, point) : CutsCylinder(o, eye, point)))
+            return true;
     return false;
 }
 

@@ -8,14 +8,14 @@
 #include "engine/core/Math.hpp"
 #include "game/arena/MapData.hpp"
 
-namespace sf {
-class Camera;
-}
+#include "engine/render/Camera.hpp"
 
 namespace skyfang {
 
 // Inside the camera's picture (in front of it and within its pixels).
 bool InCameraView(const sf::Camera& camera, sf::Vec3 point);
+// The same through a projection and picture size read once for many points.
+bool InCameraView(const sf::Camera::Projector& projection, sf::Vec2 pixelSize, sf::Vec3 point);
 
 // Whether some obstacle cuts the straight line from eye to point.
 bool HiddenByScenery(const std::vector<MapObstacle>& scenery, sf::Vec3 eye, sf::Vec3 point);

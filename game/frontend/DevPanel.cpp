@@ -3,6 +3,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/render/ShapeRenderer.hpp"
+#include "engine/render/WorldText.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -90,6 +92,14 @@ void DevPanel::HideUI(bool hide) {
         for (sf::GameObject* root : engine().ActiveScene().Roots()) {
             for (auto* img : root->GetComponentsInChildren<sf::Image>(true)) img->color.a = HiddenAlpha;
             for (auto* text : root->GetComponentsInChildren<sf::Text>(true)) text->color.a = HiddenAlpha;
+            // The labels over the world go too (the field's level badges, the payouts,
+            // the names over the bots), with the disc a badge's number sits on.
+            for (auto* label : root->GetComponentsInChildren<sf::WorldText>(true)) {
+                label->color.a = HiddenAlpha;
+                if (sf::Transform* parent = label->transform().Parent())
+                    if (auto* disc = parent->gameObject().GetComponent<sf::ShapeRenderer>(); disc && !disc->onGround)
+                        disc->color.a = HiddenAlpha;
+            }
         }
     }
     if (auto* s = settingsPanel.Get()) s->SetActive(false);

@@ -30,8 +30,7 @@ void TellLinkFailed(sf::Engine& engine) {
 
 }  // namespace
 
-void SettingsPanel::Initialization() {
-    Panel::Initialization();
+void SettingsPanel::OnCreate() {
     // The hangar has no match manager: Main menu and the gear only exist in arenas.
     for (auto& b : mainMenuButton)
         if (b) b->onClick.Subscribe(*this, [this] {
@@ -117,8 +116,13 @@ bool SettingsPanel::IsOpen() const {
     return false;
 }
 
+void SettingsPanel::Show(bool shown) {
+    for (auto& p : panels)
+        if (p) p->SetActive(shown);
+}
+
 void SettingsPanel::Close() {
-    IsActivePanel(false);
+    Show(false);
     for (auto& p : languagePanels)
         if (p) p->SetActive(false);
     // Paused into Settings by the gear: closing goes back to the match.

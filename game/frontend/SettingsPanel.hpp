@@ -4,23 +4,27 @@
 // the language and country pickers and, in an arena, Main menu. The same card lives in
 // the hangar (opened from the side bar; there is no match manager) and in every arena
 // (the gear of the Game panel pauses the match into the Settings state, which shows
-// it). Before its first frame it applies the saved switches to the mixer, so a saved
+// its objects: the builder adds a panel of them to the match manager). Before its first
+// frame it applies the saved switches to the mixer, so a saved
 // "music off" is silent from the first frame of every scene holding the card.
 // Close hides the card and its drop-down lists; in an arena it resumes the match.
 #include <vector>
 
+#include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
-#include "game/arena/Panel.hpp"
 #include "game/foundation/VolumeEvents.hpp"
 
 namespace sf { class Button; class Slider; class Toggle; }
 
 namespace skyfang {
 
+class GameManager;
 struct GameSettingsData;
 
-class SettingsPanel : public Panel, public VolumeEvents {
+class SettingsPanel : public sf::Component, public VolumeEvents {
 public:
+    std::vector<sf::Handle<sf::GameObject>> panels;  // the card's objects, shown together
+    sf::Handle<GameManager> manager;  // the arena's match (none in the hangar), wired by the builder
     std::vector<sf::Handle<sf::Button>> mainMenuButton;
     sf::Handle<sf::Button> settingsButton;       // the arena's gear
     sf::Handle<sf::Button> closeSettingsPanel;
@@ -32,8 +36,11 @@ public:
     sf::Handle<sf::Slider> soundsVolume;  // 0..100 %
     std::vector<sf::Handle<sf::GameObject>> languagePanels;  // closed with the card
 
-    void Initialization() override;
+    void OnCreate() override;
     void OnStart() override;
+
+    // Shows or hides the card's objects (a Close without going back to the match).
+    void Show(bool shown);
 
     void Music(bool on);
     void Sounds(bool on);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.hpp"
+#include "engine/i18n/Localize.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
@@ -165,11 +166,21 @@ void TutorialSteps::Update() {
     }
     if (!begun) return;
     switch (CurrentStep()) {
+        case FirstMerge: UpdateFirstMerge(); break;
         case Choose: UpdateChoose(); break;
         case ButtonHint: UpdateButtonHint(); break;
         case IdleHint: UpdateIdleHint(); break;
         default: break;
     }
+}
+
+void TutorialSteps::UpdateFirstMerge() {
+    auto* text = mergeText.Get();
+    if (!text || !hasPair) return;
+    const int pair = hasPair() ? 1 : 0;
+    if (pair == mergeTextPair) return;
+    mergeTextPair = pair;
+    text->SetTerm(pair ? "Tutorial Merge" : "Tutorial Merge Buy First");
 }
 
 void TutorialSteps::UpdateChoose() {

@@ -25,7 +25,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 
-namespace sf { class Button; class CanvasGroup; class RectTransform; }
+namespace sf { class Button; class CanvasGroup; class Localize; class RectTransform; }
 
 namespace skyfang {
 
@@ -58,6 +58,10 @@ public:
     std::function<void(int index)> buySkin;            // a dragon on the first free cell
     std::function<bool()> hasFreeCell;
     std::function<sf::GameObject*(int index)> dragonOfIndex;  // a field dragon of that level index
+    // Whether two field dragons share a level: until they do, the merge step asks the
+    // player to buy a second dragon first (mergeText's term changes).
+    std::function<bool()> hasPair;
+    sf::Handle<sf::Localize> mergeText;
 
     int CurrentStep() const;
     // Finishes step i as "done" or "skip" when it is the current step.
@@ -86,6 +90,7 @@ private:
     void Activate();
     void ShowPanels(int step, bool show);
     void UpdateChoose();
+    void UpdateFirstMerge();
     void UpdateButtonHint();
     void UpdateIdleHint();
     bool Blocked() const;
@@ -100,6 +105,7 @@ private:
     // Step 3.
     float stepTimer = 0;
     bool hintShown = false;
+    int mergeTextPair = -1;  // the term shown: -1 none yet, 0 buy first, 1 merge
     bool hintDone = false;
     // Step 4.
     bool idleShown = false;

@@ -32,12 +32,10 @@ void BookOfDragons::OnStart() {
     skins = &engine().resources().Load<SkinsTable>(SkinsTable::Resource);
     if (auto* saver = DataSaver::Instance(engine())) skinData = &saver->Saver.SkinsData;
     if (auto* mc = mergeController.Get()) mc->OnMerge.Add(this, &BookOfDragons::ShowAttention);
-    auto* w = window.Get();
-    auto* modal = w ? w->GetComponent<ModalWindow>() : nullptr;
+    ModalWindow* modal = window.Get();
     if (auto* b = closeWindow.Get())
-        closeClick = b->onClick.Subscribe([this, modal] {
-            if (modal) modal->Close();
-            else if (auto* win = window.Get()) win->SetActive(false);
+        closeClick = b->onClick.Subscribe([this] {
+            if (auto* w = window.Get()) w->Close();
         });
     if (modal) opened = modal->Opened.Subscribe([this] { Opened(); });
     if (auto* b = openButton.Get()) openClick = b->onClick.Subscribe([this] { Open(); });
@@ -74,13 +72,7 @@ bool BookOfDragons::UnlockAll() const {
 }
 
 void BookOfDragons::Open() {
-    auto* w = window.Get();
-    if (!w) return;
-    if (auto* modal = w->GetComponent<ModalWindow>()) modal->Open();
-    else {
-        w->SetActive(true);
-        Opened();
-    }
+    if (auto* w = window.Get()) w->Open();
 }
 
 void BookOfDragons::Opened() {

@@ -20,6 +20,8 @@ class Transform;
 
 namespace skyfang {
 
+class ModalWindow;
+
 class DevSwitchEvents;
 
 struct SkinData;
@@ -34,7 +36,7 @@ public:
     std::string itemPrefab = "ItemBookOfDragons";  // entry template
     sf::Handle<sf::GameObject> parentItems;  // where entries go (a scroll content)
     sf::Handle<sf::Button> closeWindow;
-    sf::Handle<sf::GameObject> window;              // a ModalWindow's object
+    sf::Handle<ModalWindow> window;
     sf::Handle<sf::Button> openButton;              // the book's button in the hangar
     sf::Handle<sf::GameObject> attention;           // the mark on that button
     sf::Handle<sf::Text> description;

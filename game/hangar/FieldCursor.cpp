@@ -27,11 +27,6 @@ sf::Camera* MainCamera(sf::Engine& engine) {
     return g ? g->MainCamera() : nullptr;
 }
 
-bool InSubtree(const sf::GameObject& obj, const sf::GameObject& root) {
-    for (const sf::Transform* t = &obj.transform(); t; t = t->Parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
 
 bool SameSpot(const FieldCursor::Spot& a, const FieldCursor::Spot& b) { return a.kind == b.kind && a.cell == b.cell; }
 
@@ -84,7 +79,7 @@ bool FieldCursor::SpotReachable(const Spot& s, const sf::EventSystem& events) co
     sf::Vec2 p;
     if (!ScreenPoint(s, p)) return false;
     const sf::Graphic* hit = events.RaycastUI(p);
-    if (s.kind == Spot::Kind::Trash) return hit && trash.Get() && InSubtree(hit->gameObject(), trash.Get()->gameObject());
+    if (s.kind == Spot::Kind::Trash) return hit && trash.Get() && hit->transform().IsChildOf(trash.Get()->transform());
     return hit == nullptr;
 }
 

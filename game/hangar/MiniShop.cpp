@@ -23,10 +23,6 @@
 namespace skyfang {
 namespace {
 
-ModalWindow* WindowOf(const sf::Handle<sf::GameObject>& h) {
-    auto* o = h.Get();
-    return o ? o->GetComponent<ModalWindow>() : nullptr;
-}
 
 }  // namespace
 
@@ -45,7 +41,7 @@ void MiniShop::OnStart() {
         s->Purchased.Add(this, &MiniShop::Purchased);
     }
     if (auto* mc = mergeController.Get()) mc->Upd.Add(this, &MiniShop::Shown);
-    if (auto* w = WindowOf(shopGO)) w->Close();
+    if (auto* w = shopWindow.Get()) w->Close();
     CreateItems();
 }
 
@@ -76,8 +72,7 @@ void MiniShop::OpenTab(int index) {
 }
 
 void MiniShop::openShopPanel() {
-    if (auto* w = WindowOf(shopGO)) w->Open();
-    else if (auto* o = shopGO.Get()) o->SetActive(true);
+    if (auto* w = shopWindow.Get()) w->Open();
     Buy();
     if (auto* sdk = KVSDKManager::Instance()) sdk->ShowInterstitial(Constants::DefaultPosition);
 }

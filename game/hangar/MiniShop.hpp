@@ -19,6 +19,8 @@ namespace sf { class Button; }
 
 namespace skyfang {
 
+class ModalWindow;
+
 struct SkinData;
 struct SkinsTable;
 class Item;
@@ -35,7 +37,7 @@ public:
     };
 
     sf::Handle<sf::Button> buttonShopOpen;
-    sf::Handle<sf::GameObject> shopGO;       // the window (a ModalWindow's object)
+    sf::Handle<ModalWindow> shopWindow;
     std::vector<Tab> tabs;
     std::string prefabItem = Item::TemplateName;
     sf::Handle<sf::GameObject> parent;       // where cards go

@@ -1,6 +1,7 @@
 #include "game/results/RankController.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/i18n/Localize.hpp"
 #include "game/foundation/AudioManager.hpp"
 #include "engine/core/TextFormat.hpp"
 #include "engine/render/Camera.hpp"
@@ -24,7 +25,19 @@ void RankController::OnDestroy() {
 
 void RankController::SetStar() {
     auto* saver = DataSaver::Instance(engine());
-    if (auto* t = starText.Get(); t && saver) t->text = sf::Format("{0}", saver->Saver.Star.CurrentStar);
+    auto* t = starText.Get();
+    if (!t || !saver) return;
+    shownStars = saver->Saver.Star.CurrentStar;
+    const std::string count = sf::Format("{0}", shownStars);
+    // Labelled ("Stars 3"), so the number beside the medal says what it counts.
+    auto* loc = t->GetComponent<sf::Localize>();
+    if (!loc) loc = &t->gameObject().AddComponent<sf::Localize>();
+    if (!loc->SetTerm("Rank stars count", {count})) t->text = count;
+}
+
+void RankController::Update() {
+    auto* saver = DataSaver::Instance(engine());
+    if (saver && saver->Saver.Star.CurrentStar != shownStars) SetStar();
 }
 
 void RankController::RankUp() {

@@ -28,12 +28,16 @@ public:
     void RankUp();
 
     void OnStart() override;
+    // The star count beside the result follows the save (it was set only at a rank-up,
+    // and showed the count of the match before).
+    void Update() override;
     void OnDestroy() override;
 
     sf::Handle<StarController> starController;  // the arena's, wired by its builder
 
 private:
     int rankUps = 0;
+    int shownStars = -1;
 };
 
 }  // namespace skyfang

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
+#include "engine/i18n/Localize.hpp"
 #include "engine/nav/NavWorld.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Button.hpp"
@@ -114,12 +115,24 @@ sf::Routine WinLosePanel::ResultSequence() {
     coins = MatchPay::CoinsFor(*coinsController, skinData->IndexSkin, gameState, firstMatch);
     if (!won && !firstMatch) WireMainMenu();
     SendEvent(won ? "win" : "lose");
+    ShowSurvivalTime();
     if (won) LevelUp();
     if (won) PlayConfetti();
     PlayResultSound(won);
     Pay();
     co_await sf::Wait(duration);
     for (auto& s : smilePanel) Show(s, true);
+}
+
+void WinLosePanel::ShowSurvivalTime() {
+    auto* text = survivalTimeText.Get();
+    if (!text) return;
+    const SurvivalRun* run = Arena().survival.Get();
+    text->gameObject().SetActive(run != nullptr);
+    if (!run) return;
+    const std::string time = TimerManager::Format(static_cast<float>(run->Seconds()));
+    auto* loc = text->GetComponent<sf::Localize>();
+    if (!loc || !loc->SetTerm("Survival result time", {time})) text->text = time;
 }
 
 void WinLosePanel::PauseCrowd() {

@@ -49,6 +49,9 @@ public:
     sf::Handle<sf::GameObject> starPanel;
     sf::Handle<sf::GameObject> moneyPanel;
     sf::Handle<sf::Text> coinsText;
+    // The time a survival run lasted, shown on the result only after a run (a Localize
+    // next to it takes the term "Survival result time").
+    sf::Handle<sf::Text> survivalTimeText;
     sf::Handle<sf::Text> coinsTextX;
     std::vector<const sf::Sprite*> smiles;
     float duration = 1;
@@ -73,6 +76,7 @@ private:
     // level, confetti, sound, then the pay shown and earned.
     sf::Routine ResultSequence();
     void PauseCrowd();
+    void ShowSurvivalTime();
     void LevelUp();
     void PlayConfetti();
     void PlayResultSound(bool won);

@@ -72,12 +72,10 @@ void ChestController::OnStart() {
 
 void ChestController::OnDestroy() { clicks.clear(); }
 
-void ChestController::OpenWindow(const sf::Handle<sf::GameObject>& h, bool open) {
-    auto* o = h.Get();
-    if (!o) return;
-    auto* w = o->GetComponent<ModalWindow>();
-    if (!w) o->SetActive(open);
-    else if (open) w->Open();
+void ChestController::OpenWindow(const sf::Handle<ModalWindow>& h, bool open) {
+    auto* w = h.Get();
+    if (!w) return;
+    if (open) w->Open();
     else w->Close();
 }
 
@@ -146,7 +144,7 @@ void ChestController::RandomTresurePanel() {
     OpenWindow(randomPanel, false);
     reward = 0;
     auto& panel = randomPanels[static_cast<size_t>(indexReward)];
-    OpenWindow(panel.RandomPanelGO, true);
+    OpenWindow(panel.Window, true);
     if (randomTresure && skin) reward = Draw(*randomTresure, skin->IndexSkin, indexReward, engine().random());
     // Credited now: the panel only shows it.
     if (wallet) wallet->PurseOf(indexReward == DiamondsPanel ? Currency::Diamonds : Currency::Coins)
@@ -157,7 +155,7 @@ void ChestController::RandomTresurePanel() {
 }
 
 void ChestController::ClosePanel(int i) {
-    OpenWindow(randomPanels[static_cast<size_t>(i)].RandomPanelGO, false);
+    OpenWindow(randomPanels[static_cast<size_t>(i)].Window, false);
     indexReward = i;
     ChestAnimationActivate(false, false);
 }

@@ -26,6 +26,8 @@ class Text;
 
 namespace skyfang {
 
+class ModalWindow;
+
 class Wallet;
 struct DiamondData;
 struct SkinData;
@@ -34,7 +36,7 @@ struct TreasureTable;
 class ChestController : public sf::Component, public sf::PointerHandler {
 public:
     struct RandomPanel {
-        sf::Handle<sf::GameObject> RandomPanelGO;  // the panel (a ModalWindow's object)
+        sf::Handle<ModalWindow> Window;  // the panel
         sf::Handle<sf::Button> ClosePanelButton;
         sf::Handle<sf::Text> RewardCountText;
         sf::Handle<sf::GameObject> Chest;          // the chest picture in the panel
@@ -44,7 +46,7 @@ public:
 
     float timer = 20;     // seconds until the chest flies
     float duration = 10;  // seconds it flies
-    sf::Handle<sf::GameObject> randomPanel;  // the offer (a ModalWindow's object)
+    sf::Handle<ModalWindow> randomPanel;  // the offer
     sf::Handle<sf::Button> rewardButton;
     sf::Handle<sf::Button> closeTresurePanelButton;
     std::array<RandomPanel, 2> randomPanels;
@@ -76,7 +78,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void OpenWindow(const sf::Handle<sf::GameObject>& h, bool open);
+    void OpenWindow(const sf::Handle<ModalWindow>& h, bool open);
 
     const TreasureTable* randomTresure = nullptr;
     SkinData* skin = nullptr;

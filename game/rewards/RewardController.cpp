@@ -39,8 +39,8 @@ void RewardController::OnStart() {
 void RewardController::OnDestroy() { clicks.clear(); }
 
 bool RewardController::PanelOpen() const {
-    auto* p = noMoneyPanel.Get();
-    return p && p->ActiveSelf();
+    auto* w = noMoneyPanel.Get();
+    return w && w->gameObject().ActiveSelf();
 }
 
 void RewardController::CheckDay() {
@@ -63,10 +63,7 @@ void RewardController::SetReward(int cost) {
     if (auto* t = rewardedText.Get()) CoinsText::Show(*t, static_cast<float>(currentCost), "+ ");
     CheckDay();
     UpdateLabel();
-    if (auto* p = noMoneyPanel.Get()) {
-        if (auto* w = p->GetComponent<ModalWindow>()) w->Open();
-        else p->SetActive(true);
-    }
+    if (auto* w = noMoneyPanel.Get()) w->Open();
 }
 
 void RewardController::ShowReward() {
@@ -94,10 +91,7 @@ void RewardController::ReceivedReward(bool) {
 }
 
 void RewardController::Hide() {
-    if (auto* p = noMoneyPanel.Get()) {
-        if (auto* w = p->GetComponent<ModalWindow>()) w->Close();
-        else p->SetActive(false);
-    }
+    if (auto* w = noMoneyPanel.Get()) w->Close();
 }
 
 }  // namespace skyfang

@@ -17,6 +17,8 @@ class Text;
 
 namespace skyfang {
 
+class ModalWindow;
+
 class Wallet;
 struct Reward;
 
@@ -24,7 +26,7 @@ class RewardController : public sf::Component {
 public:
     static constexpr int countReward = 5;
 
-    sf::Handle<sf::GameObject> noMoneyPanel;  // a ModalWindow's object
+    sf::Handle<ModalWindow> noMoneyPanel;
     sf::Handle<sf::Button> rewardedBttn;
     sf::Handle<sf::Text> rewardedText;
     sf::Handle<sf::Text> countRewardText;

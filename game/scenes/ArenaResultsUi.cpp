@@ -191,6 +191,12 @@ void BuildStarPanel(Ui& ui, sf::Transform& canvas, StarController& stars, WinLos
     ui.Label("StarTitle", card, {0, 115}, {560, 40}, 26, "Rank stars", "Result rank");
     auto& medal = ui.Box("RankImg", card, {0, 30}, {120, 120}, sf::Color::White());
     medal.preserveAspect = true;
+    // Left of the medal, after a survival run: the time it lasted.
+    auto& survived = ui.Label("SurvivalTime", card, {-175, 30}, {150, 80}, 26, "");
+    survived.wrap = true;
+    survived.color = Gold;
+    survived.gameObject().AddComponent<sf::Localize>();
+    survived.gameObject().SetActive(false);
     auto& countText = ui.Label("StarCount", card, {170, 30}, {160, 70}, 48, "+0");
     countText.color = Gold;
     countText.bold = true;
@@ -215,6 +221,7 @@ void BuildStarPanel(Ui& ui, sf::Transform& canvas, StarController& stars, WinLos
     stars.bar = fill;
     stars.rankImg = medal;
     for (auto* p : {&winPanel, &losePanel}) {
+        p->survivalTimeText = survived;
         p->starPanel = root;
         p->headers = {win.gameObject(), lose.gameObject()};
     }

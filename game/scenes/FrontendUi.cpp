@@ -20,6 +20,7 @@
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/UiFactory.hpp"
 #include "game/arena/GameManager.hpp"
+#include "game/arena/Panel.hpp"
 #include "game/foundation/AudioManager.hpp"
 #include "game/frontend/BackKey.hpp"
 #include "game/frontend/ChangeName.hpp"
@@ -466,7 +467,11 @@ void BuildArenaFrontend(sf::Scene& scene, GameManager& manager) {
         gear.GetComponent<sf::Image>()->sprite = Gear(scene.engine());
         settings.settingsButton = gear;
     }
-    manager.AddPanel(GameState::Settings, settings);
+    // The match shows the card in its Settings state through a plain panel of its objects.
+    auto& shown = settings.gameObject().AddComponent<DefaultPanel>();
+    shown.panels = settings.panels;
+    manager.AddPanel(GameState::Settings, shown);
+    settings.manager = manager;
     BuildDevPanel(ui, canvas, settings.panels.front().Get(), true);
     auto& back = canvas.gameObject().AddComponent<BackKey>();
     back.settings = settings;

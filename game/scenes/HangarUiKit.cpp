@@ -89,10 +89,14 @@ HangarUi::Modal HangarUi::Window(const std::string& name, sf::Vec2 cardSize, int
     dim.raycastTarget = true;  // nothing behind it takes a press while it is up
     auto& card = Box("Card", dim.transform(), {0.5f, 0.5f}, {0, 0}, cardSize, Card);
     card.raycastTarget = true;
-    auto& window = canvas.gameObject().AddComponent<ModalWindow>();
-    window.id = name;
+    return {MakeWindow(canvas.gameObject(), name, queueOrder), dim.transform(), card.transform()};
+}
+
+ModalWindow& HangarUi::MakeWindow(sf::GameObject& obj, const std::string& id, int queueOrder) {
+    auto& window = obj.AddComponent<ModalWindow>();
+    window.id = id;
     window.queueOrder = queueOrder;
-    return {window, dim.transform(), card.transform()};
+    return window;
 }
 
 namespace {

@@ -21,6 +21,7 @@
 namespace sf {
 class Button;
 class Engine;
+class GameObject;
 class Image;
 class RectTransform;
 class Scene;
@@ -67,6 +68,9 @@ struct HangarUi {
     };
     // A closed modal window (its own canvas at ModalWindow::SortingOrder) named `name`.
     Modal Window(const std::string& name, sf::Vec2 cardSize, int queueOrder);
+    // The window contract on an object laid out otherwise (a full-screen panel of its own):
+    // the one way a window is made besides Window.
+    static ModalWindow& MakeWindow(sf::GameObject& obj, const std::string& id, int queueOrder);
     // A red "X" inside the card's top-right corner that closes the window. A "Title"
     // already on the card is narrowed to keep clear of it (its text drawn smaller if need be).
     sf::Button& CloseCross(Modal& modal);

@@ -130,7 +130,7 @@ BookOfDragons& BuildBook(HangarUi& ui, sf::Transform& main, MergeController& con
     description.minFontSize = 12;
     book.description = description;
     book.closeWindow = ui.CloseCross(m);
-    book.window = m.window.gameObject();
+    book.window = m.window;
     book.mergeController = controller;
     return book;
 }

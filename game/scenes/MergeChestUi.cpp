@@ -87,7 +87,7 @@ void BuildChestPanels(HangarUi& ui, ChestController& chest) {
     text.bestFit = true;
     auto& open = ui.TextButton("RewardButton", offer.card, {0.5f, 0}, {0, 66}, {300, 80}, HangarUi::Green,
                                "Hangar Chest Open", "OPEN");
-    chest.randomPanel = offer.window.gameObject();
+    chest.randomPanel = offer.window;
     chest.rewardButton = open;
     chest.closeTresurePanelButton = ui.CloseCross(offer);
 
@@ -110,7 +110,7 @@ void BuildChestPanels(HangarUi& ui, ChestController& chest) {
         ui.Term("What", m.card, {0.5f, 0}, {170, 162}, {120, 40}, 24, terms[i], fallbacks[i]).bestFit = true;
         auto& collect = ui.TextButton("ClosePanelButton", m.card, {0.5f, 0}, {0, 66}, {260, 80}, HangarUi::Green,
                                       "Hangar Collect", "COLLECT");
-        panel.RandomPanelGO = m.window.gameObject();
+        panel.Window = m.window;
         panel.ClosePanelButton = collect;
         panel.RewardCountText = amount;
         panel.Chest = holder.gameObject();
@@ -146,7 +146,7 @@ RewardController& BuildNoMoneyOffer(HangarUi& ui) {
     count.gameObject().AddComponent<sf::Localize>();
     auto& watch = ui.TextButton("RewardedBttn", m.card, {0.5f, 0}, {0, 66}, {300, 80}, HangarUi::Green,
                                 "Hangar Watch Video", "WATCH VIDEO");
-    offer.noMoneyPanel = m.window.gameObject();
+    offer.noMoneyPanel = m.window;
     offer.rewardedBttn = watch;
     offer.rewardedText = amount;
     offer.countRewardText = count;

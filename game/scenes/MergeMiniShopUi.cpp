@@ -132,7 +132,7 @@ MiniShop& BuildMiniShop(HangarUi& ui, sf::Transform& main, MergeController& cont
     lr->anchoredPosition = {0, 20 + 220};
     mini.tabs.push_back({tabButton, shadow.gameObject(), list.gameObject()});
     mini.parent = list.content.Get()->gameObject();
-    mini.shopGO = m.window.gameObject();
+    mini.shopWindow = m.window;
     ui.CloseCross(m);
     mini.shop = shop;
     mini.mergeController = controller;

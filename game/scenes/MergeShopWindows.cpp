@@ -1,3 +1,4 @@
+#include "game/windows/ModalWindow.hpp"
 #include "game/scenes/MergeShopWindows.hpp"
 
 #include "engine/core/Engine.hpp"
@@ -29,8 +30,8 @@ void BuildShopWindows(HangarUi& ui, sf::Transform& main, MergeController& contro
     RewardController& noMoney = BuildNoMoneyOffer(ui);
     RewardController* offer = &noMoney;
     shop.NoMoney.Subscribe(noMoney, [offer](int cost) { offer->SetReward(cost); });
-    evolution.rewardPanel = noMoney.noMoneyPanel;
-    mini.rewardPanel = noMoney.noMoneyPanel;
+    evolution.rewardPanel = noMoney.noMoneyPanel->gameObject();
+    mini.rewardPanel = noMoney.noMoneyPanel->gameObject();
     BuildChest(ui);
     // The showcase answers a tap: its model flashes and rests a second.
     if (auto* model = controller.model.Get(); model && model->transform().Parent()) {

@@ -126,8 +126,7 @@ void BuildUnlockedPanel(Ui& ui, sf::Transform& canvas, MergeController& controll
     controller.unlockedPanel = panel.gameObject();
     controller.unlockedPanelModel = holder.gameObject();
     controller.closeUnlockedPanel = close;
-    auto& window = panel.gameObject().AddComponent<ModalWindow>();
-    window.id = "NewLevelPanel";
+    HangarUi::MakeWindow(panel.gameObject(), "NewLevelPanel", ModalWindow::OrderDefault);
     panel.gameObject().SetActive(false);
 }
 

@@ -24,7 +24,7 @@ void BuildRankConfetti(sf::Scene& scene, sf::Transform& starCard) {
     auto& film = sf::CreateImage(starCard, "ConfettiImg", {0, 40}, {560, 380}, sf::Color(1, 1, 1, 0));
     film.raycastTarget = false;
     film.transform().SetAsFirstSibling();  // under the panel's texts
-    auto& stars = sf::CreateText(starCard, "RankStarText", "0", {250, 185}, {90, 40}, 26);
+    auto& stars = sf::CreateText(starCard, "RankStarText", "0", {230, 185}, {130, 40}, 24);
     stars.raycastTarget = false;
     auto& camObj = scene.CreateObject("ConfettiCamera", &rank.transform());
     auto& cam = camObj.AddComponent<sf::Camera>();

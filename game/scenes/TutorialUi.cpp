@@ -1,10 +1,12 @@
 #include "game/scenes/TutorialUi.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/i18n/Localize.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/tween/TransformTweens.hpp"
 #include "engine/ui/Button.hpp"
@@ -137,6 +139,7 @@ void BuildHangarTutorial(sf::Scene& scene, MergeController& controller, ShopCont
         ArrowAt(ui, panel.transform(), {0, 1}, {730, -225}, -90);
         auto& step = tutorial.tutorialSteps[1];
         if (skip) step.ButtonSkip = {*skip};
+        if (auto* text = panel.transform().Find("Strip/Text")) tutorial.mergeText = text->gameObject().GetComponent<sf::Localize>();
         step.StepPanels = {panel.gameObject()};
     }
     // 2: a finger beside the dragon to choose, moved by the tutorial each frame.
@@ -201,6 +204,15 @@ void BuildHangarTutorial(sf::Scene& scene, MergeController& controller, ShopCont
                 if (m->Index == index && m->cell && !m->IsMerging() && m->gameObject().ActiveInHierarchy())
                     return &m->gameObject();
         return nullptr;
+    };
+    tutorial.hasPair = [mc] {
+        auto* c = mc.Get();
+        if (!c) return false;
+        std::vector<int> levels;
+        for (auto* m : c->Dragons())
+            if (m->cell && !m->IsMerging()) levels.push_back(m->Index);
+        std::sort(levels.begin(), levels.end());
+        return std::adjacent_find(levels.begin(), levels.end()) != levels.end();
     };
     TutorialSteps* t = &tutorial;
     controller.OnMerge.Subscribe(tutorial, [t] { t->OnMerge(); });

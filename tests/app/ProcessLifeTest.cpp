@@ -46,6 +46,15 @@ bool WaitForFirstFrame(const fs::path& dir, double seconds = 30) {
     return false;
 }
 
+bool WaitForLog(const fs::path& dir, const std::string& text, double seconds = 120) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (Slurp(dir / "skyfang.log").find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 std::vector<std::string> Headless(const fs::path& dir, std::vector<std::string> more) {
     std::vector<std::string> args{"--headless", "--data-dir", dir.string()};
     args.insert(args.end(), more.begin(), more.end());
@@ -59,7 +68,8 @@ TEST(ProcessLife, ASecondGameOnTheSameFolderIsRefusedAndTouchesNothing) {
     GameProcess first(Headless(dir.Path(), {"--autoplay", "--seconds", "100000", "--seed", "3"}));
     ASSERT_TRUE(first.Started());
     ASSERT_TRUE(WaitForFirstFrame(dir.Path())) << first.Stderr();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // some play to keep
+    // Some play to keep, however slow the machine (a sanitizer build plays far less a second).
+    ASSERT_TRUE(WaitForLog(dir.Path(), "hangar: bought")) << first.Stderr();
     const std::string logBefore = Slurp(dir / "skyfang.log");
 
     GameProcess second(Headless(dir.Path(), {"--frames", "30", "--scene", "Merge"}));

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace {
 
@@ -144,6 +146,38 @@ TEST_F(UiFixture, RotatedAndScaledElementsDrawAndHitWhereTheyAre) {
     EXPECT_FALSE(sftest::NearColor(f.At(900, 360), Red));
     EXPECT_TRUE(rt.ContainsScreenPoint({840, 400}));
     EXPECT_FALSE(rt.ContainsScreenPoint({900, 360}));
+}
+
+}  // namespace
+
+namespace {
+
+// The lit pixels' bounding box (x0, y0, x1, y1).
+std::array<int, 4> LitBox(const sf::Bitmap& b) {
+    std::array<int, 4> box{b.width, b.height, -1, -1};
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x)
+            if (b.At(x, y).r > 0.5f) box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+    return box;
+}
+
+// A text under a turned element turns with it, about its box's centre (a wheel's labels).
+using sftest::UiFixture;
+
+TEST_F(UiFixture, TextTurnsWithItsElement) {
+    auto& holder = sf::CreateRect(Root(), "Holder", {0, 0}, {300, 60});
+    auto& text = sf::CreateText(holder.transform(), "Label", "WHEEL OF FORTUNE", {0, 0}, {300, 60}, 30, sf::Color::White());
+    (void)text;
+    const auto flat = LitBox(Frame());
+    ASSERT_GE(flat[2], 0);
+    EXPECT_GT(flat[2] - flat[0], (flat[3] - flat[1]) * 3) << "unturned: a wide line";
+    holder.transform().SetLocalEulerAngles({0, 0, 90});
+    const auto turned = LitBox(Frame());
+    ASSERT_GE(turned[2], 0);
+    EXPECT_GT(turned[3] - turned[1], (turned[2] - turned[0]) * 3) << "turned a quarter: a tall line";
+    // Still centred where the element is (the screen's centre).
+    EXPECT_NEAR((turned[0] + turned[2]) / 2.0, 640, 6);
+    EXPECT_NEAR((turned[1] + turned[3]) / 2.0, 360, 6);
 }
 
 }  // namespace

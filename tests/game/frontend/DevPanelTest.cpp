@@ -1,6 +1,8 @@
 // The hidden developer panel: the code, the cheats, the hiding switches.
 #include <gtest/gtest.h>
 
+#include "engine/render/WorldText.hpp"
+
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -56,6 +58,11 @@ TEST(DevPanel, TheButtonsSitOffTheHangarsControlsAndStayInvisible) {
 
 TEST(DevPanel, CheatsAddAndSwitchesAreStored) {
     FrontendGame f;
+    // A dragon on the field, with its level badge.
+    auto& cells = f.Save().CellData.Cells;
+    if (cells.empty()) cells.resize(1);
+    cells[0].IsBusy = true;
+    cells[0].Index = 0;
     f.OpenHangar();
     auto* dev = f.Find<DevPanel>();
     dev->devPanel.Get()->SetActive(true);
@@ -75,6 +82,10 @@ TEST(DevPanel, CheatsAddAndSwitchesAreStored) {
     dev->hideUIMerge.Get()->Press();
     EXPECT_TRUE(saver->Saver.HideMergeUI);
     EXPECT_FLOAT_EQ(dev->addCoins.Get()->GetComponent<sf::Image>()->color.a, 0.001f);
+    // The field's level badges and payouts go with the interface.
+    const auto labels = f.game.engine().FindObjectsOfType<sf::WorldText>(true);
+    ASSERT_FALSE(labels.empty());
+    for (auto* label : labels) EXPECT_FLOAT_EQ(label->color.a, 0.001f) << label->gameObject().name;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and by skip, the steps' mends.
 #include <gtest/gtest.h>
 
+#include "engine/i18n/Localization.hpp"
 #include "engine/input/Input.hpp"
 
 #include <fstream>
@@ -207,6 +208,24 @@ TEST(TutorialSteps, AnOpenWindowHidesTheStepsStripUntilItCloses) {
     h.game.StepSeconds(0.5);
     EXPECT_TRUE(stripDrawn());
     EXPECT_TRUE(Tutorial(h).PanelsShown(1)) << "the step itself goes on";
+}
+
+// With one dragon there is nothing to merge: the step asks for a second dragon first,
+// and asks for the merge once two of a level stand on the field.
+TEST(TutorialSteps, TheMergeStepAsksToBuyFirstWhileThereIsNoPair) {
+    HangarGame h;
+    h.Save().Tutorial.CurrentStep = 1;
+    h.Save().Tutorial.IsFirstInitializeTutorial = false;
+    h.PutDragon(0, 0);
+    h.Open();
+    auto* label = h.game.Scene().Find("TutorialMerge")->transform().Find("Strip/Text")->gameObject().GetComponent<sf::Text>();
+    auto* loc = h.game.engine().Get<sf::Localization>();
+    h.game.Step(2);
+    EXPECT_EQ(label->text, loc->GetTerm("Tutorial Merge Buy First"));
+    h.PutDragon(1, 0);  // a second one, as a purchase puts it
+    h.Controller().CreateSkin(0, h.Save().CellData.Cells[1]);
+    h.game.Step(2);
+    EXPECT_EQ(label->text, loc->GetTerm("Tutorial Merge"));
 }
 
 TEST(TutorialSteps, APlayerPastLevelThreeGetsTheChoiceOnceACellIsFree) {

@@ -16,7 +16,7 @@ namespace {
 using sftest::HangarGame;
 
 BookOfDragons& Book(HangarGame& h) { return *h.game.engine().FindObjectOfType<BookOfDragons>(); }
-bool BookOpen(HangarGame& h) { return Book(h).window.Get()->ActiveSelf(); }
+bool BookOpen(HangarGame& h) { return Book(h).window.Get()->IsOpen(); }
 
 TEST(HangarBook, OpensOnTheHighestLevelAndLockedEntriesDoNothing) {
     HangarGame h;

@@ -113,6 +113,27 @@ TEST(HangarEvolution, NoOfferWhenNoCellWasFreeAndAnOwedRewardWaitsForACell) {
     EXPECT_EQ(h.DragonsOfLevel(3), 1) << "paid once a cell freed";
 }
 
+TEST(HangarEvolution, AnOwedRewardLeavesTheHangarInTheSaveAndComesOnTheNextVisit) {
+    EvolutionGame h;
+    sftest::SetCoins(h.Save(), 0);
+    for (size_t i = 0; i < 11; ++i) h.PutDragon(i, 0);
+    h.Open();
+    h.RequestsUntilOffer(0);
+    ASSERT_TRUE(h.Evo().PanelOpen());
+    h.Controller().BuySkin(0, "");  // the last cell fills during the video
+    h.game.Step();
+    h.WatchVideo();
+    ASSERT_TRUE(h.Evo().Owed());
+    h.game.LoadScene("beach");  // off to the arena with the reward still owed
+    EXPECT_EQ(h.Save().CellData.Owed, (std::vector<int>{3}));
+    // Back in the hangar with a cell free: the evolved dragon is placed, once.
+    h.Save().CellData.Cells[2].IsBusy = false;
+    h.Open();
+    h.game.Step(2);
+    EXPECT_EQ(h.DragonsOfLevel(3), 1);
+    EXPECT_TRUE(h.Save().CellData.Owed.empty());
+}
+
 TEST(HangarEvolution, NoCardOverTheNoMoneyOffer) {
     EvolutionGame h;
     sftest::SetCoins(h.Save(), 0);

@@ -141,7 +141,7 @@ TEST(MiniShop, AVideoThatFindsNoFreeCellKeepsItsDragonAndToastsNothing) {
     h.ItemAt(sa).ReceivedReward(false);
     // A cell frees (the window closed meanwhile): the dragon comes, once.
     MiniShopPlayer player{sf::Handle<MiniShop>(h.Mini())};
-    ModalWindow* shopWindow = h.Mini().shopGO->GetComponent<ModalWindow>();
+    ModalWindow* shopWindow = h.Mini().shopWindow.Get();
     player.Look(*shopWindow);
     player.Look(*shopWindow);
     h.game.engine().Destroy(*h.Save().CellData.Cells[0].CurrentModel.Get());

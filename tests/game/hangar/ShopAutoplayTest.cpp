@@ -1,6 +1,7 @@
 // The built-in player goes through the shop windows: the chest, the book, the mini shop.
 #include <gtest/gtest.h>
 
+#include "game/windows/ModalWindow.hpp"
 #include "game/hangar/BookOfDragons.hpp"
 #include "game/config/SkinsTable.hpp"
 #include "game/autoplay/HangarAutoplay.hpp"
@@ -47,12 +48,12 @@ TEST(HangarAutoplay, TakesNoDiamondOrVideoDragonFromALockedCard) {
     autoplay->playAfterSeconds = 1000;
     autoplay->playOnNewLevel = false;
     auto* shop = h.game.engine().FindObjectOfType<MiniShop>();
-    ASSERT_TRUE(shop && shop->shopGO.Get());
+    ASSERT_TRUE(shop && shop->shopWindow.Get());
     const auto& skins = h.game.engine().resources().Load<SkinsTable>(SkinsTable::Resource);
     bool opened = false;
     for (int i = 0; i < 400; ++i) {
         h.game.StepSeconds(0.25);
-        opened |= shop->shopGO.Get()->ActiveSelf();
+        opened |= shop->shopWindow.Get()->IsOpen();
         const auto& data = h.Save().SkinsData;
         for (size_t k = 0; k < data.DiamondBuy.size(); ++k) {
             if (!data.DiamondBuy[k]) continue;

@@ -73,7 +73,7 @@ TEST(SpeedUp, TheRestOfASpeedUpRunsOnAfterTheArenaAndAfterARestart) {
         OpenOnDay(h, "2026-03-01T10:00:00Z");
         SpeedUpOf(h).Diamond();
         h.game.StepSeconds(20);
-        h.game.LoadScene("MergeLogo");  // off to the arena with 40 s left
+        h.game.LoadScene("beach");  // off to the arena with 40 s left
         EXPECT_NEAR(h.Save().SpeedUp.SecondsLeft, 40.0f, 0.2f);
         h.game.StepSeconds(5);
         h.Open();

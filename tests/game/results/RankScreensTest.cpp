@@ -135,7 +135,7 @@ TEST(RankScreens, TheStarPanelsConfettiFilmIsMadeOnceForEveryRankUp) {
     const sf::Sprite* film = rank->imgConfetti.Get()->sprite;
     ASSERT_NE(film, nullptr);
     EXPECT_EQ(rank->cameraConfetti.Get()->targetTexture, film);
-    EXPECT_EQ(rank->starText.Get()->text, "21");
+    EXPECT_EQ(rank->starText.Get()->text, "Stars 21");
     stars->OnUpdRank.Raise();
     EXPECT_EQ(rank->imgConfetti.Get()->sprite, film) << "one film, not one per rank-up";
     EXPECT_EQ(rank->RankUps(), 2);

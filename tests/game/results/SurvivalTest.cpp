@@ -6,6 +6,7 @@
 #include "game/arena/GameManager.hpp"
 #include "game/arena/MatchReport.hpp"
 #include "game/arena/SurvivalRun.hpp"
+#include "game/results/WinLosePanel.hpp"
 #include "game/arena/TimerManager.hpp"
 #include "game/arena/bots/Player.hpp"
 #include "game/foundation/SceneOrder.hpp"
@@ -74,6 +75,11 @@ TEST(SurvivalRunTest, EndsOnlyWhenThePlayerIsEatenWithTheTimeSurvivedAndTheBestK
     EXPECT_EQ(SurvivalRun::BestScore(engine), run->Score());
     game.StepSeconds(2);
     EXPECT_EQ(lines, 1);
+    // The result names the time the run lasted.
+    auto* lose = engine.FindObjectOfType<WinLosePanel>(true);
+    ASSERT_TRUE(lose && lose->survivalTimeText.Get());
+    ASSERT_TRUE(game.StepUntil([&] { return lose->survivalTimeText.Get()->gameObject().ActiveSelf(); }, 10));
+    EXPECT_EQ(lose->survivalTimeText.Get()->text, "Survived " + TimerManager::Format(static_cast<float>(run->Seconds())));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/platform/LocalClock.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/windows/ModalWindow.hpp"
 #include "game/config/TreasureTable.hpp"
 #include "game/rewards/ChestController.hpp"
 #include "game/rewards/RewardController.hpp"
@@ -57,12 +58,12 @@ TEST(Chest, FliesOnItsTimerAndATapOpensTheOffer) {
     h.game.Click(at);
     h.game.Step();
     EXPECT_FALSE(chest.ChestShown());
-    EXPECT_TRUE(chest.randomPanel.Get()->ActiveSelf());
+    EXPECT_TRUE(chest.randomPanel.Get()->IsOpen());
     // Closing the offer without a video pays nothing.
     const float coins = h.Save().CoinsData.TotalCoins(), diamonds = h.Save().DiamondData.TotalDiamond();
     chest.closeTresurePanelButton.Get()->Press();
     h.game.StepSeconds(0.5);
-    EXPECT_FALSE(chest.randomPanel.Get()->ActiveSelf());
+    EXPECT_FALSE(chest.randomPanel.Get()->IsOpen());
     EXPECT_FLOAT_EQ(h.Save().DiamondData.TotalDiamond(), diamonds);
     EXPECT_LE(h.Save().CoinsData.TotalCoins(), coins + 10) << "only the dragons' income";
 }
@@ -84,7 +85,7 @@ TEST(Chest, TheRewardIsKeptWhenTheGameQuitsWithItsPanelOpen) {
         panel = chest.IndexReward();
         paid = chest.Reward();
         ASSERT_GT(paid, 0);
-        ASSERT_TRUE(chest.randomPanels[static_cast<size_t>(panel)].RandomPanelGO.Get()->ActiveSelf());
+        ASSERT_TRUE(chest.randomPanels[static_cast<size_t>(panel)].Window.Get()->IsOpen());
         EXPECT_EQ(chest.randomPanels[static_cast<size_t>(panel)].RewardCountText.Get()->text,
                   "+ " + std::to_string(paid));
         // A second report of the same video pays nothing more.

@@ -54,6 +54,13 @@ struct BoosterArena : testing::Test {
         player = game->engine().FindObjectOfType<Player>(true);
         ASSERT_TRUE(boosters && trigger && player);
     }
+    // A player who never steers is soon eaten by the map's bots: a test that runs the
+    // clock for long takes them out first, so the player it reads is still there.
+    void ClearBots() {
+        for (AggressiveBot* bot : game->engine().FindObjectsOfType<AggressiveBot>(true))
+            game->engine().Destroy(bot->gameObject());
+        game->Step(1);
+    }
     std::vector<std::string> PlacedNames() {
         std::vector<std::string> names;
         for (auto& h : boosters->Placed())
@@ -112,6 +119,7 @@ TEST_F(BoosterArena, SpeedShowsItsCountdownAndEnds) {
 // A pause keeps every running effect as it was: the countdowns stand with the match clock.
 TEST_F(BoosterArena, CountdownsStandWhileTheMatchIsPaused) {
     Enter(4, true);
+    ClearBots();
     auto* clock = game->engine().FindObjectOfType<TimerManager>(true);
     ASSERT_NE(clock, nullptr);
     const Booster& speed = Kind(BoosterType::Speed);
