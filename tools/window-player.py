@@ -301,13 +301,17 @@ def find_window(display, timeout=20):
 def play_match(args, display, data_dir, scene, seed, shots_dir):
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
     env.pop("SDL_VIDEODRIVER", None)
+    log = open(os.path.join(shots_dir or tempfile.gettempdir(), "game-output.txt"), "w")
     game = subprocess.Popen([args.game, "--window", f"{WIDTH}x{HEIGHT}", "--scene", scene, "--data-dir", data_dir,
-                             "--seed", str(seed)], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                             "--seed", str(seed)], env=env, stdout=log, stderr=subprocess.STDOUT)
     result = {"scene": scene, "seed": seed, "result": "none", "seconds": 0.0}
     try:
         window = find_window(display)
         if not window:
             result["result"] = "no window"
+            log.flush()
+            with open(log.name) as f:
+                print("  the game opened no window:", " | ".join(f.read().splitlines()[-3:]), file=sys.stderr)
             return result
         keys = Keys(display, window)
         start = time.time()
@@ -356,6 +360,7 @@ def play_match(args, display, data_dir, scene, seed, shots_dir):
         result["frames"] = frames
         return result
     finally:
+        log.close()
         if game.poll() is None:
             game.send_signal(signal.SIGTERM)
             try:
@@ -405,6 +410,10 @@ def main():
             shutil.rmtree(shots, ignore_errors=True)
             os.makedirs(shots)
             r = play_match(args, display, data_dir, maps[i % len(maps)], args.seed + i, shots)
+            if r["result"] == "no window":
+                # The last game may still hold the data folder for a moment: once more.
+                time.sleep(3)
+                r = play_match(args, display, data_dir, maps[i % len(maps)], args.seed + i, shots)
             r.setdefault("eaten", False)
             results.append(r)
             print(f"match {i + 1}: {r['scene']:<6} {r['result']:<5} after {r['seconds']:5.1f} s"
@@ -422,7 +431,10 @@ def main():
         shutil.rmtree(data_root, ignore_errors=True)
     wins = sum(r["result"] == "won" for r in results)
     eaten = sum(r["eaten"] for r in results)
-    print(f"{len(results)} matches: {wins} won, {eaten} eaten, {len(results) - wins - eaten} lost on the clock")
+    clock = sum(r["result"] == "lost" and not r["eaten"] for r in results)
+    other = len(results) - wins - eaten - clock
+    print(f"{len(results)} matches: {wins} won, {eaten} eaten, {clock} lost on the clock"
+          + (f", {other} not played to the end" if other else ""))
     return 0
 
 

@@ -1,6 +1,6 @@
 #pragma once
 // The frame's input state, filled from window events (or injected by tests and
-// autoplay) at the start of each frame. The primary pointer is the mouse's left
+// scripts) at the start of each frame. The primary pointer is the mouse's left
 // button or the first finger; positions are in drawable pixels (Graphics::ScreenSize).
 //
 // Inject* calls queue events; BeginFrame applies the queue in order, so a press and a
@@ -84,7 +84,7 @@ private:
     GamepadButton buttons[static_cast<int>(PadAction::Count)][Slots]{};
 };
 
-// One change of input as the window (or a test, or the autoplay) feeds it. A frame's
+// One change of input as the window (or a test, or a script) feeds it. A frame's
 // input is the list of these applied at its start (Input::Applied), which is what a
 // replay keeps.
 struct InputEvent {
@@ -153,7 +153,7 @@ public:
     // the stick still reaches 1.
     float deadZone = 0.2f;
 
-    // Feeding, by the window backend or by tests/autoplay. Changes apply to the next frame.
+    // Feeding, by the window backend or by tests and scripts. Changes apply to the next frame.
     void InjectPointerDown(Vec2 p, bool touch = false);
     void InjectPointerMove(Vec2 p);
     void InjectPointerUp(Vec2 p);

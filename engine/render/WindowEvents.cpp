@@ -117,7 +117,7 @@ WindowRequests WindowEvents::Pump(Engine& engine, Input* input, SDL_Window* wind
     *rumbleSlot = pad;
     // The stick is read every frame while a controller is open; its going is told
     // once. Telling "no controller" every frame would wipe out a stick injected by
-    // the autoplay (or a test) before the frame reads it.
+    // a script (or a test) before the frame reads it.
     if (input && pad) {
         SendStick(input);
         stickReported = true;

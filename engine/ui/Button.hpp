@@ -10,7 +10,7 @@ class Button : public Selectable {
 public:
     Event<> onClick;
 
-    // As a click would (nothing when not interactable); for keyboard and autoplay.
+    // As a click would (nothing when not interactable); for keyboard and scripted presses.
     void Press();
     void OnPointerClick(PointerEvent& e) override;
     void OnSubmit() override { Press(); }
