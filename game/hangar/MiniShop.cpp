@@ -125,6 +125,13 @@ void MiniShop::CreateItems() {
             loc->SetTerm(sf::Format("Dragon {0}", i + 1));
         }
         item->Lock();
+        // The lock names the level that opens the card (Buy: a card opens two levels
+        // below the best one reached), not a merge the player may have made already;
+        // the last cards, past every level, keep the plain hint.
+        if (auto* lock = item->lockBttn.Get(); lock && UnlockLevel(i) <= skins->Count())
+            if (auto* hint = lock->transform().Find("Hint"))
+                if (auto* loc = hint->gameObject().GetComponent<sf::Localize>())
+                    loc->SetTerm("Hangar Mini Shop Locked Level", {sf::Format("{0}", UnlockLevel(i))});
         item->Index = i;
         item->miniShop = *this;
         if (auto* b = item->BuyBttn.Get()) clicks.push_back(b->onClick.Subscribe([this, i] { BuySkin(i); }));
@@ -144,6 +151,8 @@ void MiniShop::CreateItems() {
     }
     Buy();
 }
+
+int MiniShop::UnlockLevel(int index) { return index == 0 ? 2 : index + 3; }
 
 void MiniShop::Buy() {
     if (!skins || !skinData) return;

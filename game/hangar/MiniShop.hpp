@@ -55,6 +55,8 @@ public:
     ShopController* Shop() const;
 
     void OpenTab(int index);
+    // The dragon level (number) whose reaching opens card `index` (as Buy unlocks).
+    static int UnlockLevel(int index);
     int OpenedTab() const { return openedTab; }
     void openShopPanel();
     void CreateItems();

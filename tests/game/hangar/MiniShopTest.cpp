@@ -49,6 +49,12 @@ TEST(MiniShop, CardsUnlockBelowTheBestLevelAndCoinsBuyThroughTheMainShop) {
     h.Open();
     ASSERT_EQ(h.Mini().Items().size(), 24u);
     for (int i = 0; i < 24; ++i) EXPECT_EQ(h.ItemAt(i).IsLocked(), i > 3) << i;
+    // A locked card names the level that opens it: reaching it opens the card.
+    for (int i : {4, 9}) {
+        auto* hint = h.ItemAt(i).lockBttn.Get()->transform().Find("Hint")->gameObject().GetComponent<sf::Text>();
+        EXPECT_EQ(hint->text, "Reach level " + std::to_string(MiniShop::UnlockLevel(i)) + " to unlock") << i;
+    }
+    EXPECT_EQ(MiniShop::UnlockLevel(4), 5 + 2) << "best level index 5 opens cards 0..3: card 4 needs index 6, level 7";
     EXPECT_EQ(h.ItemAt(1).Price.Get()->text, "185");
     h.OpenShop();
     h.ItemAt(1).BuyBttn.Get()->Press();
