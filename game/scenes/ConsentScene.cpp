@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/i18n/Localize.hpp"
+#include "engine/ui/FocusScope.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -44,8 +45,11 @@ sf::GameObject& BuildUserPanel(sf::Transform& parent, UserInfo& info) {
          "Consent text");
     PanelButton(p, "PrivacyPolicy", "Privacy policy", "Consent privacy", {0, -60}, {360, 54},
                 sf::Color::Rgba8(70, 110, 200)).onClick.Add(&info, &UserInfo::OpenUrl);
-    PanelButton(p, "Accept", "Accept", "Consent accept", {-150, -170}, {240, 70}, sf::Color::Rgba8(60, 170, 80))
-        .onClick.Add(&info, &UserInfo::UserAccect);
+    auto& accept =
+        PanelButton(p, "Accept", "Accept", "Consent accept", {-150, -170}, {240, 70}, sf::Color::Rgba8(60, 170, 80));
+    accept.onClick.Add(&info, &UserInfo::UserAccect);
+    // A keyboard or gamepad player's first Enter takes the card's answer, not the link.
+    shade.gameObject().AddComponent<sf::FocusScope>().firstSelected = &accept;
     PanelButton(p, "Quit", "Quit", "Consent quit", {150, -170}, {240, 70}, sf::Color::Rgba8(170, 60, 60))
         .onClick.Add(&info, &UserInfo::Quit);
     return shade.gameObject();
