@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "game/foundation/CellViews.hpp"
 #include "game/save/CellData.hpp"
 #include "game/save/DataSaver.hpp"
 
@@ -15,6 +16,9 @@ void CellsController::Initialization() {
     auto& holder = scene().CreateObject("CellsSelected");
     if (!CellsSettings) return;
     auto& list = CellsSettings->Cells;
+    // The layout builds the views beside the records (the hangar's and the gifts' service).
+    CellViews* views = CellViews::Of(engine());
+    if (!views) views = &gameObject().AddComponent<CellViews>();
     for (size_t i = 0; i < Cells.size(); ++i) {
         sf::GameObject* cellObject = Cells[i].Get();
         if (!cellObject) continue;
@@ -25,14 +29,12 @@ void CellsController::Initialization() {
             marker->transform().localScale = t.localScale;
             if (auto* ps = marker->GetComponent<sf::ParticleSystem>()) ps->Stop(true);
         }
-        if (i >= list.size()) {
-            list.emplace_back(t.Position(), marker, cellObject, false);
-            continue;
-        }
-        Cell& cell = list[i];
-        cell.CellGO = t.Position();
-        cell.psDiselected = cellObject->GetComponent<sf::ParticleSystem>();
-        cell.psSelected = marker ? marker->GetComponent<sf::ParticleSystem>() : nullptr;
+        if (i >= list.size()) list.emplace_back(t.Position(), false);
+        list[i].CellGO = t.Position();
+        if (!views) continue;
+        CellView& view = views->At(i);
+        view.psDeselected = cellObject->GetComponent<sf::ParticleSystem>();
+        view.psSelected = marker ? marker->GetComponent<sf::ParticleSystem>() : nullptr;
     }
 }
 

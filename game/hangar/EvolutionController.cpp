@@ -140,7 +140,7 @@ void EvolutionController::Pay() {
             Cell* cell = m->cell;
             sf::Log::Info("hangar: evolution takes back a level {} dragon", m->Index + 1);
             cell->IsBusy = false;
-            cell->CurrentModel = {};
+            if (auto* merge = mergeController.Get()) merge->ViewOf(*cell).CurrentModel = {};
             m->cell = nullptr;
             engine().Destroy(*bought);
         }

@@ -98,12 +98,12 @@ void Merge::MoneyAnimationText() {
 
 void Merge::Selected() {
     if (auto* ps = PsSelected.Get()) ps->Play();
-    if (auto* ps = PsDiselected.Get()) ps->Stop();
+    if (auto* ps = PsDeselected.Get()) ps->Stop();
 }
 
 void Merge::Deselected() {
     if (auto* ps = PsSelected.Get()) ps->Stop(true);
-    if (auto* ps = PsDiselected.Get()) ps->Play();
+    if (auto* ps = PsDeselected.Get()) ps->Play();
 }
 
 void Merge::Die() {

@@ -50,7 +50,7 @@ public:
     sf::Vec3 screenSpace;
     sf::Vec3 offset;
     sf::Handle<sf::ParticleSystem> PsSelected;
-    sf::Handle<sf::ParticleSystem> PsDiselected;
+    sf::Handle<sf::ParticleSystem> PsDeselected;
     sf::Handle<sf::GameObject> PsStart;
     int Index = 0;
     int Supplement = 0;

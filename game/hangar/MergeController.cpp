@@ -139,6 +139,12 @@ void MergeController::Update() {
     }
 }
 
+CellView& MergeController::ViewOf(const Cell& cell) {
+    CellViews* views = CellViews::Of(engine());
+    if (!views || !cellData || cellData->IndexOf(cell) >= cellData->Cells.size()) return spareView = {};
+    return views->At(cellData->IndexOf(cell));
+}
+
 skyfang::Merge* MergeController::CreateSkin(int index, Cell& cell) {
     const int row = ModelRow(index);
     sf::GameObject* obj = engine().Instantiate(bot, cell.CellGO, sf::Quat::Identity());
@@ -151,8 +157,8 @@ skyfang::Merge* MergeController::CreateSkin(int index, Cell& cell) {
     dragon->cell = &cell;
     dragon->controller = *this;
     dragon->trashHandle = trash;
-    dragon->PsSelected = cell.psSelected;
-    dragon->PsDiselected = cell.psDiselected;
+    dragon->PsSelected = ViewOf(cell).psSelected;
+    dragon->PsDeselected = ViewOf(cell).psDeselected;
     cell.IsBusy = true;
     cell.Index = index;
     if (row >= 0) {
@@ -161,10 +167,10 @@ skyfang::Merge* MergeController::CreateSkin(int index, Cell& cell) {
             // Higher levels stand a little larger on the field.
             look->transform().localScale = sf::Vec3{1, 1, 1} * (0.52f + 0.012f * static_cast<float>(row));
             dragon->PsStart = engine().Instantiate(ps, &look->transform());
-            cell.dragonModel = look;
+            ViewOf(cell).dragonModel = look;
         }
     }
-    cell.CurrentModel = obj;
+    ViewOf(cell).CurrentModel = obj;
     dragon->OnMerge.Add(this, &MergeController::Merge);
     dragon->OnUpdate.Add(this, static_cast<void (MergeController::*)(int)>(&MergeController::UpdModel));
     std::erase_if(merges, [](const sf::Handle<skyfang::Merge>& h) { return !h.Get(); });
@@ -184,18 +190,18 @@ void MergeController::ChangeCells(int index) {
     const auto& layout = cellsSettings->NumberOfCells[static_cast<size_t>(LayoutRow(*cellsSettings, index))];
     for (auto& cell : cellData->Cells) {
         cell.IsOpen = false;
-        Play(cell.psDiselected, false);
-        Play(cell.psSelected, false);
+        Play(ViewOf(cell).psDeselected, false);
+        Play(ViewOf(cell).psSelected, false);
     }
     const int sceneCells = cells.Get() ? cells.Get()->SceneCellCount() : static_cast<int>(cellData->Cells.size());
     const int open = std::min({layout.CellsCount, sceneCells, static_cast<int>(cellData->Cells.size())});
     for (int k = 0; k < open; ++k) {
         Cell& cell = cellData->Cells[static_cast<size_t>(k)];
         cell.IsOpen = true;
-        Play(cell.psDiselected, true);
+        Play(ViewOf(cell).psDeselected, true);
         if (k < static_cast<int>(layout.Postions.size())) cell.CellGO = layout.Postions[static_cast<size_t>(k)];
-        MoveMarker(cell.psDiselected, cell.CellGO);
-        MoveMarker(cell.psSelected, cell.CellGO);
+        MoveMarker(ViewOf(cell).psDeselected, cell.CellGO);
+        MoveMarker(ViewOf(cell).psSelected, cell.CellGO);
     }
     if (taskData) taskData->CellsAchievement = open;
     for (auto* dragon : Dragons())

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "game/foundation/CellViews.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/Handle.hpp"
 
@@ -90,7 +91,11 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // What the hangar shows on a cell of the save's list (a spare view when none is built).
+    CellView& ViewOf(const Cell& cell);
+
 private:
+    CellView spareView;  // takes what is written for a cell without a view
     int ModelRow(int index) const;
     int ModelForLevel(int level) const;
     void RestoreDragons();

@@ -125,7 +125,8 @@ void ShopController::Buy(int index) {
     UpdSkinsController();
     UpdCostText();
     if (auto* audio = AudioManager::Instance(engine())) audio->PlayCue("Buy");
-    Purchased.Raise(index, true, cell->CurrentModel.Get());
+    auto* merge = mergeController.Get();
+    Purchased.Raise(index, true, merge ? merge->ViewOf(*cell).CurrentModel.Get() : nullptr);
 }
 
 int ShopController::RaisedPrice(int price, float multiplier) {

@@ -6,17 +6,21 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/tween/TransformTweens.hpp"
 #include "engine/tween/Tween.hpp"
+#include "game/foundation/CellViews.hpp"
 #include "game/save/Cell.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/rewards/GiftController.hpp"
 
 namespace skyfang {
 
-void Gift::SetValue(Cell& c, bool isSuper) {
+void Gift::SetValue(Cell& c, CellView* v, bool isSuper) {
     cell = &c;
+    view = v;
     super = isSuper;
-    currentModel = c.CurrentModel;
-    mainModel = c.dragonModel;
+    if (view) {
+        currentModel = view->CurrentModel;
+        mainModel = view->dragonModel;
+    }
 }
 
 void Gift::OnStart() {
@@ -50,7 +54,7 @@ void Gift::OnShowWindow() {
 void Gift::AllDestroy(bool reset) {
     if (!cell || Destroyed()) return;
     cell->IsBusy = !reset;
-    cell->dragonModel = reset ? sf::Handle<sf::GameObject>{} : mainModel;
+    if (view) view->dragonModel = reset ? sf::Handle<sf::GameObject>{} : mainModel;
 }
 
 void Gift::DestroyWithDragon() {
@@ -60,8 +64,10 @@ void Gift::DestroyWithDragon() {
     }
     if (cell) {
         cell->IsBusy = false;
-        cell->CurrentModel = {};
-        cell->dragonModel = {};
+        if (view) {
+            view->CurrentModel = {};
+            view->dragonModel = {};
+        }
     }
     engine().Destroy(gameObject());
 }

@@ -11,6 +11,8 @@
 
 namespace skyfang {
 
+struct CellView;
+
 struct Cell;
 class GiftController;
 
@@ -19,12 +21,13 @@ public:
     bool ShowWindow = false;
     bool Super() const { return super; }
     Cell* cell = nullptr;
+    CellView* view = nullptr;  // what the hangar shows on that cell
     sf::Handle<sf::GameObject> currentModel;  // the cell's dragon, hidden under the box
     sf::Handle<sf::GameObject> mainModel;     // the cell's dragon model
     sf::Handle<GiftController> giftController;
     static constexpr float timer = 7;
 
-    void SetValue(Cell& c, bool isSuper);
+    void SetValue(Cell& c, CellView* view, bool isSuper);
     void OnShowWindow();
     // On pause (true) and resume (false), and at quit (true): a saved hangar holds no
     // gift cells.

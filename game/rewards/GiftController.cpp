@@ -8,6 +8,7 @@
 #include "engine/render/Graphics.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/foundation/CellViews.hpp"
 #include "game/save/CellData.hpp"
 #include "game/save/DataSaver.hpp"
 #include "game/foundation/GameTools.hpp"
@@ -102,7 +103,8 @@ Gift* GiftController::CreateGift(bool isSuperGift) {
         return nullptr;
     }
     gift->giftController = *this;
-    gift->SetValue(*cell, isSuperGift);
+    CellViews* views = CellViews::Of(engine());
+    gift->SetValue(*cell, views && cellData ? &views->At(cellData->IndexOf(*cell)) : nullptr, isSuperGift);
     cell->IsBusy = true;
     gift->ShowWindow = !isSuperGift;
     std::erase_if(gifts, [](const sf::Handle<Gift>& h) { return !h.Get(); });

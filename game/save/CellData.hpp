@@ -14,6 +14,9 @@ struct CellData : SaveData {
     std::vector<int> Owed;
     static constexpr size_t MaxOwed = 64;  // a damaged save's longer list is cut at load
 
+    // The place of a record of this list in it (its view's index).
+    size_t IndexOf(const Cell& cell) const { return static_cast<size_t>(&cell - Cells.data()); }
+
     template <class V>
     void Visit(V&& v) {
         v("Cells", Cells);

@@ -93,7 +93,7 @@ TEST(HangarEvolution, NoOfferWhenNoCellWasFreeAndAnOwedRewardWaitsForACell) {
     EXPECT_FALSE(h.Evo().PanelOpen()) << "a full hangar makes no offer";
 
     // An offer made while a cell was free; the cell fills during the video.
-    h.game.engine().Destroy(*h.Save().CellData.Cells[11].CurrentModel.Get());
+    h.game.engine().Destroy(*h.View(11).CurrentModel.Get());
     h.Save().CellData.Cells[11].IsBusy = false;
     h.game.Step();
     h.RequestsUntilOffer(0);
@@ -106,7 +106,7 @@ TEST(HangarEvolution, NoOfferWhenNoCellWasFreeAndAnOwedRewardWaitsForACell) {
     EXPECT_EQ(h.game.engine().FindObjectOfType<DragonInfo>()->Shown(), InfoKind::Hangar);
     EXPECT_EQ(h.DragonsOfLevel(3), 0);
     h.Evo().Close();
-    h.game.engine().Destroy(*h.Save().CellData.Cells[2].CurrentModel.Get());
+    h.game.engine().Destroy(*h.View(2).CurrentModel.Get());
     h.Save().CellData.Cells[2].IsBusy = false;
     h.game.Step(2);
     EXPECT_FALSE(h.Evo().Owed());

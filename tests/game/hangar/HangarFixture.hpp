@@ -17,6 +17,8 @@
 #include "game/hangar/Trash.hpp"
 #include "support/HeadlessGame.hpp"
 
+#include "game/foundation/CellViews.hpp"
+
 namespace sftest {
 
 inline GameSetup HangarSetup(GameSetup s = {}) {
@@ -54,6 +56,9 @@ public:
         const sf::Vec3 s = cam->WorldToScreen(world);
         return {s.x, s.y};
     }
+    // What the hangar shows on cell i (its dragon, its markers).
+    skyfang::CellView& View(size_t i) { return skyfang::CellViews::Of(game.engine())->At(i); }
+    skyfang::CellView& View(const skyfang::Cell& cell) { return View(Save().CellData.IndexOf(cell)); }
     sf::Vec2 CellOnScreen(size_t cell) { return ScreenOf(Save().CellData.Cells[cell].CellGO); }
     sf::Vec2 TrashOnScreen() {
         auto* trash = game.engine().FindObjectOfType<skyfang::Trash>();

@@ -38,9 +38,9 @@ TEST(HangarCells, FirstRunFillsOneClosedFreeEntryPerSceneCellAndOpensTheFirstRow
     EXPECT_EQ(h.BusyCells(), 0);
     for (size_t i = 0; i < cells.size(); ++i) {
         EXPECT_EQ(cells[i].IsOpen, i < 6) << i;
-        ASSERT_TRUE(cells[i].psSelected.Get()) << i;
-        EXPECT_FALSE(cells[i].psSelected.Get()->IsPlaying()) << "highlight markers start stopped";
-        EXPECT_EQ(cells[i].psDiselected.Get()->IsPlaying(), i < 6) << i;
+        ASSERT_TRUE(h.View(i).psSelected.Get()) << i;
+        EXPECT_FALSE(h.View(i).psSelected.Get()->IsPlaying()) << "highlight markers start stopped";
+        EXPECT_EQ(h.View(i).psDeselected.Get()->IsPlaying(), i < 6) << i;
     }
     EXPECT_EQ(h.Save().TaskData.CellsAchievement, 6);
     EXPECT_EQ(h.Shop().levelText.Get()->text, "Lv. 1");
@@ -247,14 +247,13 @@ TEST(HangarMerge, WhileHeldTheSameLevelCellsLightUp) {
     h.Open();
     h.game.PointerDown(h.CellOnScreen(0));
     h.game.Step();
-    const auto& cells = h.Save().CellData.Cells;
-    EXPECT_TRUE(cells[1].psSelected.Get()->IsPlaying());
-    EXPECT_FALSE(cells[2].psSelected.Get()->IsPlaying());
-    EXPECT_FALSE(cells[0].psSelected.Get()->IsPlaying()) << "the held dragon's own cell shows its idle marker";
-    EXPECT_TRUE(cells[0].psDiselected.Get()->IsPlaying());
+    EXPECT_TRUE(h.View(1).psSelected.Get()->IsPlaying());
+    EXPECT_FALSE(h.View(2).psSelected.Get()->IsPlaying());
+    EXPECT_FALSE(h.View(0).psSelected.Get()->IsPlaying()) << "the held dragon's own cell shows its idle marker";
+    EXPECT_TRUE(h.View(0).psDeselected.Get()->IsPlaying());
     h.game.PointerUp(h.CellOnScreen(0));
     h.game.Step();
-    EXPECT_FALSE(cells[1].psSelected.Get()->IsPlaying());
+    EXPECT_FALSE(h.View(1).psSelected.Get()->IsPlaying());
 }
 
 TEST(HangarMerge, AnOpenGiftWindowHoldsEveryDragonInPlace) {
@@ -265,7 +264,7 @@ TEST(HangarMerge, AnOpenGiftWindowHoldsEveryDragonInPlace) {
     h.game.engine().FindObjectOfType<GiftController>(true)->giftWindow->Open();
     h.game.Step();
     h.DragTo(h.CellOnScreen(0), h.CellOnScreen(1));
-    const bool lit = h.Save().CellData.Cells[1].psSelected.Get()->IsPlaying();
+    const bool lit = h.View(1).psSelected.Get()->IsPlaying();
     h.game.StepSeconds(0.6);
     EXPECT_FALSE(lit);
     EXPECT_EQ(h.Dragons().size(), 2u);

@@ -179,7 +179,7 @@ TEST(MiniShop, AVideoThatFindsNoFreeCellKeepsItsDragonAndToastsNothing) {
     ModalWindow* shopWindow = h.Mini().shopWindow.Get();
     player.Look(*shopWindow);
     player.Look(*shopWindow);
-    h.game.engine().Destroy(*h.Save().CellData.Cells[0].CurrentModel.Get());
+    h.game.engine().Destroy(*h.View(0).CurrentModel.Get());
     h.Save().CellData.Cells[0].IsBusy = false;
     h.game.Step(3);
     EXPECT_FALSE(h.ItemAt(sa).Owed());
@@ -210,7 +210,7 @@ TEST(MiniShop, AnOwedVideoDragonSurvivesAQuitAndTakesTheFirstCellThatFrees) {
     EXPECT_EQ(h.Save().SkinsData.ItemAdWatched[sa - s1], 1) << "the video counts once";
     h.Open();
     EXPECT_EQ(h.LevelCount(sa), 0) << "still no free cell";
-    h.game.engine().Destroy(*h.Save().CellData.Cells[0].CurrentModel.Get());
+    h.game.engine().Destroy(*h.View(0).CurrentModel.Get());
     h.Save().CellData.Cells[0].IsBusy = false;
     h.game.Step(3);
     EXPECT_EQ(h.LevelCount(sa), 1);

@@ -35,7 +35,7 @@ TEST(HangarAutoplay, TapsTheChestReadsTheBookAndShopsForDiamonds) {
     EXPECT_GT(h.game.engine().FindObjectOfType<ChestController>()->Reward(), 0) << "a chest was opened";
     // Evolution swaps, diamond and video dragons leave no busy cell without its dragon.
     for (const auto& cell : h.Save().CellData.Cells)
-        EXPECT_TRUE(!cell.IsBusy || cell.CurrentModel.Get());
+        EXPECT_TRUE(!cell.IsBusy || h.View(cell).CurrentModel.Get());
 }
 
 // A rich purse of diamonds buys no card the shop has not opened yet: its dragon would

@@ -34,7 +34,7 @@ struct Gifts {
         EXPECT_EQ(static_cast<int>(Dragons().size()), busy);
         for (auto* d : Dragons()) {
             ASSERT_NE(d->cell, nullptr);
-            EXPECT_EQ(d->cell->CurrentModel.Get(), &d->gameObject()) << "the cell names the dragon standing on it";
+            EXPECT_EQ(h.View(*d->cell).CurrentModel.Get(), &d->gameObject()) << "the cell names the dragon standing on it";
         }
     }
     sftest::HangarGame h;
@@ -88,7 +88,7 @@ TEST(HangarGifts, TheVideoPaysFiveGiftsPlacingWhatFitsAndQueueingTheRest) {
     for (auto* d : g.Dragons())
         if (d->Index == 0) {
             d->cell->IsBusy = false;
-            d->cell->CurrentModel = {};
+            g.h.View(*d->cell).CurrentModel = {};
             g.h.game.engine().Destroy(d->gameObject());
             break;
         }

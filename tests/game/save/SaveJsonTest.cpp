@@ -78,7 +78,6 @@ TEST(SaveJson, EveryFieldRoundTripsExactly) {
     EXPECT_EQ(back.CellData.Cells[0].Index, 7);
     EXPECT_EQ(back.CellData.Cells[0].CellGO.x, -1.1f);
     EXPECT_TRUE(back.CellData.Cells[0].IsBusy);
-    EXPECT_FALSE(back.CellData.Cells[0].CurrentModel);
     EXPECT_TRUE(back.UnlockThirddMap);
     EXPECT_EQ(SaveJson::Write(back), json);
 }
@@ -101,7 +100,7 @@ TEST(SaveJson, FloatsReadBackBitForBitAcrossTheirRange) {
 
 TEST(SaveJson, CellsWriteOnlyTheirFourStoredFields) {
     Data d;
-    d.CellData.Cells.emplace_back(sf::Vec3{1, 2, 3}, nullptr, nullptr, true);
+    d.CellData.Cells.emplace_back(sf::Vec3{1, 2, 3}, true);
     const std::string json = SaveJson::Write(d);
     EXPECT_NE(json.find(R"("Cells":[{"Index":0,"CellGO":{"x":1.0,"y":2.0,"z":3.0},"IsBusy":true,"IsOpen":false}])"),
               std::string::npos) << json;
