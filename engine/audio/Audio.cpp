@@ -391,6 +391,9 @@ void Audio::AppPause(Engine&, bool paused) {
     WaitOpen();
     if (!open) return;
     if (paused) {
+        // SDL_mixer marks a paused channel with the tick count, so a pause in SDL's first
+        // millisecond (tick 0) would read as no pause at all.
+        while (SDL_GetTicks() == 0) SDL_Delay(1);
         Mix_Pause(-1);
         Mix_PauseMusic();
         return;
