@@ -89,7 +89,7 @@ int RankOf(const skyfang::StarSettings& s, int stars) {
 
 }  // namespace
 
-MatchResult RunMatch(const MatchSpec& match) {
+MatchResult RunMatch(const MatchSetup& match) {
     MatchResult r;
     Game game(match.seed, "fail");
     sf::Engine& engine = *game.engine;
@@ -192,7 +192,7 @@ bool BothMarksNearPlayer(sf::Engine& engine) {
 
 }  // namespace
 
-std::vector<std::string> ShootMatch(const MatchSpec& match, const std::vector<double>& atSeconds,
+std::vector<std::string> ShootMatch(const MatchSetup& match, const std::vector<double>& atSeconds,
                                     const std::filesystem::path& out, std::string& why, double bothMarksFrom) {
     std::vector<std::string> files;
     Game game(match.seed, "fail");

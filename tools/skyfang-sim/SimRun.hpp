@@ -13,7 +13,7 @@
 
 namespace skyfangsim {
 
-struct MatchSpec {
+struct MatchSetup {
     std::string map;             // "beach", "farm", "japan"
     int arenaLevel = 0;          // Coins.Level of the save: the arena-win count
     skyfang::PlayerModel model = skyfang::PlayerModel::Strong;
@@ -38,7 +38,7 @@ struct MatchResult {
     int huntKills = 0;           // hunts running when the player was eaten
 };
 
-MatchResult RunMatch(const MatchSpec& match);
+MatchResult RunMatch(const MatchSetup& match);
 
 // Screenshots of one match at these seconds of match time (the clock's), as
 // <out>/<map>_<model>_<seconds>s.png; returns the files written, why on a failure.
@@ -46,7 +46,7 @@ MatchResult RunMatch(const MatchSpec& match);
 // bigger and a smaller dragon both fly on screen within NearMarks units of the player (a danger
 // and a prey mark in one picture), as <out>/<map>_<model>_both_<seconds>s.png.
 constexpr float NearMarks = 16;
-std::vector<std::string> ShootMatch(const MatchSpec& match, const std::vector<double>& atSeconds,
+std::vector<std::string> ShootMatch(const MatchSetup& match, const std::vector<double>& atSeconds,
                                     const std::filesystem::path& out, std::string& why,
                                     double bothMarksFrom = -1);
 

@@ -421,9 +421,9 @@ int main(int argc, char** argv) {
                 return ToJson(RunHangar(Mix(a.seed ^ (0x4a17ull + i)) % 1000000007ull + 1, a.hangarMinutes, 10, 0)).dump();
             const Job& j = jobs[i - static_cast<size_t>(a.hangarRuns)];
             const Cell& c = cells[j.cell];
-            MatchSpec spec{c.map, c.level, c.model, SeedOf(a.seed, c.map, c.level, c.model, j.index), {}};
-            if (a.replays > 0) spec.replayTo = ScratchReplay(a.out, i);
-            return ToJson(RunMatch(spec)).dump();
+            MatchSetup setup{c.map, c.level, c.model, SeedOf(a.seed, c.map, c.level, c.model, j.index), {}};
+            if (a.replays > 0) setup.replayTo = ScratchReplay(a.out, i);
+            return ToJson(RunMatch(setup)).dump();
         },
         [&](size_t done, size_t count) { Progress("runs", done, count, start, false); });
     Progress("runs", total, total, start, true);
