@@ -2,6 +2,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/input/BindingText.hpp"
 #include "engine/input/Input.hpp"
 
 namespace sf {
@@ -20,18 +21,6 @@ static_assert(std::size(KeyNames) == static_cast<size_t>(Key::Count), "one name 
 constexpr const char* ActionNames[] = {"Up", "Down", "Left", "Right", "Back"};
 static_assert(std::size(ActionNames) == static_cast<size_t>(KeyAction::Count), "one name per action");
 
-bool SameNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
 }  // namespace
 
 const char* KeyName(Key k) {
@@ -40,10 +29,10 @@ const char* KeyName(Key k) {
 }
 
 Key KeyFromName(std::string_view name) {
-    name = Trim(name);
+    name = BindingText::Trim(name);
     if (name.empty()) return Key::Unknown;
     for (int i = 1; i < static_cast<int>(Key::Count); ++i)
-        if (SameNoCase(name, KeyNames[i])) return static_cast<Key>(i);
+        if (BindingText::SameName(name, KeyNames[i])) return static_cast<Key>(i);
     return Key::Unknown;
 }
 
@@ -71,41 +60,18 @@ void KeyBindings::ResetDefaults() {
 }
 
 std::string KeyBindings::ToText() const {
-    std::string out;
-    for (int a = 0; a < static_cast<int>(KeyAction::Count); ++a) {
-        if (!out.empty()) out += ';';
-        out += ActionNames[a];
-        out += '=';
-        for (int s = 0; s < Slots; ++s) {
-            if (s) out += ',';
-            out += KeyName(keys[a][s]);
-        }
-    }
-    return out;
+    return BindingText::Write(ActionNames, static_cast<int>(KeyAction::Count), Slots,
+                              [this](int a, int s) -> std::string_view { return KeyName(keys[a][s]); });
 }
 
 void KeyBindings::FromText(std::string_view text) {
-    while (!text.empty()) {
-        const size_t end = text.find(';');
-        std::string_view part = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        const size_t eq = part.find('=');
-        if (eq == std::string_view::npos) continue;
-        const std::string_view action = Trim(part.substr(0, eq));
-        int ai = -1;
-        for (int a = 0; a < static_cast<int>(KeyAction::Count); ++a)
-            if (SameNoCase(action, ActionNames[a])) ai = a;
-        if (ai < 0) continue;
-        std::string_view slots = part.substr(eq + 1);
-        for (int s = 0; s < Slots; ++s) {
-            const size_t comma = slots.find(',');
-            const std::string_view name = slots.substr(0, comma);
-            slots = comma == std::string_view::npos ? std::string_view() : slots.substr(comma + 1);
-            // An empty slot stays empty; a name no key has keeps what was there.
-            const Key k = KeyFromName(name);
-            if (k != Key::Unknown || Trim(name).empty()) Set(static_cast<KeyAction>(ai), s, k);
-        }
-    }
+    BindingText::Read(text, ActionNames, static_cast<int>(KeyAction::Count), Slots,
+                      [this](int a, int s, std::string_view name) {
+                          // An empty slot stays empty; a name no key has keeps what was there.
+                          const auto found = KeyFromName(name);
+                          if (found != Key::Unknown || BindingText::Trim(name).empty())
+                              Set(static_cast<KeyAction>(a), s, found);
+                      });
 }
 
 }  // namespace sf

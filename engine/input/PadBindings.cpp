@@ -2,6 +2,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/input/BindingText.hpp"
 #include "engine/input/Input.hpp"
 
 namespace sf {
@@ -16,18 +17,6 @@ static_assert(std::size(ActionNames) == static_cast<size_t>(PadAction::Count), "
 
 constexpr GamepadButton None = GamepadButton::Count;
 
-bool SameNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
 }  // namespace
 
 const char* GamepadButtonName(GamepadButton b) {
@@ -36,9 +25,9 @@ const char* GamepadButtonName(GamepadButton b) {
 }
 
 GamepadButton GamepadButtonFromName(std::string_view name) {
-    name = Trim(name);
+    name = BindingText::Trim(name);
     for (int i = 0; i < static_cast<int>(GamepadButton::Count); ++i)
-        if (SameNoCase(name, ButtonNames[i])) return static_cast<GamepadButton>(i);
+        if (BindingText::SameName(name, ButtonNames[i])) return static_cast<GamepadButton>(i);
     return None;
 }
 
@@ -72,41 +61,18 @@ void PadBindings::ResetDefaults() {
 }
 
 std::string PadBindings::ToText() const {
-    std::string out;
-    for (int a = 0; a < static_cast<int>(PadAction::Count); ++a) {
-        if (!out.empty()) out += ';';
-        out += ActionNames[a];
-        out += '=';
-        for (int s = 0; s < Slots; ++s) {
-            if (s) out += ',';
-            out += GamepadButtonName(buttons[a][s]);
-        }
-    }
-    return out;
+    return BindingText::Write(ActionNames, static_cast<int>(PadAction::Count), Slots,
+                              [this](int a, int s) -> std::string_view { return GamepadButtonName(buttons[a][s]); });
 }
 
 void PadBindings::FromText(std::string_view text) {
-    while (!text.empty()) {
-        const size_t end = text.find(';');
-        std::string_view part = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        const size_t eq = part.find('=');
-        if (eq == std::string_view::npos) continue;
-        const std::string_view action = Trim(part.substr(0, eq));
-        int ai = -1;
-        for (int a = 0; a < static_cast<int>(PadAction::Count); ++a)
-            if (SameNoCase(action, ActionNames[a])) ai = a;
-        if (ai < 0) continue;
-        std::string_view slots = part.substr(eq + 1);
-        for (int s = 0; s < Slots; ++s) {
-            const size_t comma = slots.find(',');
-            const std::string_view name = slots.substr(0, comma);
-            slots = comma == std::string_view::npos ? std::string_view() : slots.substr(comma + 1);
-            // An empty slot stays empty; a name no button has keeps what was there.
-            const GamepadButton b = GamepadButtonFromName(name);
-            if (b != None || Trim(name).empty()) Set(static_cast<PadAction>(ai), s, b);
-        }
-    }
+    BindingText::Read(text, ActionNames, static_cast<int>(PadAction::Count), Slots,
+                      [this](int a, int s, std::string_view name) {
+                          // An empty slot stays empty; a name no button has keeps what was there.
+                          const auto found = GamepadButtonFromName(name);
+                          if (found != None || BindingText::Trim(name).empty())
+                              Set(static_cast<PadAction>(a), s, found);
+                      });
 }
 
 }  // namespace sf
