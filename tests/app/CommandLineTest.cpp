@@ -12,11 +12,15 @@
 
 #include "app/App.hpp"
 #include "app/Options.hpp"
+#include "support/Files.hpp"
 #include "support/TempDir.hpp"
 
 extern char** environ;
 
 namespace {
+
+using sftest::Entries;
+using sftest::Slurp;
 
 using Args = std::vector<std::string>;
 
@@ -38,19 +42,6 @@ Parsed Parse(Args args) {
     testing::internal::GetCapturedStdout();
     p.err = testing::internal::GetCapturedStderr();
     return p;
-}
-
-std::string Slurp(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-size_t Entries(const std::filesystem::path& dir) {
-    size_t n = 0;
-    for ([[maybe_unused]] auto& e : std::filesystem::recursive_directory_iterator(dir)) ++n;
-    return n;
 }
 
 TEST(CommandLine, BadFlagsAndValuesPrintTheUsageAndExit2) {

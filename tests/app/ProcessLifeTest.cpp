@@ -14,20 +14,17 @@
 #include "game/save/Data.hpp"
 #include "game/save/DataSaver.hpp"
 #include "game/save/SaveFile.hpp"
+#include "support/Files.hpp"
 #include "support/GameProcess.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
 
+using sftest::Entries;
+using sftest::Slurp;
+
 namespace fs = std::filesystem;
 using sftest::GameProcess;
-
-std::string Slurp(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 bool LoadSave(const fs::path& dir, skyfang::Data& data) {
     sf::Resources assets(sf::Resources::FindRoot());

@@ -9,9 +9,13 @@
 #include "app/App.hpp"
 #include "app/Options.hpp"
 #include "game/replay/ReplaySession.hpp"
+#include "support/Files.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
+
+using sftest::Entries;
+using sftest::Slurp;
 
 struct RunResult {
     int code = 0;
@@ -42,19 +46,6 @@ std::vector<std::string> MatchLines(const std::string& out) {
     for (std::string line; std::getline(in, line);)
         if (line.rfind("match: ", 0) == 0) lines.push_back(line);
     return lines;
-}
-
-std::string Slurp(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-size_t Entries(const std::filesystem::path& dir) {
-    size_t n = 0;
-    for ([[maybe_unused]] auto& e : std::filesystem::recursive_directory_iterator(dir)) ++n;
-    return n;
 }
 
 // Plays every replay of a run's data folder back headless: each must end with the
