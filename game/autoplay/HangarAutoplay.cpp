@@ -11,7 +11,7 @@
 #include "game/windows/Loader.hpp"
 #include "game/windows/ModalWindow.hpp"
 #include "game/autoplay/NoticeTap.hpp"
-#include "game/autoplay/ScreenPoint.hpp"
+#include "game/foundation/ScreenPoint.hpp"
 #include "game/hangar/Merge.hpp"
 #include "game/hangar/MergeController.hpp"
 #include "game/hangar/ShopController.hpp"

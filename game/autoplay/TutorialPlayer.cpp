@@ -7,7 +7,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/autoplay/AutoplayTap.hpp"
-#include "game/autoplay/ScreenPoint.hpp"
+#include "game/foundation/ScreenPoint.hpp"
 #include "game/frontend/TutorialSteps.hpp"
 
 namespace skyfang {

@@ -6,12 +6,11 @@
 #include "engine/i18n/Localize.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/render/Camera.hpp"
-#include "engine/render/Graphics.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/foundation/ScreenPoint.hpp"
 #include "game/save/DataSaver.hpp"
 #include "game/save/Wallet.hpp"
 #include "game/windows/HangarWindows.hpp"
@@ -22,15 +21,6 @@ namespace skyfang {
 namespace {
 
 enum Step { Welcome = 0, FirstMerge = 1, Choose = 2, ButtonHint = 3, IdleHint = 4 };
-
-bool ScreenOf(sf::Engine& engine, sf::Vec3 world, sf::Vec2& out) {
-    auto* g = engine.Get<sf::Graphics>();
-    auto* cam = g ? g->MainCamera() : nullptr;
-    if (!cam) return false;
-    const sf::Vec3 s = cam->WorldToScreen(world);
-    out = {s.x, s.y};
-    return s.z > 0;
-}
 
 bool Within(const sf::GameObject* obj, const sf::GameObject* root) {
     for (auto* t = obj ? &obj->transform() : nullptr; t; t = t->Parent())

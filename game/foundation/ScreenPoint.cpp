@@ -1,4 +1,4 @@
-#include "game/autoplay/ScreenPoint.hpp"
+#include "game/foundation/ScreenPoint.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
